@@ -1,0 +1,51 @@
+#include "engine/images.h"
+
+#include <cmath>
+
+#include "platform/api/render.h"
+
+namespace engine {
+
+int image_bank::add(image img) {
+    if (img.mask.right <= img.mask.left || img.mask.bottom <= img.mask.top)
+        img.mask = shape{img.mask.kind, 0, 0, img.width, img.height};
+    if (img.frames < 1) img.frames = 1;
+    if (auto it = by_name_.find(img.name); it != by_name_.end()) {
+        images_[static_cast<std::size_t>(it->second)] = std::move(img);
+        loaded_ = false;
+        return it->second;
+    }
+    const int id = static_cast<int>(images_.size());
+    by_name_.emplace(img.name, id);
+    images_.push_back(std::move(img));
+    loaded_ = false;
+    return id;
+}
+
+int image_bank::find(std::string_view name) const {
+    auto it = by_name_.find(std::string(name));
+    return it == by_name_.end() ? -1 : it->second;
+}
+
+void image_bank::load_into(platform::renderer& r, double pixel_scale) {
+    std::vector<platform::vector_image> todo;
+    std::vector<std::pair<int, int>> owner;  // image, frame
+    for (std::size_t i = 0; i < images_.size(); ++i) {
+        image& img = images_[i];
+        if (!img.svg || static_cast<int>(img.textures.size()) == img.frames) continue;
+        img.textures.assign(static_cast<std::size_t>(img.frames), -1);
+        const int pw = std::max(1, static_cast<int>(std::lround(img.width * pixel_scale)));
+        const int ph = std::max(1, static_cast<int>(std::lround(img.height * pixel_scale)));
+        for (int f = 0; f < img.frames; ++f) {
+            todo.push_back({img.svg(f), pw, ph});
+            owner.emplace_back(static_cast<int>(i), f);
+        }
+    }
+    const std::vector<int> handles = r.load_vector_images(todo);
+    for (std::size_t k = 0; k < handles.size() && k < owner.size(); ++k)
+        images_[static_cast<std::size_t>(owner[k].first)]
+            .textures[static_cast<std::size_t>(owner[k].second)] = handles[k];
+    loaded_ = true;
+}
+
+}  // namespace engine

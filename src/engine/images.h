@@ -1,0 +1,56 @@
+#pragma once
+// Named images with frames, an origin and a collision shape. Pictures come as SVG text per
+// frame and are turned into textures by the renderer; logic tests never rasterise.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+class renderer;
+}
+
+namespace engine {
+
+enum class shape_kind { box, ellipse };
+
+// In the image's own units, measured from its top-left corner (not from the origin).
+struct shape {
+    shape_kind kind = shape_kind::box;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct image {
+    std::string name;
+    int frames = 1;
+    double width = 0, height = 0;       // logical units
+    double origin_x = 0, origin_y = 0;  // from the top-left corner
+    shape mask;                         // defaults to the whole box when left empty
+    // SVG document of one frame; its viewBox is "0 0 width height" in logical units.
+    std::function<std::string(int frame)> svg;
+    std::vector<int> textures;  // one per frame once loaded into a renderer
+};
+
+class image_bank {
+  public:
+    // Adds or replaces the image of that name; returns its handle.
+    int add(image img);
+    int find(std::string_view name) const;  // -1 when unknown
+    bool has(std::string_view name) const { return find(name) >= 0; }
+    const image& operator[](int id) const { return images_[static_cast<std::size_t>(id)]; }
+    image& at(int id) { return images_[static_cast<std::size_t>(id)]; }
+    std::size_t size() const { return images_.size(); }
+    const std::vector<image>& all() const { return images_; }
+
+    // Rasterises every image at pixel_scale pixels per unit (2: sharp on large windows).
+    void load_into(platform::renderer& r, double pixel_scale = 2.0);
+    bool loaded() const { return loaded_; }
+
+  private:
+    std::vector<image> images_;
+    std::unordered_map<std::string, int> by_name_;
+    bool loaded_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,250 @@
+#include "engine/input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+bool valid_key(int k) {
+    return k > 0 && k < key_count;
+}
+}  // namespace
+
+void input_state::begin_frame(const std::vector<platform::input_event>& events, const mapping& m) {
+    using platform::event_kind;
+    prev_held_ = held_;
+    for (auto& t : touches_)
+        t.pressed = t.released = false;
+    for (const auto& e : events) {
+        const int n = std::clamp(e.touch, 0, max_touches - 1);
+        switch (e.kind) {
+            case event_kind::key_down:
+                if (valid_key(e.key)) physical_[static_cast<std::size_t>(e.key)] = true;
+                break;
+            case event_kind::key_up:
+                if (valid_key(e.key)) physical_[static_cast<std::size_t>(e.key)] = false;
+                break;
+            case event_kind::pointer_down:
+            case event_kind::touch_down: {
+                const int i = e.kind == event_kind::pointer_down ? 0 : n;
+                auto& t = touches_[static_cast<std::size_t>(i)];
+                if (!t.held) t.pressed = true;
+                t.held = true;
+                raw_x_[static_cast<std::size_t>(i)] = e.x;
+                raw_y_[static_cast<std::size_t>(i)] = e.y;
+                break;
+            }
+            case event_kind::pointer_up:
+            case event_kind::touch_up: {
+                const int i = e.kind == event_kind::pointer_up ? 0 : n;
+                auto& t = touches_[static_cast<std::size_t>(i)];
+                if (t.held) t.released = true;
+                t.held = false;
+                raw_x_[static_cast<std::size_t>(i)] = e.x;
+                raw_y_[static_cast<std::size_t>(i)] = e.y;
+                break;
+            }
+            case event_kind::pointer_move:
+            case event_kind::touch_move: {
+                const int i = e.kind == event_kind::pointer_move ? 0 : n;
+                raw_x_[static_cast<std::size_t>(i)] = e.x;
+                raw_y_[static_cast<std::size_t>(i)] = e.y;
+                break;
+            }
+            case event_kind::focus_lost:
+            case event_kind::background:
+                // Keys released while we are away would stick otherwise.
+                release_all();
+                break;
+            case event_kind::tilt:
+                tilt_x_ = e.x;
+                tilt_y_ = e.y;
+                break;
+            default:
+                break;
+        }
+    }
+    for (int i = 0; i < max_touches; ++i) {
+        auto& t = touches_[static_cast<std::size_t>(i)];
+        const double u = (raw_x_[static_cast<std::size_t>(i)] - m.port_x) / m.port_w;
+        const double v = (raw_y_[static_cast<std::size_t>(i)] - m.port_y) / m.port_h;
+        t.gui_x = u * m.gui_w;
+        t.gui_y = v * m.gui_h;
+        t.room_x = m.view_x + u * m.view_w;
+        t.room_y = m.view_y + v * m.view_h;
+    }
+    held_ = physical_;
+    for (const auto& a : areas_) {
+        if (!valid_key(a.key)) continue;
+        for (const auto& t : touches_)
+            if (t.held && t.gui_x >= a.x && t.gui_x < a.x + a.w && t.gui_y >= a.y &&
+                t.gui_y < a.y + a.h)
+                held_[static_cast<std::size_t>(a.key)] = true;
+    }
+    pressed_list_.clear();
+    for (int k = 1; k < key_count; ++k)
+        if (held_[static_cast<std::size_t>(k)] && !prev_held_[static_cast<std::size_t>(k)])
+            pressed_list_.push_back(k);
+}
+
+bool input_state::held(int k) const {
+    if (k == key::any) return std::find(held_.begin() + 2, held_.end(), true) != held_.end();
+    return valid_key(k) && held_[static_cast<std::size_t>(k)];
+}
+bool input_state::pressed(int k) const {
+    if (k == key::any) return !pressed_list_.empty();
+    return valid_key(k) && held_[static_cast<std::size_t>(k)] &&
+           !prev_held_[static_cast<std::size_t>(k)];
+}
+bool input_state::released(int k) const {
+    return valid_key(k) && !held_[static_cast<std::size_t>(k)] &&
+           prev_held_[static_cast<std::size_t>(k)];
+}
+
+std::uint64_t input_state::add_key_area(double x, double y, double w, double h, int key) {
+    areas_.push_back({next_area_, x, y, w, h, key});
+    return next_area_++;
+}
+
+void input_state::remove_key_area(std::uint64_t id) {
+    std::erase_if(areas_, [id](const key_area& a) { return a.id == id; });
+}
+
+void input_state::release_all() {
+    physical_.fill(false);
+    for (auto& t : touches_) {
+        if (t.held) t.released = true;
+        t.held = false;
+    }
+}
+
+int key_from_name(std::string_view name) {
+    struct named {
+        std::string_view name;
+        int code;
+    };
+    static constexpr named names[] = {
+        {"left", key::left},   {"right", key::right},        {"up", key::up},
+        {"down", key::down},   {"space", key::space},        {"shift", key::shift},
+        {"enter", key::enter}, {"escape", key::escape},      {"control", key::control},
+        {"tab", key::tab},     {"backspace", key::backspace}};
+    for (const auto& n : names)
+        if (n.name == name) return n.code;
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return std::toupper(static_cast<unsigned char>(name[0]));
+    int code = 0;
+    auto [p, ec] = std::from_chars(name.data(), name.data() + name.size(), code);
+    if (ec == std::errc() && p == name.data() + name.size() && valid_key(code)) return code;
+    return -1;
+}
+
+script_result parse_script(std::string_view text) {
+    using platform::event_kind;
+    struct verb {
+        std::string_view name;
+        event_kind kind;
+        int args;  // 0 none, 1 key, 2 x y, 3 touch x y
+    };
+    static constexpr verb verbs[] = {{"keydown", event_kind::key_down, 1},
+                                     {"keyup", event_kind::key_up, 1},
+                                     {"press", event_kind::pointer_down, 2},
+                                     {"release", event_kind::pointer_up, 2},
+                                     {"move", event_kind::pointer_move, 2},
+                                     {"touchdown", event_kind::touch_down, 3},
+                                     {"touchup", event_kind::touch_up, 3},
+                                     {"touchmove", event_kind::touch_move, 3},
+                                     {"tilt", event_kind::tilt, 2},
+                                     {"focuslost", event_kind::focus_lost, 0},
+                                     {"focusgained", event_kind::focus_gained, 0},
+                                     {"background", event_kind::background, 0},
+                                     {"foreground", event_kind::foreground, 0},
+                                     {"devicelost", event_kind::device_lost, 0},
+                                     {"quit", event_kind::quit, 0}};
+    script_result out;
+    int line_no = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        auto end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line(text.substr(pos, end - pos));
+        pos = end + 1;
+        ++line_no;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::vector<std::string> words;
+        std::size_t i = 0;
+        while (i < line.size()) {
+            while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+                ++i;
+            std::size_t j = i;
+            while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j])))
+                ++j;
+            if (j > i) words.push_back(line.substr(i, j - i));
+            i = j;
+        }
+        if (words.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            out.error = "line " + std::to_string(line_no) + ": " + why;
+        };
+        char* endp = nullptr;
+        const long frame = std::strtol(words[0].c_str(), &endp, 10);
+        if (*endp != '\0' || frame < 0) {
+            fail("frame number expected");
+            return out;
+        }
+        if (words.size() < 2) {
+            fail("event expected");
+            return out;
+        }
+        const verb* v = nullptr;
+        for (const auto& candidate : verbs)
+            if (candidate.name == words[1]) v = &candidate;
+        if (!v) {
+            fail("unknown event '" + words[1] + "'");
+            return out;
+        }
+        const std::size_t need = v->args == 0 ? 0 : (v->args == 1 ? 1 : v->args);
+        if (words.size() != 2 + need) {
+            fail("wrong number of arguments for " + words[1]);
+            return out;
+        }
+        scripted_event se;
+        se.frame = frame;
+        se.event.kind = v->kind;
+        bool ok = true;
+        auto number = [&](const std::string& w) {
+            char* e2 = nullptr;
+            const double d = std::strtod(w.c_str(), &e2);
+            if (*e2 != '\0' || d != d) ok = false;
+            return d;
+        };
+        if (v->args == 1) {
+            se.event.key = key_from_name(words[2]);
+            if (se.event.key < 0) {
+                fail("unknown key '" + words[2] + "'");
+                return out;
+            }
+        } else if (v->args == 2) {
+            se.event.x = number(words[2]);
+            se.event.y = number(words[3]);
+        } else if (v->args == 3) {
+            se.event.touch = static_cast<int>(number(words[2]));
+            se.event.x = number(words[3]);
+            se.event.y = number(words[4]);
+            if (se.event.touch < 0 || se.event.touch >= max_touches) ok = false;
+        }
+        if (!ok) {
+            fail("bad number");
+            return out;
+        }
+        out.events.push_back(se);
+    }
+    std::stable_sort(
+        out.events.begin(), out.events.end(),
+        [](const scripted_event& a, const scripted_event& b) { return a.frame < b.frame; });
+    return out;
+}
+
+}  // namespace engine

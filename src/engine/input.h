@@ -1,0 +1,90 @@
+#pragma once
+// Input is sampled once a frame into one snapshot: keys, the pointer, up to five touches,
+// on-screen key areas and tilt. Positions are kept in screen-layer units and room units.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/api/window.h"
+
+namespace engine {
+
+namespace key {
+inline constexpr int backspace = 8, tab = 9, enter = 13, shift = 16, control = 17, escape = 27,
+                     space = 32, left = 37, up = 38, right = 39, down = 40, d = 68, x = 88, any = 1,
+                     none = 0;
+}
+
+inline constexpr int max_touches = 5;
+inline constexpr int key_count = 256;
+
+struct touch_state {
+    bool held = false, pressed = false, released = false;
+    double gui_x = 0, gui_y = 0;    // screen-layer units
+    double room_x = 0, room_y = 0;  // room units through the view
+};
+
+// A rectangle of the screen layer that holds a key down while a touch is on it.
+struct key_area {
+    std::uint64_t id = 0;
+    double x = 0, y = 0, w = 0, h = 0;
+    int key = 0;
+};
+
+class input_state {
+  public:
+    // Raw events of this frame, in output pixels; to_gui/to_room map a pixel position.
+    struct mapping {
+        double port_x = 0, port_y = 0, port_w = 1, port_h = 1;
+        double gui_w = 1, gui_h = 1;
+        double view_x = 0, view_y = 0, view_w = 1, view_h = 1;
+    };
+    void begin_frame(const std::vector<platform::input_event>& events, const mapping& m);
+
+    bool held(int k) const;
+    bool pressed(int k) const;
+    bool released(int k) const;
+    const std::vector<int>& pressed_keys() const { return pressed_list_; }
+
+    // Touch 0 is the mouse on a desktop.
+    const touch_state& touch(int n) const { return touches_[static_cast<std::size_t>(n)]; }
+    const touch_state& pointer() const { return touches_[0]; }
+    double tilt_x() const { return tilt_x_; }
+    double tilt_y() const { return tilt_y_; }
+
+    std::uint64_t add_key_area(double x, double y, double w, double h, int key);
+    void remove_key_area(std::uint64_t id);
+    void clear_key_areas() { areas_.clear(); }
+    const std::vector<key_area>& key_areas() const { return areas_; }
+
+    // Forget everything held (focus lost: keys released while away would stick).
+    void release_all();
+
+  private:
+    std::array<bool, key_count> physical_{};
+    std::array<bool, key_count> held_{}, prev_held_{};
+    std::array<touch_state, max_touches> touches_{};
+    std::array<double, max_touches> raw_x_{}, raw_y_{};
+    std::vector<int> pressed_list_;
+    std::vector<key_area> areas_;
+    std::uint64_t next_area_ = 1;
+    double tilt_x_ = 0, tilt_y_ = 0;
+};
+
+// Parses a replay script: lines "FRAME EVENT ARGS", '#' comments. Positions are screen-layer
+// units (480 high) so a script works at every window size.
+struct scripted_event {
+    long frame = 0;
+    platform::input_event event;
+    bool logical = true;  // x, y are screen-layer units, not pixels
+};
+struct script_result {
+    std::vector<scripted_event> events;
+    std::string error;  // empty when the whole script was understood
+};
+script_result parse_script(std::string_view text);
+int key_from_name(std::string_view name);  // -1 when unknown
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// The game process: the runtime plus the game-wide record, the save file, the rooms and the
+// sound routines every entity uses.
+#include <optional>
+#include <string_view>
+
+#include "engine/runtime.h"
+#include "game/state/globals.h"
+#include "game/state/save_file.h"
+
+namespace borvash {
+
+struct settings {
+    platform::platform_class platform = platform::platform_class::desktop;
+    bool dev = false;              // development keys (Shift: coins, D: reset)
+    std::optional<int> today;      // day of the month instead of the clock's
+    bool headless = false;
+    bool fixed_seed = false;       // --seed given: never reseed from the clock
+};
+
+struct room_ids {
+    int init = -1, menu = -1, play = -1, gameover = -1, lvl = -1, snake = -1, flappy = -1,
+        zozodoziri = -1, slotmachine = -1;
+};
+
+class game : public engine::runtime {
+public:
+    game(engine::platform_parts parts, settings s, std::uint64_t seed);
+
+    globals g;
+    settings cfg;
+    save_store store;
+    room_ids rooms;
+
+    bool mobile() const { return platform::is_mobile(cfg.platform); }
+    bool desktop() const { return !mobile(); }
+    int today() const;
+    void save_variablen() { store.save(g); }
+
+    int image(std::string_view name) const { return const_cast<game*>(this)->images().find(name); }
+    int sound(std::string_view name) const { return const_cast<game*>(this)->sounds().find(name); }
+
+    // Sound routines: play only while sounds are on.
+    void snd_play(int snd);
+    void snd_playloop(int snd);
+    // Heard only near the view: the nominal 800 x 480 view grown by 64 on every side.
+    void snd_distance_play(int snd, double x, double y);
+
+    // Starts the first room (the start-up room with the persistent controller).
+    void boot();
+
+protected:
+    void before_restart() override;
+};
+
+}  // namespace borvash

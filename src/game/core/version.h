@@ -1,0 +1,5 @@
+#pragma once
+
+namespace borvash {
+const char* version();
+}  // namespace borvash

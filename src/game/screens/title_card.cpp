@@ -1,0 +1,30 @@
+#include "game/screens/title_card.h"
+
+#include "game/core/rooms.h"
+
+namespace borvash {
+
+void layout_menu(engine::runtime& rt) { rt.create<title_card>(0, 0); }
+
+void title_card::create() { depth = -10; }
+
+void title_card::draw_gui() {
+    auto& d = G().draw();
+    const double cx = G().gui_width() / 2;
+    d.rectangle_colour(0, 0, G().gui_width(), 480, {94, 200, 255}, 1, false);
+    d.rectangle_colour(0, 330, G().gui_width(), 480, {107, 196, 58}, 1, false);
+    d.rectangle_colour(0, 350, G().gui_width(), 480, {155, 106, 60}, 1, false);
+    d.set_halign(platform::halign::center);
+    d.set_valign(platform::valign::middle);
+    d.set_font("font_big");
+    d.set_colour({42, 29, 26});
+    d.text(cx + 3, 163, "Borvash worm");
+    d.set_colour({255, 201, 60});
+    d.text(cx, 160, "Borvash worm");
+    d.set_font("font_button");
+    d.set_colour(platform::c_white);
+    d.text(cx, 250, G().mobile() ? "< Touch anywhere to start >" : "< Press anywhere to start >");
+    d.reset_text_state();
+}
+
+}  // namespace borvash

@@ -1,0 +1,18 @@
+#pragma once
+// Logical screen size from the display's shape, and the views of the nine rooms.
+#include "game/core/game.h"
+
+namespace borvash {
+
+struct display_metrics {
+    double width = 720;      // logical width; the height is always 480
+    double smallration = 0;  // 1 below an aspect of 1.4
+};
+
+display_metrics measure_display(double dw, double dh);
+
+// The view each room starts with: 480 high, left edge at 0, following with half-view
+// borders; the three minigame rooms show at most 800 units and stretch them.
+void set_room_views(game& g, double start_room_height);
+
+}  // namespace borvash

@@ -1,0 +1,120 @@
+#include "game/state/variablen.h"
+
+#include <chrono>
+
+#include "engine/input.h"
+#include "engine/numbers.h"
+#include "game/core/rooms.h"
+#include "game/state/display.h"
+
+namespace borvash {
+
+service_ids reward_video_ids(platform::platform_class p) {
+    switch (p) {
+        case platform::platform_class::android: return {"borvash.android.app", "android-rewards"};
+        case platform::platform_class::ios: return {"borvash.ios.app", "ios-rewards"};
+        default: return {"", ""};
+    }
+}
+
+void layout_init(engine::runtime& rt) { rt.create<variablen>(0, 0); }
+
+void variablen::create() {
+    persistent = true;
+    depth = -100000;
+}
+
+void variablen::game_start() {
+    game& gm = G();
+    globals& g = gm.g;
+    auto* win = gm.parts().window;
+    if (win) win->keep_awake();
+
+    g.ownad = 0;
+    g.ownadallow = 1;
+    g.played = 0;
+    gm.store.load(g);
+
+    double dw = 720, dh = 480;
+    if (win) {
+        if (gm.desktop()) {
+            if (engine::truthy(g.fullscreen)) {
+                const auto ws = win->window_size();
+                dw = ws.width;
+                dh = ws.height;
+                win->set_fullscreen(true);
+            } else {
+                win->set_fullscreen(false);
+            }
+        } else {
+            const auto ws = win->window_size();  // a phone's display is its window
+            dw = ws.width;
+            dh = ws.height;
+        }
+    }
+    const display_metrics m = measure_display(dw, dh);
+    g.width = m.width;
+    g.smallration = m.smallration;
+    gm.set_screen_size(g.width, 480);
+    gm.set_gui_size(g.width, 480);
+    set_room_views(gm, gm.room_height());
+
+    if (!gm.cfg.fixed_seed)
+        gm.rng().reseed(static_cast<std::uint64_t>(
+            std::chrono::steady_clock::now().time_since_epoch().count()));
+
+    const auto& svc = gm.services();
+    if (gm.mobile()) {
+        const service_ids ids = reward_video_ids(gm.cfg.platform);
+        g.AppId = ids.app_id;
+        g.ZoneId = ids.zone_id;
+        if (svc.videos) svc.videos->init(g.AppId, g.ZoneId);
+    }
+    if (svc.games && !svc.games->logged_in()) svc.games->login();
+    if (gm.desktop() && win) win->set_system_cursor(false);
+    if (gm.cfg.platform == platform::platform_class::android && svc.stats) {
+        svc.stats->init(analytics_tracking_id);
+        svc.stats->event("Game", "Start");
+    }
+    g.tempsurface = gm.draw().surface_create(480, 360);
+    gm.goto_room(gm.rooms.menu);
+}
+
+void variablen::begin_step() {
+    game& gm = G();
+    if (auto* videos = gm.services().videos)
+        for (const auto& report : videos->poll(1.0 / 60.0))
+            if (report.type == "reward") gv().mysteryboxen += report.amount;
+}
+
+void variablen::room_start() {
+    G().save_variablen();
+    if (G().desktop()) G().set_cursor(-1, 0);
+}
+
+bool variablen::cursor_allowed() {
+    // During play proper the pointer stays hidden; overlays of the run bring it back.
+    return G().desktop() && G().room() != G().rooms.play;
+}
+
+void variablen::pressed_anywhere() {
+    if (cursor_allowed()) G().set_cursor(G().image("spr_cursor"), 1);
+}
+
+void variablen::released_anywhere() {
+    if (cursor_allowed()) G().set_cursor(G().image("spr_cursor"), 0);
+}
+
+void variablen::key_pressed(int key) {
+    game& gm = G();
+    if (!gm.cfg.dev) return;  // development keys exist only with --dev
+    if (key == engine::key::shift) {
+        gv().mysteryboxen += 5;
+        gv().allcoins += 100000;
+    } else if (key == engine::key::d) {
+        gm.store.remove_file();
+        gm.restart_game();
+    }
+}
+
+}  // namespace borvash

@@ -1,0 +1,56 @@
+#pragma once
+// Window, events, clock and files: what the frame loop needs from the machine.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class event_kind {
+    key_down,
+    key_up,
+    pointer_down,
+    pointer_up,
+    pointer_move,
+    touch_down,
+    touch_up,
+    touch_move,
+    tilt,
+    focus_lost,
+    focus_gained,
+    background,  // the app was sent away (phone) or minimised
+    foreground,
+    device_lost,  // the renderer lost its textures
+    resized,
+    quit,
+};
+
+// Key codes are the game's (37 left, 38 up, 39 right, 32 space, 88 X, 16 shift, 13 enter...).
+struct input_event {
+    event_kind kind{};
+    int key = 0;         // key events
+    int touch = 0;       // touch events: 0..4
+    double x = 0, y = 0; // pixels of the output, or tilt about x and y
+};
+
+struct display_size {
+    int width = 720, height = 480;
+};
+
+class window {
+public:
+    virtual ~window() = default;
+    virtual void poll(std::vector<input_event>& out) = 0;
+    virtual display_size display() const = 0;      // the whole screen
+    virtual display_size window_size() const = 0;  // the drawable area
+    virtual void set_window_size(int w, int h) = 0;
+    virtual void set_fullscreen(bool on) = 0;
+    virtual void set_system_cursor(bool visible) = 0;
+    virtual void keep_awake() = 0;
+    virtual double seconds() const = 0;              // monotonic
+    virtual void sleep_until(double seconds) = 0;    // pacing of the frame loop
+    virtual int day_of_month() const = 0;            // local clock
+};
+
+}  // namespace platform

@@ -1,0 +1,376 @@
+#include "engine/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "recording_renderer.h"
+
+namespace {
+
+using engine::entity;
+using engine::runtime;
+using platform::event_kind;
+using platform::input_event;
+
+std::vector<std::string>* g_log = nullptr;
+void note(const std::string& s) {
+    if (g_log) g_log->push_back(s);
+}
+
+struct box : entity {
+    void create() override { sprite_index = 0; }
+    void draw() override {}
+};
+struct target : box {};
+struct special_target : target {};
+
+struct tracer : box {
+    void create() override {
+        box::create();
+        alarm[0] = 1;
+        on_collision(&tracer::hit);
+    }
+    void begin_step() override { note("begin_step"); }
+    void timer(int n) override { note("timer" + std::to_string(n)); }
+    void key_pressed(int k) override { note("key" + std::to_string(k)); }
+    void pressed() override { note("pressed"); }
+    void pressed_anywhere() override { note("pressed_anywhere"); }
+    void step() override { note("step y=" + std::to_string(static_cast<int>(y))); }
+    void hit(target&) { note("collision"); }
+    void end_step() override { note("end_step y=" + std::to_string(static_cast<int>(y))); }
+    void draw() override { note("draw"); }
+    void draw_gui() override { note("draw_gui"); }
+};
+
+struct runtime_fixture : ::testing::Test {
+    recording_renderer gfx;
+    std::vector<std::string> log;
+    std::unique_ptr<runtime> rt;
+    int room_a = -1, room_b = -1;
+
+    void SetUp() override {
+        g_log = &log;
+        engine::platform_parts parts;
+        parts.gfx = &gfx;
+        rt = std::make_unique<runtime>(parts, 7);
+        engine::image img;
+        img.name = "box";
+        img.width = img.height = 32;
+        img.origin_x = img.origin_y = 16;
+        rt->images().add(img);
+        engine::room_def a;
+        a.name = "a";
+        a.width = a.height = 1000;
+        room_a = rt->add_room(a);
+        engine::room_def b = a;
+        b.name = "b";
+        room_b = rt->add_room(b);
+        rt->start(room_a);
+    }
+    void TearDown() override { g_log = nullptr; }
+    void frames(int n, const std::vector<input_event>& first = {}) {
+        for (int i = 0; i < n; ++i) rt->frame(i == 0 ? first : std::vector<input_event>{});
+    }
+};
+
+TEST_F(runtime_fixture, one_frame_runs_every_phase_in_order) {
+    auto& t = rt->create<tracer>(100, 100);
+    t.gravity = 2;
+    rt->create<target>(110, 100);
+    frames(1, {{event_kind::key_down, 38, 0, 0, 0}, {event_kind::pointer_down, 0, 0, 100, 100}});
+    const std::vector<std::string> expected = {
+        "begin_step", "timer0",   "key38",         "pressed",  "pressed_anywhere",
+        "step y=100", "collision", "end_step y=102", "draw",     "draw_gui"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(runtime_fixture, timers_count_down_fire_once_and_zero_is_off) {
+    struct timed : box {
+        std::vector<long>* fired;
+        void timer(int) override { fired->push_back(rt().frame_number()); }
+    };
+    struct row {
+        double start;
+        std::vector<long> fires;
+    };
+    const row rows[] = {{0, {}}, {1, {1}}, {3, {3}}, {-5, {}}};
+    for (const auto& r : rows) {
+        std::vector<long> fired;
+        auto& e = rt->create<timed>(0, 0);
+        e.fired = &fired;
+        e.alarm[5] = r.start;
+        const long base = rt->frame_number();
+        frames(6);
+        for (auto& f : fired) f -= base;
+        EXPECT_EQ(fired, r.fires) << "timer started at " << r.start;
+        e.remove();
+        frames(1);
+    }
+}
+
+TEST_F(runtime_fixture, inactive_timer_stands_still) {
+    struct timed : box {
+        int fired = 0;
+        void timer(int) override { ++fired; }
+    };
+    auto& e = rt->create<timed>(0, 0);
+    e.alarm[0] = 3;
+    frames(1);  // 2 left
+    rt->deactivate_all_except(nullptr);
+    frames(10);
+    EXPECT_EQ(e.alarm[0], 2);
+    EXPECT_EQ(e.fired, 0);
+    rt->activate_all();
+    frames(2);
+    EXPECT_EQ(e.fired, 1);
+}
+
+TEST_F(runtime_fixture, gravity_is_added_before_the_move) {
+    auto& e = rt->create<box>(50, 50);
+    e.gravity = 0.5;
+    e.gravity_direction = 270;
+    frames(1);
+    EXPECT_DOUBLE_EQ(e.vspeed(), 0.5);
+    EXPECT_DOUBLE_EQ(e.y, 50.5);
+    frames(1);
+    EXPECT_DOUBLE_EQ(e.y, 51.5);
+}
+
+TEST_F(runtime_fixture, friction_brakes_to_zero_without_turning_back) {
+    auto& e = rt->create<box>(50, 50);
+    e.set_hspeed(1);
+    e.friction = 0.4;
+    frames(3);
+    EXPECT_DOUBLE_EQ(e.speed(), 0);
+    EXPECT_NEAR(e.x, 50 + 0.6 + 0.2, 1e-9);
+}
+
+TEST(motion, setters_keep_both_velocity_forms_in_step) {
+    struct row {
+        const char* what;
+        void (*apply)(entity&);
+        double hs, vs, spd, dir;
+    };
+    const row rows[] = {
+        {"speed 2 dir 90", [](entity& e) { e.motion_set(90, 2); }, 0, -2, 2, 90},
+        {"speed 4 dir 180", [](entity& e) { e.motion_set(180, 4); }, -4, 0, 4, 180},
+        {"hspeed 3 vspeed 4",
+         [](entity& e) {
+             e.set_hspeed(3);
+             e.set_vspeed(-4);
+         },
+         3, -4, 5, 53.13010235},
+        {"direction keeps speed",
+         [](entity& e) {
+             e.motion_set(0, 2);
+             e.set_direction(270);
+         },
+         0, 2, 2, 270},
+        {"motion_add", [](entity& e) { e.motion_add(0, 1), e.motion_add(90, 1); }, 1, -1,
+         1.41421356, 45},
+    };
+    for (const auto& r : rows) {
+        struct plain : entity {} e;
+        r.apply(e);
+        EXPECT_NEAR(e.hspeed(), r.hs, 1e-6) << r.what;
+        EXPECT_NEAR(e.vspeed(), r.vs, 1e-6) << r.what;
+        EXPECT_NEAR(e.speed(), r.spd, 1e-6) << r.what;
+        EXPECT_NEAR(e.direction(), r.dir, 1e-6) << r.what;
+    }
+}
+
+struct counter : box {
+    int hits = 0;
+    void create() override {
+        box::create();
+        on_collision(&counter::hit);
+    }
+    void hit(target&) { ++hits; }
+};
+
+TEST_F(runtime_fixture, collision_runs_once_per_frame_per_overlapping_pair) {
+    auto& c = rt->create<counter>(100, 100);
+    rt->create<target>(110, 100);
+    rt->create<special_target>(90, 100);  // subclasses count as the kind
+    auto& far = rt->create<target>(500, 500);
+    frames(3);
+    EXPECT_EQ(c.hits, 6);
+    far.x = 100;  // moves into overlap
+    far.y = 100;
+    frames(1);
+    EXPECT_EQ(c.hits, 9);
+}
+
+TEST_F(runtime_fixture, inactive_entities_do_not_collide) {
+    auto& c = rt->create<counter>(100, 100);
+    auto& t = rt->create<target>(110, 100);
+    t.set_active(false);
+    frames(2);
+    EXPECT_EQ(c.hits, 0);
+    c.set_active(false);
+    t.set_active(true);
+    frames(2);
+    EXPECT_EQ(c.hits, 0);
+}
+
+TEST_F(runtime_fixture, removal_inside_a_handler_is_safe_and_final) {
+    struct eater : box {
+        int eaten = 0;
+        void create() override {
+            box::create();
+            on_collision(&eater::eat);
+        }
+        void eat(target& t) {
+            ++eaten;
+            t.remove();
+        }
+    };
+    struct victim : target {
+        int steps_after = 0;
+        void end_step() override { ++steps_after; }
+    };
+    auto& e = rt->create<eater>(100, 100);
+    auto& v1 = rt->create<victim>(105, 100);
+    const engine::handle h = v1.id();
+    rt->create<victim>(95, 100);
+    frames(1);
+    EXPECT_EQ(e.eaten, 2);
+    EXPECT_EQ(rt->find(h), nullptr);
+    EXPECT_EQ(rt->count<victim>(), 0);
+    frames(1);
+    EXPECT_EQ(e.eaten, 2);
+}
+
+TEST_F(runtime_fixture, queries_see_subclasses_and_skip_inactive) {
+    rt->create<target>(0, 0);
+    auto& s = rt->create<special_target>(0, 0);
+    rt->create<box>(0, 0);
+    EXPECT_EQ(rt->count<target>(), 2);
+    EXPECT_EQ(rt->count<special_target>(), 1);
+    EXPECT_EQ(rt->count<box>(), 3);
+    s.set_active(false);
+    EXPECT_EQ(rt->count<target>(), 1);
+    EXPECT_EQ(rt->find(s.id()), nullptr);
+    EXPECT_FALSE(rt->exists<special_target>());
+    auto* n = rt->nearest<box>(0, 0);
+    ASSERT_NE(n, nullptr);
+    EXPECT_NE(n, &s);
+}
+
+TEST_F(runtime_fixture, room_change_waits_for_the_end_of_the_frame) {
+    struct mover : box {
+        void step() override {
+            note("step");
+            rt().goto_room(1);
+        }
+        void end_step() override { note("end_step"); }
+        void room_end() override { note("room_end"); }
+        void destroyed() override { note("destroyed"); }
+    };
+    struct keeper : box {
+        void create() override {
+            box::create();
+            persistent = true;
+        }
+        void room_start() override { note("keeper room_start"); }
+    };
+    rt->create<mover>(0, 0);
+    auto& k = rt->create<keeper>(0, 0);
+    const engine::handle kh = k.id();
+    frames(1);
+    const std::vector<std::string> expected = {"step", "end_step", "room_end",
+                                               "keeper room_start"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(rt->room(), room_b);
+    EXPECT_EQ(rt->count<mover>(), 0);
+    EXPECT_NE(rt->find(kh), nullptr);
+}
+
+TEST_F(runtime_fixture, world_draws_back_to_front_then_screen_layer) {
+    struct painted : box {
+        std::string name;
+        void draw() override { note("draw " + name); }
+        void draw_gui() override { note("gui " + name); }
+    };
+    auto& front = rt->create<painted>(0, 0);
+    front.name = "front";
+    front.depth = -5;
+    auto& back = rt->create<painted>(0, 0);
+    back.name = "back";
+    back.depth = 10;
+    auto& hidden = rt->create<painted>(0, 0);
+    hidden.name = "hidden";
+    hidden.visible = false;
+    frames(1);
+    const std::vector<std::string> expected = {"draw back", "draw front", "gui back",
+                                               "gui front"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(runtime_fixture, restart_ends_everything_and_starts_again) {
+    int starts = 0;
+    engine::room_def& a = rt->room_def_of(room_a);
+    struct starter : box {
+        int* starts;
+        void game_start() override { ++*starts; }
+    };
+    a.layout = [&starts](runtime& r) { r.create<starter>(0, 0).starts = &starts; };
+    rt->create<box>(0, 0).persistent = true;
+    rt->goto_room(room_b);
+    frames(1);
+    rt->restart_game();
+    frames(1);
+    EXPECT_EQ(rt->room(), room_a);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(rt->count<box>(), 1);  // only the layout's starter
+}
+
+TEST_F(runtime_fixture, view_follows_with_borders_and_stays_in_the_room) {
+    struct cam : box {};
+    rt->view().follow = &engine::is_kind<cam>;
+    rt->view().w = 400;
+    rt->view().h = 300;
+    rt->view().hborder = 200;
+    rt->view().vborder = 150;
+    auto& c = rt->create<cam>(600, 500);
+    frames(1);
+    EXPECT_DOUBLE_EQ(rt->view().x, 400);
+    EXPECT_DOUBLE_EQ(rt->view().y, 350);
+    c.x = 990;
+    c.y = 10;
+    frames(1);
+    EXPECT_DOUBLE_EQ(rt->view().x, 600);  // room is 1000 wide
+    EXPECT_DOUBLE_EQ(rt->view().y, 0);
+}
+
+TEST_F(runtime_fixture, window_of_another_shape_letterboxes) {
+    rt->set_screen_size(720, 480);
+    gfx.w = 1920;
+    gfx.h = 1080;
+    const auto p = rt->port();
+    EXPECT_EQ(p.port_h, 1080);
+    EXPECT_EQ(p.port_w, 1620);
+    EXPECT_EQ(p.port_x, 150);
+    EXPECT_EQ(p.port_y, 0);
+}
+
+TEST_F(runtime_fixture, app_events_reach_entities_and_release_keys) {
+    struct listener : box {
+        std::vector<engine::app_event> seen;
+        void on_app_event(engine::app_event e) override { seen.push_back(e); }
+    };
+    auto& l = rt->create<listener>(0, 0);
+    frames(1, {{event_kind::key_down, 38, 0, 0, 0}});
+    EXPECT_TRUE(rt->input().held(38));
+    frames(1, {{event_kind::focus_lost, 0, 0, 0, 0}});
+    EXPECT_FALSE(rt->input().held(38));
+    rt->frame({{event_kind::focus_gained, 0, 0, 0, 0}, {event_kind::device_lost, 0, 0, 0, 0}});
+    const std::vector<engine::app_event> expected = {engine::app_event::focus_lost,
+                                                     engine::app_event::focus_gained,
+                                                     engine::app_event::device_lost};
+    EXPECT_EQ(l.seen, expected);
+}
+
+}  // namespace
