@@ -6,7 +6,7 @@
 namespace borvash {
 
 class actor : public engine::entity {
-public:
+  public:
     game& G() const { return static_cast<game&>(rt()); }
     globals& gv() const { return G().g; }
 };

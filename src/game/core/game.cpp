@@ -25,12 +25,13 @@ void game::snd_playloop(int snd) {
 
 void game::snd_distance_play(int snd, double x, double y) {
     const auto& v = view();
-    if (engine::truthy(g.sounds) && x > v.x - 64 && x < v.x + 864 && y > v.y - 64 &&
-        y < v.y + 544)
+    if (engine::truthy(g.sounds) && x > v.x - 64 && x < v.x + 864 && y > v.y - 64 && y < v.y + 544)
         sounds().play(snd, false);
 }
 
-void game::boot() { start(rooms.init); }
+void game::boot() {
+    start(rooms.init);
+}
 
 void game::before_restart() {
     sounds().stop_all();

@@ -12,10 +12,10 @@ namespace borvash {
 
 struct settings {
     platform::platform_class platform = platform::platform_class::desktop;
-    bool dev = false;              // development keys (Shift: coins, D: reset)
-    std::optional<int> today;      // day of the month instead of the clock's
+    bool dev = false;          // development keys (Shift: coins, D: reset)
+    std::optional<int> today;  // day of the month instead of the clock's
     bool headless = false;
-    bool fixed_seed = false;       // --seed given: never reseed from the clock
+    bool fixed_seed = false;  // --seed given: never reseed from the clock
 };
 
 struct room_ids {
@@ -24,7 +24,7 @@ struct room_ids {
 };
 
 class game : public engine::runtime {
-public:
+  public:
     game(engine::platform_parts parts, settings s, std::uint64_t seed);
 
     globals g;
@@ -49,7 +49,7 @@ public:
     // Starts the first room (the start-up room with the persistent controller).
     void boot();
 
-protected:
+  protected:
     void before_restart() override;
 };
 

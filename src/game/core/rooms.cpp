@@ -21,10 +21,9 @@ room_ids register_rooms(game& g) {
     r.lvl = add("lvl", start_room_width, start_room_height, {40, 30, 50}, nullptr);
     r.snake = add("snake", minigame_room_width, minigame_room_height, {30, 40, 30}, nullptr);
     r.flappy = add("flappy", minigame_room_width, minigame_room_height, {94, 200, 255}, nullptr);
-    r.zozodoziri = add("zozodoziri", minigame_room_width, minigame_room_height, {20, 20, 60},
-                       nullptr);
-    r.slotmachine = add("slotmachine", start_room_width, start_room_height, {60, 20, 40},
-                        nullptr);
+    r.zozodoziri =
+        add("zozodoziri", minigame_room_width, minigame_room_height, {20, 20, 60}, nullptr);
+    r.slotmachine = add("slotmachine", start_room_width, start_room_height, {60, 20, 40}, nullptr);
     return r;
 }
 

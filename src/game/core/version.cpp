@@ -1,5 +1,7 @@
 #include "game/core/version.h"
 
 namespace borvash {
-const char* version() { return "0.1.0"; }
+const char* version() {
+    return "0.1.0";
+}
 }  // namespace borvash

@@ -1,12 +1,17 @@
 #include "game/screens/title_card.h"
 
+#include "engine/input.h"
 #include "game/core/rooms.h"
 
 namespace borvash {
 
-void layout_menu(engine::runtime& rt) { rt.create<title_card>(0, 0); }
+void layout_menu(engine::runtime& rt) {
+    rt.create<title_card>(0, 0);
+}
 
-void title_card::create() { depth = -10; }
+void title_card::create() {
+    depth = -10;
+}
 
 void title_card::draw_gui() {
     auto& d = G().draw();
@@ -25,6 +30,23 @@ void title_card::draw_gui() {
     d.set_colour(platform::c_white);
     d.text(cx, 250, G().mobile() ? "< Touch anywhere to start >" : "< Press anywhere to start >");
     d.reset_text_state();
+}
+
+}  // namespace borvash
+
+namespace borvash {
+
+void title_card::start_run() {
+    G().snd_play(G().sound("snd_button"));
+    G().goto_room(G().rooms.play);
+}
+
+void title_card::released_anywhere() {
+    start_run();
+}
+
+void title_card::key_pressed(int key) {
+    if (key == engine::key::enter) start_run();
 }
 
 }  // namespace borvash

@@ -19,8 +19,8 @@ void set_room_views(game& g, double start_room_height) {
     for (int r : {g.rooms.init, g.rooms.menu, g.rooms.play, g.rooms.gameover, g.rooms.lvl,
                   g.rooms.snake, g.rooms.flappy, g.rooms.zozodoziri, g.rooms.slotmachine}) {
         engine::room_def& d = g.room_def_of(r);
-        const bool minigame = std::find(std::begin(minigames), std::end(minigames), r) !=
-                              std::end(minigames);
+        const bool minigame =
+            std::find(std::begin(minigames), std::end(minigames), r) != std::end(minigames);
         auto& v = d.view;
         v.enabled = true;
         v.w = minigame && w > 800 ? 800 : w;

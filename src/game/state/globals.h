@@ -21,8 +21,8 @@ struct globals {
     std::array<double, theme_slots> themes{1, 0, 0, 0, 0, 0, 0};
     std::array<double, skin_count> wurm{1};
     // "Upgrade"
-    double healthupgrade = 0, jumpupgrade = 0, moveupgrade = 0, eggupgrades = 0,
-           multiupgrade = 0, powerupgrade = 0, earthquakeupgrade = 0, shootupgrade = 0;
+    double healthupgrade = 0, jumpupgrade = 0, moveupgrade = 0, eggupgrades = 0, multiupgrade = 0,
+           powerupgrade = 0, earthquakeupgrade = 0, shootupgrade = 0;
     // "Option"
     double music = 1, sounds = 1, effects = 1, gameplay = 0;
     // "Profil"
@@ -39,14 +39,14 @@ struct globals {
            minigame3 = 0, minigame3highscore = 0, minigame4 = 0;
     // "Gadget": bought and switched on
     double gadgetbloodbuy = 0, gadgetbloodactive = 0, gadgetconfettibuy = 0,
-           gadgetconfettiactive = 0, gadgetballonbuy = 0, gadgetballonactive = 0,
-           gadgetgembuy = 0, gadgetgemactive = 0, gadgetwingsbuy = 0, gadgetwingsactive = 0,
-           gadgetshieldbuy = 0, gadgetshieldactive = 0, gadgetquorblebuy = 0,
-           gadgetquorbleactive = 0, gadgetdetectorbuy = 0, gadgetdetectoractive = 0,
-           gadgetmaterialbuy = 0, gadgetmaterialactive = 0, gadgetmysterybuy = 0,
-           gadgetmysteryactive = 0, gadgetrocketsbuy = 0, gadgetrocketsactive = 0,
-           gadgetpowerjumpbuy = 0, gadgetpowerjumpactive = 0, gadgetshootbuy = 0,
-           gadgetshootactive = 0, gadgetdestroyedbuy = 0, gadgetdestroyedactive = 0;
+           gadgetconfettiactive = 0, gadgetballonbuy = 0, gadgetballonactive = 0, gadgetgembuy = 0,
+           gadgetgemactive = 0, gadgetwingsbuy = 0, gadgetwingsactive = 0, gadgetshieldbuy = 0,
+           gadgetshieldactive = 0, gadgetquorblebuy = 0, gadgetquorbleactive = 0,
+           gadgetdetectorbuy = 0, gadgetdetectoractive = 0, gadgetmaterialbuy = 0,
+           gadgetmaterialactive = 0, gadgetmysterybuy = 0, gadgetmysteryactive = 0,
+           gadgetrocketsbuy = 0, gadgetrocketsactive = 0, gadgetpowerjumpbuy = 0,
+           gadgetpowerjumpactive = 0, gadgetshootbuy = 0, gadgetshootactive = 0,
+           gadgetdestroyedbuy = 0, gadgetdestroyedactive = 0;
     // "Info" (whatinfo is written but never read back), "Missions", "Windows"
     double infoshown = 0, whatinfo = 3, currentinfo = 0;
     double mission1 = 0, mission2 = 0;
@@ -67,8 +67,8 @@ struct globals {
     double AskedForLogin = 0, Auth = 0;
 
     // Images of the main menu for the current theme (-1: none yet).
-    int menuback = -1, menuboden = -1, menuparalback = -1, menuparalfront = -1,
-        menuperson = -1, menuanimal = -1, menubird = -1, menudeko = -1, menuskeleton = -1;
+    int menuback = -1, menuboden = -1, menuparalback = -1, menuparalfront = -1, menuperson = -1,
+        menuanimal = -1, menubird = -1, menudeko = -1, menuskeleton = -1;
 
     // Images of the run for the current theme (-1: none yet).
     int car2sprite = -1, car2spritedestroyed = -1, car3sprite = -1, car3spritedestroyed = -1,
@@ -76,14 +76,13 @@ struct globals {
         panzerdestroyed = -1, robotersprite = -1, roboterrohr = -1, roboterdestroyed = -1,
         plane1sprite = -1, plane1spritedestroyed = -1, plane2sprite = -1,
         plane2spritedestroyed = -1, plane3sprite = -1, plane3spritedestroyed = -1,
-        helicopter1sprite = -1, helicopter1spritedestroyed = -1, stonesprite = -1,
-        satellite = -1, animal = -1, bird1sprite = -1, person1sprite = -1, person2sprite = -1,
-        person2hand = -1, person3sprite = -1, person3hand = -1, person4sprite = -1,
-        person4hand = -1, bomb = -1, bomb2 = -1, bomb3 = -1, bomb3radius = -1, eggs = -1,
-        eggssplash = -1, dekosprite = -1, skeletonsprite = -1, dirtsprite = -1,
-        bloodsprite = -1, bullet1sprite = -1, bullet2sprite = -1, bullet3sprite = -1,
-        bullet4sprite = -1, bodensprite = -1, parallexfront = -1, parallexback = -1,
-        parallexstone = -1;
+        helicopter1sprite = -1, helicopter1spritedestroyed = -1, stonesprite = -1, satellite = -1,
+        animal = -1, bird1sprite = -1, person1sprite = -1, person2sprite = -1, person2hand = -1,
+        person3sprite = -1, person3hand = -1, person4sprite = -1, person4hand = -1, bomb = -1,
+        bomb2 = -1, bomb3 = -1, bomb3radius = -1, eggs = -1, eggssplash = -1, dekosprite = -1,
+        skeletonsprite = -1, dirtsprite = -1, bloodsprite = -1, bullet1sprite = -1,
+        bullet2sprite = -1, bullet3sprite = -1, bullet4sprite = -1, bodensprite = -1,
+        parallexfront = -1, parallexback = -1, parallexstone = -1;
     std::array<int, 3> background{-1, -1, -1};  // the play room's three background layers
 
     // Sounds of the run for the current theme (-1: none yet).

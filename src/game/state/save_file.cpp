@@ -136,8 +136,7 @@ void repair(globals& g) {
     g.design = whole_in(g.design, 0, skin_count - 1);
     g.theme = whole_in(g.theme, 0, theme_slots - 1);
     for (double* level : {&g.healthupgrade, &g.jumpupgrade, &g.moveupgrade, &g.eggupgrades,
-                          &g.multiupgrade, &g.powerupgrade, &g.earthquakeupgrade,
-                          &g.shootupgrade})
+                          &g.multiupgrade, &g.powerupgrade, &g.earthquakeupgrade, &g.shootupgrade})
         *level = whole_in(*level, 0, 4);
     if (g.lvl < 1) g.lvl = 1;
 }
@@ -164,7 +163,8 @@ save_status save_store::load(globals& g) {
 save_status save_store::save(const globals& g) {
     engine::ini_file ini;
     globals& mutable_g = const_cast<globals&>(g);  // the table hands out references
-    for (const auto& f : save_table()) ini.set_real(f.section, f.key, f.field(mutable_g));
+    for (const auto& f : save_table())
+        ini.set_real(f.section, f.key, f.field(mutable_g));
     if (!storage_ || !storage_->write(save_file_name, ini.text())) {
         complain("cannot write " + std::string(save_file_name) +
                  (storage_ ? " in " + storage_->folder() : std::string()));
@@ -173,6 +173,8 @@ save_status save_store::save(const globals& g) {
     return save_status::ok;
 }
 
-bool save_store::remove_file() { return storage_ && storage_->remove(save_file_name); }
+bool save_store::remove_file() {
+    return storage_ && storage_->remove(save_file_name);
+}
 
 }  // namespace borvash

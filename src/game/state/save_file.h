@@ -29,7 +29,7 @@ enum class save_status { ok, failed };
 
 // Keeps the console quiet after the first complaint about an unusable save folder.
 class save_store {
-public:
+  public:
     explicit save_store(platform::storage* storage) : storage_(storage) {}
     // Reads every persisted field (a missing file or key gives the default), sets whatinfo to
     // 3 and brings values that would break the game back into range.
@@ -38,7 +38,7 @@ public:
     save_status save(const globals& g);
     bool remove_file();
 
-private:
+  private:
     void complain(const std::string& what);
     platform::storage* storage_;
     bool complained_ = false;

@@ -11,13 +11,18 @@ namespace borvash {
 
 service_ids reward_video_ids(platform::platform_class p) {
     switch (p) {
-        case platform::platform_class::android: return {"borvash.android.app", "android-rewards"};
-        case platform::platform_class::ios: return {"borvash.ios.app", "ios-rewards"};
-        default: return {"", ""};
+        case platform::platform_class::android:
+            return {"borvash.android.app", "android-rewards"};
+        case platform::platform_class::ios:
+            return {"borvash.ios.app", "ios-rewards"};
+        default:
+            return {"", ""};
     }
 }
 
-void layout_init(engine::runtime& rt) { rt.create<variablen>(0, 0); }
+void layout_init(engine::runtime& rt) {
+    rt.create<variablen>(0, 0);
+}
 
 void variablen::create() {
     persistent = true;

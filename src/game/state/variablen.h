@@ -5,7 +5,7 @@
 namespace borvash {
 
 class variablen : public actor {
-public:
+  public:
     void create() override;
     void game_start() override;
     void begin_step() override;
@@ -15,7 +15,7 @@ public:
     void key_pressed(int key) override;
     void draw() override {}
 
-private:
+  private:
     bool cursor_allowed();
 };
 

@@ -1,0 +1,132 @@
+#include "game/core/app.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/input.h"
+#include "game/core/assets.h"
+#include "game/core/gallery.h"
+#include "game/core/game.h"
+#include "game/core/version.h"
+#include "platform/backend.h"
+
+namespace borvash {
+
+namespace {
+
+bool read_file(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+// Logical window size: 720 x 480 on a desktop, a 16:9 phone for the phone form.
+void window_shape(const options& o, int& w, int& h) {
+    w = 720;
+    h = 480;
+    if (platform::is_mobile(o.platform)) w = 854;
+}
+
+}  // namespace
+
+int run_app(const options& o) {
+    engine::script_result script;
+    if (!o.script.empty()) {
+        std::string text;
+        if (!read_file(o.script, text)) {
+            std::fprintf(stderr, "borvash: cannot read script '%s'\n", o.script.c_str());
+            return 2;
+        }
+        script = engine::parse_script(text);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "borvash: %s: %s\n", o.script.c_str(), script.error.c_str());
+            return 2;
+        }
+    }
+
+    const bool offscreen = !o.screenshots.empty() || !o.gallery.empty();
+    platform::backend_options bo;
+    bo.headless = o.headless || !o.gallery.empty();
+    bo.headless_drawing = bo.headless && offscreen;
+    int lw = 720, lh = 480;
+    window_shape(o, lw, lh);
+    bo.width = lw;  // a window opens at the largest whole multiple that fits
+    bo.height = lh;
+    if (!o.gallery.empty()) {
+        game sizing({}, {}, 1);
+        register_images(sizing);
+        const gallery_layout l = plan_gallery(sizing.images());
+        bo.width = l.width;
+        bo.height = l.height;
+    }
+    bo.save_dir = o.save_dir;
+    bo.platform = o.platform;
+    bo.simulated_phone = platform::is_mobile(o.platform);
+    // Headless runs with a save folder use it for real; without one they keep files in memory.
+    auto be = platform::make_backend(bo);
+    if (!be) {
+        std::fprintf(stderr, "borvash: no window could be opened (no display?); try --headless\n");
+        return 1;
+    }
+
+    engine::platform_parts parts;
+    parts.gfx = be->gfx.get();
+    parts.audio = be->audio.get();
+    parts.window = be->win.get();
+    parts.storage = be->files.get();
+    parts.services = be->services->api;
+
+    settings s;
+    s.platform = o.platform;
+    s.dev = o.dev;
+    s.today = o.today;
+    s.headless = o.headless;
+    s.fixed_seed = o.seed.has_value();
+    game g(parts, s, o.seed.value_or(1));
+
+    const bool rasterise = !bo.headless || bo.headless_drawing;
+    load_assets(g, rasterise);
+
+    if (!o.gallery.empty()) return write_gallery(g, o.gallery) ? 0 : 1;
+
+    g.boot();
+    std::vector<platform::input_event> events;
+    std::size_t next_script = 0;
+    platform::window& win = *be->win;
+    const double step = 1.0 / 60.0;
+    double next = win.seconds();
+    int failed_shots = 0;
+    while (!g.ended()) {
+        events.clear();
+        win.poll(events);
+        for (const auto& e : events)
+            if (e.kind == platform::event_kind::quit) g.end_game();
+        const long frame = g.frame_number() + 1;
+        while (next_script < script.events.size() && script.events[next_script].frame <= frame) {
+            platform::input_event e = script.events[next_script++].event;
+            if (e.kind != platform::event_kind::tilt && e.kind != platform::event_kind::key_down &&
+                e.kind != platform::event_kind::key_up)
+                g.gui_to_pixel(e.x, e.y, e.x, e.y);
+            events.push_back(e);
+        }
+        g.frame(events);
+        for (const auto& shot : o.screenshots)
+            if (shot.frame == g.frame_number() && !g.gfx().screenshot_png(shot.path)) {
+                std::fprintf(stderr, "borvash: cannot write screenshot '%s'\n", shot.path.c_str());
+                ++failed_shots;
+            }
+        if (o.frames && g.frame_number() >= *o.frames) break;
+        next += step;
+        const double now = win.seconds();
+        if (now > next + 0.25) next = now;  // far behind (a stall): do not race to catch up
+        win.sleep_until(next);
+    }
+    g.sounds().stop_all();
+    return failed_shots ? 1 : 0;
+}
+
+}  // namespace borvash

@@ -1,0 +1,110 @@
+#include "game/core/cli.h"
+
+#include <charconv>
+
+namespace borvash {
+
+namespace {
+template <class T>
+bool parse_number(const std::string& s, T& out) {
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e && !s.empty();
+}
+bool png_path(const std::string& p) {
+    return p.size() > 4 && p.compare(p.size() - 4, 4, ".png") == 0;
+}
+}  // namespace
+
+std::string usage_text() {
+    return "usage: borvash [--platform desktop|android|ios] [--save-dir DIR] [--seed N]\n"
+           "               [--today DAY] [--dev] [--headless] [--frames N] [--script FILE]\n"
+           "               [--screenshot FRAME:FILE.png]... [--gallery FILE.png]\n"
+           "               [--help] [--version]\n"
+           "\n"
+           "  --platform    run the desktop game or the phone form (touch keys, simulated\n"
+           "                services) on this machine\n"
+           "  --save-dir    folder of savefile.ini (default: the user's data folder)\n"
+           "  --seed        fixed seed for every random draw\n"
+           "  --today       day of the month (1-31) instead of the clock's\n"
+           "  --dev         development keys: Shift adds coins and boxes, D deletes the save\n"
+           "  --headless    no window and no sound\n"
+           "  --frames      stop after N logic frames\n"
+           "  --script      replay input from FILE (lines: FRAME EVENT ARGS)\n"
+           "  --screenshot  save the picture of logic frame FRAME as a PNG (repeatable)\n"
+           "  --gallery     save a contact sheet of every image and exit\n";
+}
+
+parse_result parse_command_line(const std::vector<std::string>& args) {
+    parse_result r;
+    options& o = r.opts;
+    auto fail = [&r](std::string why) {
+        r.error = std::move(why);
+        return r;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--platform") {
+            if (!value(v)) return fail("--platform needs desktop, android or ios");
+            if (v == "desktop")
+                o.platform = platform::platform_class::desktop;
+            else if (v == "android")
+                o.platform = platform::platform_class::android;
+            else if (v == "ios")
+                o.platform = platform::platform_class::ios;
+            else
+                return fail("unknown platform '" + v + "' (desktop, android or ios)");
+        } else if (a == "--save-dir") {
+            if (!value(v) || v.empty()) return fail("--save-dir needs a folder");
+            o.save_dir = v;
+        } else if (a == "--seed") {
+            unsigned long long s = 0;
+            if (!value(v) || !parse_number(v, s)) return fail("--seed needs a whole number");
+            o.seed = s;
+        } else if (a == "--today") {
+            int d = 0;
+            if (!value(v) || !parse_number(v, d) || d < 1 || d > 31)
+                return fail("--today needs a day of the month, 1 to 31");
+            o.today = d;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v) || !parse_number(v, n) || n < 1)
+                return fail("--frames needs a positive number of frames");
+            o.frames = n;
+        } else if (a == "--script") {
+            if (!value(v) || v.empty()) return fail("--script needs a file");
+            o.script = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return fail("--screenshot needs FRAME:FILE.png");
+            const auto colon = v.find(':');
+            long frame = 0;
+            if (colon == std::string::npos || !parse_number(v.substr(0, colon), frame) ||
+                frame < 1 || !png_path(v.substr(colon + 1)))
+                return fail("--screenshot needs FRAME:FILE.png, got '" + v + "'");
+            o.screenshots.push_back({frame, v.substr(colon + 1)});
+        } else if (a == "--gallery") {
+            if (!value(v) || !png_path(v)) return fail("--gallery needs FILE.png");
+            o.gallery = v;
+        } else {
+            return fail("unknown argument '" + a + "'");
+        }
+    }
+    return r;
+}
+
+}  // namespace borvash

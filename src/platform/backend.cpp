@@ -1,0 +1,70 @@
+#include "platform/backend.h"
+
+#include "platform/headless/headless_window.h"
+#include "platform/headless/memory_storage.h"
+#include "platform/headless/null_audio.h"
+#include "platform/headless/null_renderer.h"
+#include "platform/sdl/file_storage.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<storage> make_storage(const backend_options& o, std::string& folder) {
+    if (!o.save_dir.empty()) {
+        folder = o.save_dir;
+        return std::make_unique<sdl::file_storage>(o.save_dir);
+    }
+    if (o.headless) return std::make_unique<headless::memory_storage>();
+    folder = sdl::file_storage::default_folder().string();
+    if (folder.empty()) return std::make_unique<headless::memory_storage>();
+    return std::make_unique<sdl::file_storage>(folder);
+}
+
+}  // namespace
+
+std::unique_ptr<backend> make_backend(const backend_options& o) {
+    auto b = std::make_unique<backend>();
+    std::string save_folder;
+    b->files = make_storage(o, save_folder);
+    std::string cache = o.cache_dir;
+    if (cache.empty() && !save_folder.empty() && (!o.headless || o.headless_drawing))
+        cache = (std::filesystem::path(save_folder) / "atlas-cache").string();
+
+    if (o.headless) {
+        const display_size size{o.width > 0 ? o.width : sdl::base_width,
+                                o.height > 0 ? o.height : sdl::base_height};
+        auto w = std::make_unique<headless::headless_window>(size, size);
+        b->headless_win = w.get();
+        b->win = std::move(w);
+        if (o.headless_drawing) {
+            auto r = sdl::sdl_renderer::offscreen(size.width, size.height);
+            if (!r) return nullptr;
+            b->sdl_gfx = r.get();
+            b->gfx = std::move(r);
+        } else {
+            b->gfx = std::make_unique<headless::null_renderer>(size.width, size.height);
+        }
+        b->audio = std::make_unique<headless::null_audio>();
+    } else {
+        sdl::window_options wo;
+        if (o.width > 0 && o.height > 0) wo.base = {o.width, o.height};
+        wo.fullscreen = o.fullscreen;
+        auto w = sdl::sdl_window::create(wo);
+        if (!w) return nullptr;
+        auto r = sdl::sdl_renderer::for_window(w->handle());
+        if (!r) return nullptr;
+        b->sdl_gfx = r.get();
+        b->win = std::move(w);
+        b->gfx = std::move(r);
+        b->audio = std::make_unique<sdl::sdl_audio>();
+    }
+    if (b->sdl_gfx) b->sdl_gfx->set_cache_folder(cache);
+    b->services = services_impl::make_services(o.platform, o.simulated_phone, o.web_addresses);
+    return b;
+}
+
+}  // namespace platform

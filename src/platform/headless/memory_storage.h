@@ -1,0 +1,38 @@
+#pragma once
+// Files kept in memory: headless runs and tests that must not touch the user's saves. Refuses
+// the same names as the disk does, so a headless run finds the same mistakes.
+#include <map>
+#include <string>
+
+#include "platform/api/storage.h"
+#include "platform/sdl/file_storage.h"
+
+namespace platform::headless {
+
+class memory_storage final : public storage {
+  public:
+    std::string folder() const override { return "memory:"; }
+    std::optional<std::string> read(const std::string& name) const override {
+        auto it = files_.find(name);
+        if (it == files_.end()) return std::nullopt;
+        return it->second;
+    }
+    bool write(const std::string& name, const std::string& content) override {
+        if (!sdl::file_storage::valid_name(name)) return false;
+        files_[name] = content;
+        return true;
+    }
+    bool remove(const std::string& name) override {
+        if (!sdl::file_storage::valid_name(name)) return false;
+        files_.erase(name);
+        return true;
+    }
+    std::string path_of(const std::string& name) const override {
+        return sdl::file_storage::valid_name(name) ? "memory:" + name : std::string();
+    }
+
+  private:
+    std::map<std::string, std::string> files_;
+};
+
+}  // namespace platform::headless

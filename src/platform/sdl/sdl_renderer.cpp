@@ -1,0 +1,563 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/sdl/svg_atlas.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+Uint8 alpha8(double a) {
+    return static_cast<Uint8>(std::clamp(std::lround(a * 255.0), 0L, 255L));
+}
+
+SDL_Color colour_of(rgb c, double alpha) {
+    return {c.r, c.g, c.b, alpha8(alpha)};
+}
+
+SDL_BlendMode sdl_blend(blend_mode m) {
+    switch (m) {
+        case blend_mode::additive:
+            return SDL_BLENDMODE_ADD;
+        case blend_mode::opaque:
+            return SDL_BLENDMODE_NONE;
+        case blend_mode::normal:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+double density(double scale) {
+    return scale == 0 ? 1.0 : std::abs(scale);
+}
+
+}  // namespace
+
+std::unique_ptr<sdl_renderer> sdl_renderer::for_window(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    renderer_ptr r(SDL_CreateRenderer(
+        window, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    if (!r) r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!r) {
+        SDL_Log("no renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<sdl_renderer>(new sdl_renderer(nullptr, std::move(r)));
+}
+
+std::unique_ptr<sdl_renderer> sdl_renderer::offscreen(int width, int height) {
+    surface_ptr s(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                 SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return nullptr;
+    renderer_ptr r(SDL_CreateSoftwareRenderer(s.get()));
+    if (!r) return nullptr;
+    return std::unique_ptr<sdl_renderer>(new sdl_renderer(std::move(s), std::move(r)));
+}
+
+sdl_renderer::sdl_renderer(surface_ptr target, renderer_ptr r)
+    : target_surface_(std::move(target)), renderer_(std::move(r)) {
+    // Once, here: SDL_image's PNG start-up is not safe to race from the atlas threads.
+    IMG_Init(IMG_INIT_PNG);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    output_transform_ = transform_;
+}
+
+sdl_renderer::~sdl_renderer() = default;
+
+int sdl_renderer::output_width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return w;
+}
+
+int sdl_renderer::output_height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return h;
+}
+
+void sdl_renderer::begin_frame(rgb clear_colour) {
+    surface_reset_target();
+    in_frame_ = true;
+    SDL_SetRenderDrawColor(renderer_.get(), clear_colour.r, clear_colour.g, clear_colour.b, 255);
+    SDL_RenderClear(renderer_.get());
+}
+
+void sdl_renderer::end_frame() {
+    surface_reset_target();
+    if (!pending_screenshot_.empty()) {
+        surface_ptr shot = read_output();
+        if (!shot || IMG_SavePNG(shot.get(), pending_screenshot_.c_str()) != 0)
+            SDL_Log("screenshot %s failed: %s", pending_screenshot_.c_str(), SDL_GetError());
+        pending_screenshot_.clear();
+    }
+    SDL_RenderPresent(renderer_.get());
+    in_frame_ = false;
+}
+
+SDL_FPoint sdl_renderer::to_pixels(double x, double y) const {
+    const view_transform& t = transform_;
+    return {static_cast<float>(t.port_x + (x - t.origin_x) * t.scale_x),
+            static_cast<float>(t.port_y + (y - t.origin_y) * t.scale_y)};
+}
+
+void sdl_renderer::apply_clip() {
+    const view_transform& t = transform_;
+    if (t.port_w > 0 && t.port_h > 0) {
+        const SDL_Rect r{t.port_x, t.port_y, t.port_w, t.port_h};
+        SDL_RenderSetClipRect(renderer_.get(), &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    }
+}
+
+void sdl_renderer::set_transform(const view_transform& t) {
+    transform_ = t;
+    apply_clip();
+}
+
+void sdl_renderer::set_blend(blend_mode mode) {
+    blend_ = mode;
+    SDL_SetRenderDrawBlendMode(renderer_.get(), sdl_blend(mode));
+}
+
+texture_ptr sdl_renderer::upload(SDL_Surface* pixels) const {
+    texture_ptr t(SDL_CreateTextureFromSurface(renderer_.get(), pixels));
+    if (!t) {
+        SDL_Log("texture upload failed: %s", SDL_GetError());
+        return t;
+    }
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    return t;
+}
+
+std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image>& images) {
+    if (images.empty()) return {};
+    const int threads = raster_threads_ > 0 ? raster_threads_ : default_thread_count();
+    std::optional<atlas> a;
+    const std::uint64_t key = cache_folder_.empty() ? 0 : atlas_key(images);
+    if (!cache_folder_.empty()) {
+        a = load_atlas_cache(cache_folder_, key, images.size(), threads);
+        if (a) ++cache_hits_;
+    }
+    if (!a) {
+        a = rasterise_atlas(images, threads);
+        ++rasterised_batches_;
+        if (!cache_folder_.empty() && !a->pages.empty() &&
+            !save_atlas_cache(cache_folder_, key, *a, threads))
+            SDL_Log("atlas cache not written to %s", cache_folder_.c_str());
+    }
+    const int first_page = static_cast<int>(pages_.size());
+    for (surface_ptr& p : a->pages) {
+        texture_ptr t = upload(p.get());
+        pages_.push_back({std::move(p), std::move(t)});
+    }
+    std::vector<int> handles;
+    handles.reserve(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        handles.push_back(static_cast<int>(sprites_.size()));
+        if (i < a->rects.size())
+            sprites_.push_back({first_page + a->rects[i].page, a->rects[i].rect});
+        else
+            sprites_.push_back({-1, {}});  // the atlas failed: draws nothing
+    }
+    return handles;
+}
+
+void sdl_renderer::prepare_texture(SDL_Texture* t, rgb colour, double alpha) const {
+    SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(t, alpha8(alpha));
+    SDL_SetTextureBlendMode(t, sdl_blend(blend_));
+}
+
+void sdl_renderer::copy_box(SDL_Texture* t, const SDL_Rect* src, double x, double y, double w,
+                            double h, double ox, double oy, double xscale, double yscale,
+                            double angle) {
+    const SDL_FPoint a = to_pixels(x - ox * xscale, y - oy * yscale);
+    const SDL_FPoint b = to_pixels(x + (w - ox) * xscale, y + (h - oy) * yscale);
+    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                        std::abs(b.y - a.y)};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    // A negative scale mirrors about the origin: SDL flips inside the box, which is the same.
+    const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
+    if (angle == 0 && flip == 0) {
+        SDL_RenderCopyF(renderer_.get(), t, src, &dst);
+        return;
+    }
+    // SDL turns clockwise on screen; a view that mirrors one axis turns the other way.
+    const bool mirrored_view = (transform_.scale_x < 0) != (transform_.scale_y < 0);
+    const SDL_FPoint o = to_pixels(x, y);
+    const SDL_FPoint centre{o.x - dst.x, o.y - dst.y};
+    SDL_RenderCopyExF(renderer_.get(), t, src, &dst, mirrored_view ? angle : -angle, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void sdl_renderer::draw_texture(int texture, double x, double y, double w, double h, double ox,
+                                double oy, double xscale, double yscale, double angle, rgb blend,
+                                double alpha) {
+    if (texture < 0 || static_cast<std::size_t>(texture) >= sprites_.size()) return;
+    const sprite& s = sprites_[static_cast<std::size_t>(texture)];
+    if (s.page < 0) return;
+    SDL_Texture* t = pages_[static_cast<std::size_t>(s.page)].texture.get();
+    if (!t) return;
+    prepare_texture(t, blend, alpha);
+    copy_box(t, &s.rect, x, y, w, h, ox, oy, xscale, yscale, angle);
+}
+
+void sdl_renderer::draw_texture_part(int texture, double u0, double v0, double u1, double v1,
+                                     double x, double y, double w, double h, rgb blend,
+                                     double alpha) {
+    if (texture < 0 || static_cast<std::size_t>(texture) >= sprites_.size()) return;
+    const sprite& s = sprites_[static_cast<std::size_t>(texture)];
+    if (s.page < 0) return;
+    const page& p = pages_[static_cast<std::size_t>(s.page)];
+    if (!p.texture) return;
+    const double pw = p.pixels->w, ph = p.pixels->h;
+    const auto u = [&](double t) { return static_cast<float>((s.rect.x + t * s.rect.w) / pw); };
+    const auto v = [&](double t) { return static_cast<float>((s.rect.y + t * s.rect.h) / ph); };
+    const SDL_Color c = colour_of(blend, alpha);
+    push_quad(x, y, x + w, y, x + w, y + h, x, y + h, c, true);
+    const std::size_t base = verts_.size() - 4;
+    verts_[base + 0].tex_coord = {u(u0), v(v0)};
+    verts_[base + 1].tex_coord = {u(u1), v(v0)};
+    verts_[base + 2].tex_coord = {u(u1), v(v1)};
+    verts_[base + 3].tex_coord = {u(u0), v(v1)};
+    // Colour travels in the vertices here.
+    prepare_texture(p.texture.get(), c_white, 1.0);
+    flush_geometry(p.texture.get());
+}
+
+void sdl_renderer::push_vertex(double x, double y, SDL_Color c) {
+    verts_.push_back({to_pixels(x, y), c, {0, 0}});
+}
+
+void sdl_renderer::push_quad(double ax, double ay, double bx, double by, double cx, double cy,
+                             double dx, double dy, SDL_Color c, bool textured) {
+    const int base = static_cast<int>(verts_.size());
+    if (!textured && software_ && blend_ != blend_mode::normal) {
+        // SDL's software renderer turns two triangles that make a rectangle into a fill that
+        // ignores the blend mode; four about the centre are drawn as triangles.
+        push_vertex(ax, ay, c);
+        push_vertex(bx, by, c);
+        push_vertex(cx, cy, c);
+        push_vertex(dx, dy, c);
+        push_vertex((ax + cx) / 2, (ay + cy) / 2, c);
+        for (int k : {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4})
+            indices_.push_back(base + k);
+        return;
+    }
+    push_vertex(ax, ay, c);
+    push_vertex(bx, by, c);
+    push_vertex(cx, cy, c);
+    push_vertex(dx, dy, c);
+    for (int k : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(base + k);
+}
+
+void sdl_renderer::flush_geometry(SDL_Texture* texture) {
+    if (!verts_.empty())
+        SDL_RenderGeometry(renderer_.get(), texture, verts_.data(), static_cast<int>(verts_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    verts_.clear();
+    indices_.clear();
+}
+
+glyph_cache* sdl_renderer::font(int f) const {
+    if (f < 0 || static_cast<std::size_t>(f) >= fonts_.size()) return nullptr;
+    return fonts_[static_cast<std::size_t>(f)].glyphs.get();
+}
+
+int sdl_renderer::load_font(const std::string& file, double size) {
+    const int px = std::max(1, static_cast<int>(std::lround(size * font_density)));
+    for (std::size_t i = 0; i < fonts_.size(); ++i)
+        if (fonts_[i].file == file && fonts_[i].pixel_size == px) return static_cast<int>(i);
+    std::unique_ptr<glyph_cache> g = glyph_cache::open(file, px, renderer_.get());
+    if (!g) {
+        SDL_Log("font %s did not open: %s", file.c_str(), SDL_GetError());
+        return -1;
+    }
+    fonts_.push_back({file, px, std::move(g)});
+    return static_cast<int>(fonts_.size() - 1);
+}
+
+double sdl_renderer::text_width(int f, std::string_view line) {
+    glyph_cache* g = font(f);
+    return g ? g->line_width(line) / font_density : 0.0;
+}
+
+double sdl_renderer::line_height(int f) {
+    glyph_cache* g = font(f);
+    return g ? g->line_skip() / font_density : 0.0;
+}
+
+void sdl_renderer::draw_text_line(int f, std::string_view line, double x, double y, halign h,
+                                  valign v, rgb colour, double alpha, double xscale, double yscale,
+                                  double angle) {
+    glyph_cache* g = font(f);
+    if (!g || line.empty()) return;
+    const double k = 1.0 / font_density;
+    const double w = g->line_width(line) * k, height = g->height() * k;
+    const double ax = h == halign::left ? 0 : h == halign::center ? w / 2 : w;
+    const double ay = v == valign::top ? 0 : v == valign::middle ? height / 2 : height;
+    const double rad = angle * pi / 180.0, cs = std::cos(rad), sn = std::sin(rad);
+    // Unturned text lands on whole pixels so it stays sharp.
+    double snap_x = 0, snap_y = 0;
+    if (angle == 0) {
+        const SDL_FPoint a = to_pixels(x - ax * xscale, y - ay * yscale);
+        const double sx = transform_.scale_x == 0 ? 1 : transform_.scale_x;
+        const double sy = transform_.scale_y == 0 ? 1 : transform_.scale_y;
+        snap_x = (std::round(a.x) - a.x) / sx;
+        snap_y = (std::round(a.y) - a.y) / sy;
+    }
+    // Offsets from the anchor, scaled, then turned counterclockwise on screen.
+    const auto at = [&](double lx, double ly, double& px, double& py) {
+        const double sx = lx * xscale, sy = ly * yscale;
+        px = x + snap_x + sx * cs + sy * sn;
+        py = y + snap_y - sx * sn + sy * cs;
+    };
+    const SDL_Color c = colour_of(colour, alpha);
+    for (int page = 0; page < g->page_count(); ++page) {
+        const SDL_Point ps = g->page_size(page);
+        int pen = 0;
+        char32_t prev = 0;
+        for (std::size_t i = 0; i < line.size();) {
+            const char32_t cp = next_code_point(line, i);
+            if (prev) pen += g->kerning(prev, cp);
+            prev = cp;
+            const glyph_cache::glyph& gl = g->get(cp);
+            const int left = pen - gl.pen_x;
+            pen += gl.advance;
+            if (gl.page != page) continue;
+            const double x0 = left * k - ax, y0 = -ay;
+            const double x1 = x0 + gl.rect.w * k, y1 = y0 + gl.rect.h * k;
+            double p[8];
+            at(x0, y0, p[0], p[1]);
+            at(x1, y0, p[2], p[3]);
+            at(x1, y1, p[4], p[5]);
+            at(x0, y1, p[6], p[7]);
+            push_quad(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], c, true);
+            const float u0 = static_cast<float>(gl.rect.x) / ps.x;
+            const float v0 = static_cast<float>(gl.rect.y) / ps.y;
+            const float u1 = static_cast<float>(gl.rect.x + gl.rect.w) / ps.x;
+            const float v1 = static_cast<float>(gl.rect.y + gl.rect.h) / ps.y;
+            const std::size_t base = verts_.size() - 4;
+            verts_[base + 0].tex_coord = {u0, v0};
+            verts_[base + 1].tex_coord = {u1, v0};
+            verts_[base + 2].tex_coord = {u1, v1};
+            verts_[base + 3].tex_coord = {u0, v1};
+        }
+        if (verts_.empty()) continue;
+        SDL_Texture* t = g->texture(page);
+        if (!t) {
+            flush_geometry(nullptr);
+            continue;
+        }
+        prepare_texture(t, c_white, 1.0);
+        flush_geometry(t);
+    }
+}
+
+void sdl_renderer::draw_rect(double x1, double y1, double x2, double y2, rgb colour, double alpha,
+                             bool outline) {
+    const double l = std::min(x1, x2), r = std::max(x1, x2);
+    const double t = std::min(y1, y2), b = std::max(y1, y2);
+    const SDL_Color c = colour_of(colour, alpha);
+    if (!outline || r - l <= 2 || b - t <= 2) {
+        push_quad(l, t, r, t, r, b, l, b, c);
+    } else {
+        // One unit wide, inside the box, corners drawn once.
+        push_quad(l, t, r, t, r, t + 1, l, t + 1, c);
+        push_quad(l, b - 1, r, b - 1, r, b, l, b, c);
+        push_quad(l, t + 1, l + 1, t + 1, l + 1, b - 1, l, b - 1, c);
+        push_quad(r - 1, t + 1, r, t + 1, r, b - 1, r - 1, b - 1, c);
+    }
+    flush_geometry(nullptr);
+}
+
+void sdl_renderer::draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                                 rgb c1, rgb c2, rgb c3, double alpha) {
+    const int base = static_cast<int>(verts_.size());
+    push_vertex(x1, y1, colour_of(c1, alpha));
+    push_vertex(x2, y2, colour_of(c2, alpha));
+    push_vertex(x3, y3, colour_of(c3, alpha));
+    for (int k = 0; k < 3; ++k)
+        indices_.push_back(base + k);
+    flush_geometry(nullptr);
+}
+
+void sdl_renderer::draw_circle(double x, double y, double r, rgb colour, double alpha,
+                               bool outline) {
+    if (r <= 0) return;
+    const double r_px = r * std::max(density(transform_.scale_x), density(transform_.scale_y));
+    // Edges of about 3 pixels look round at any size.
+    const int n = std::clamp(static_cast<int>(std::ceil(2 * pi * r_px / 3.0)), 12, 256);
+    const SDL_Color c = colour_of(colour, alpha);
+    const int base = static_cast<int>(verts_.size());
+    const auto dir = [&](int i, double& dx, double& dy) {
+        const double a = 2 * pi * i / n;
+        dx = std::cos(a);
+        dy = std::sin(a);
+    };
+    if (!outline) {
+        push_vertex(x, y, c);
+        for (int i = 0; i < n; ++i) {
+            double dx, dy;
+            dir(i, dx, dy);
+            push_vertex(x + dx * r, y + dy * r, c);
+            indices_.insert(indices_.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
+        }
+    } else {
+        const double inner = std::max(0.0, r - 1);
+        for (int i = 0; i < n; ++i) {
+            double dx, dy;
+            dir(i, dx, dy);
+            push_vertex(x + dx * r, y + dy * r, c);
+            push_vertex(x + dx * inner, y + dy * inner, c);
+            const int a = base + 2 * i, b = base + 2 * ((i + 1) % n);
+            indices_.insert(indices_.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    }
+    flush_geometry(nullptr);
+}
+
+void sdl_renderer::draw_line(double x1, double y1, double x2, double y2, double width, rgb colour,
+                             double alpha) {
+    const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+    if (len <= 0 || width <= 0) return;
+    const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    push_quad(x1 + nx, y1 + ny, x2 + nx, y2 + ny, x2 - nx, y2 - ny, x1 - nx, y1 - ny,
+              colour_of(colour, alpha));
+    flush_geometry(nullptr);
+}
+
+int sdl_renderer::surface_create(double w, double h) {
+    if (!(w > 0) || !(h > 0)) return -1;
+    picture pic;
+    pic.w = w;
+    pic.h = h;
+    pic.density_x = density(transform_.scale_x);
+    pic.density_y = density(transform_.scale_y);
+    pic.pw = std::max(1, static_cast<int>(std::ceil(w * pic.density_x - 1e-6)));
+    pic.ph = std::max(1, static_cast<int>(std::ceil(h * pic.density_y - 1e-6)));
+    pic.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, pic.pw, pic.ph));
+    if (!pic.texture) {
+        SDL_Log("picture %dx%d not made: %s", pic.pw, pic.ph, SDL_GetError());
+        return -1;
+    }
+    SDL_SetTextureBlendMode(pic.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(pic.texture.get(), SDL_ScaleModeLinear);
+    // New target textures hold whatever the driver had there.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
+    SDL_SetRenderTarget(renderer_.get(), pic.texture.get());
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
+    SDL_SetRenderTarget(renderer_.get(), previous);
+    apply_clip();
+    const int id = next_picture_++;
+    pictures_.emplace(id, std::move(pic));
+    return id;
+}
+
+void sdl_renderer::surface_free(int s) {
+    if (s == target_) surface_reset_target();
+    pictures_.erase(s);
+}
+
+void sdl_renderer::surface_set_target(int s) {
+    auto it = pictures_.find(s);
+    if (it == pictures_.end()) return;
+    if (target_ == 0) output_transform_ = transform_;
+    SDL_SetRenderTarget(renderer_.get(), it->second.texture.get());
+    target_ = s;
+    view_transform t;
+    t.scale_x = it->second.density_x;
+    t.scale_y = it->second.density_y;
+    t.port_w = it->second.pw;
+    t.port_h = it->second.ph;
+    set_transform(t);
+}
+
+void sdl_renderer::surface_reset_target() {
+    if (target_ == 0) return;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    target_ = 0;
+    set_transform(output_transform_);
+}
+
+void sdl_renderer::clear(rgb colour, double alpha) {
+    SDL_SetRenderDrawColor(renderer_.get(), colour.r, colour.g, colour.b, alpha8(alpha));
+    SDL_RenderClear(renderer_.get());
+}
+
+void sdl_renderer::draw_surface(int s, double x, double y, double xscale, double yscale,
+                                double alpha) {
+    auto it = pictures_.find(s);
+    if (it == pictures_.end() || s == target_) return;
+    SDL_Texture* t = it->second.texture.get();
+    prepare_texture(t, c_white, alpha);
+    copy_box(t, nullptr, x, y, it->second.w, it->second.h, 0, 0, xscale, yscale, 0);
+}
+
+surface_ptr sdl_renderer::read_target(SDL_Texture* target, int w, int h) {
+    surface_ptr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
+    if (previous != target) SDL_SetRenderTarget(renderer_.get(), target);
+    const int rc = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                        out->pixels, out->pitch);
+    if (previous != target) {
+        SDL_SetRenderTarget(renderer_.get(), previous);
+        apply_clip();
+    }
+    return rc == 0 ? std::move(out) : nullptr;
+}
+
+surface_ptr sdl_renderer::read_output() {
+    return read_target(nullptr, output_width(), output_height());
+}
+
+bool sdl_renderer::surface_save_png(int s, const std::string& path) {
+    auto it = pictures_.find(s);
+    if (it == pictures_.end()) return false;
+    surface_ptr pixels = read_target(it->second.texture.get(), it->second.pw, it->second.ph);
+    return pixels && IMG_SavePNG(pixels.get(), path.c_str()) == 0;
+}
+
+bool sdl_renderer::screenshot_png(const std::string& path) {
+    if (path.empty()) return false;
+    // A window's buffer is undefined once presented, so it is read at the end of the next
+    // frame; memory keeps the last frame and is read now unless a frame is half drawn.
+    if (in_frame_ || !target_surface_) {
+        pending_screenshot_ = path;
+        return true;
+    }
+    surface_ptr shot = read_output();
+    return shot && IMG_SavePNG(shot.get(), path.c_str()) == 0;
+}
+
+void sdl_renderer::device_lost() {
+    if (target_ != 0) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        target_ = 0;
+        transform_ = output_transform_;
+    }
+    pictures_.clear();  // their owners paint them again
+    for (page& p : pages_)
+        p.texture = upload(p.pixels.get());
+    for (font_entry& f : fonts_)
+        f.glyphs->upload();
+    apply_clip();
+}
+
+}  // namespace platform::sdl

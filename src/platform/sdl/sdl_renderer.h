@@ -1,0 +1,140 @@
+#pragma once
+// platform::renderer on SDL_Renderer: a window's renderer, or a software one drawing into
+// memory (headless screenshots, the picture gallery).
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/api/render.h"
+#include "platform/sdl/glyph_cache.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace platform::sdl {
+
+class sdl_renderer final : public renderer {
+  public:
+    // Accelerated when the machine has it, vsync on. nullptr when no renderer can be made.
+    static std::unique_ptr<sdl_renderer> for_window(SDL_Window* window);
+    // Draws into width x height pixels in memory; needs no window or video driver.
+    static std::unique_ptr<sdl_renderer> offscreen(int width, int height);
+    ~sdl_renderer() override;
+    sdl_renderer(const sdl_renderer&) = delete;
+    sdl_renderer& operator=(const sdl_renderer&) = delete;
+
+    // Atlases are kept there between runs; empty (the default) keeps none.
+    void set_cache_folder(std::string path) { cache_folder_ = std::move(path); }
+    // Rasterising threads; 0 picks the machine's count (at most 8).
+    void set_raster_threads(int n) { raster_threads_ = n; }
+    int cache_hits() const { return cache_hits_; }
+    int rasterised_batches() const { return rasterised_batches_; }
+    // Fonts are opened at this many pixels per logical unit.
+    static constexpr double font_density = 2.0;
+    // Pixels of the output as drawn so far (ARGB8888); nullptr on failure.
+    surface_ptr read_output();
+    SDL_Renderer* handle() const { return renderer_.get(); }
+
+    int output_width() const override;
+    int output_height() const override;
+    void begin_frame(rgb clear_colour) override;
+    void end_frame() override;
+    void set_transform(const view_transform& t) override;
+    view_transform transform() const override { return transform_; }
+    void set_blend(blend_mode mode) override;
+
+    std::vector<int> load_vector_images(const std::vector<vector_image>& images) override;
+    void draw_texture(int texture, double x, double y, double w, double h, double ox, double oy,
+                      double xscale, double yscale, double angle, rgb blend, double alpha) override;
+    void draw_texture_part(int texture, double u0, double v0, double u1, double v1, double x,
+                           double y, double w, double h, rgb blend, double alpha) override;
+
+    int load_font(const std::string& file, double size) override;
+    double text_width(int font, std::string_view line) override;
+    double line_height(int font) override;
+    void draw_text_line(int font, std::string_view line, double x, double y, halign h, valign v,
+                        rgb colour, double alpha, double xscale, double yscale,
+                        double angle) override;
+
+    void draw_rect(double x1, double y1, double x2, double y2, rgb colour, double alpha,
+                   bool outline) override;
+    void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, rgb c1,
+                       rgb c2, rgb c3, double alpha) override;
+    void draw_circle(double x, double y, double r, rgb colour, double alpha, bool outline) override;
+    void draw_line(double x1, double y1, double x2, double y2, double width, rgb colour,
+                   double alpha) override;
+
+    int surface_create(double w, double h) override;
+    bool surface_exists(int s) const override { return pictures_.count(s) != 0; }
+    void surface_free(int s) override;
+    void surface_set_target(int s) override;
+    void surface_reset_target() override;
+    void clear(rgb colour, double alpha) override;
+    void draw_surface(int s, double x, double y, double xscale, double yscale,
+                      double alpha) override;
+    bool surface_save_png(int s, const std::string& path) override;
+    bool screenshot_png(const std::string& path) override;
+
+    void device_lost() override;
+
+  private:
+    struct page {
+        surface_ptr pixels;  // kept to upload again after a lost device
+        texture_ptr texture;
+    };
+    struct sprite {
+        int page = 0;
+        SDL_Rect rect{};
+    };
+    struct picture {
+        texture_ptr texture;
+        double w = 0, h = 0;  // logical units
+        int pw = 0, ph = 0;   // pixels
+        double density_x = 1, density_y = 1;
+    };
+    struct font_entry {
+        std::string file;
+        int pixel_size = 0;
+        std::unique_ptr<glyph_cache> glyphs;
+    };
+
+    sdl_renderer(surface_ptr target, renderer_ptr r);
+    SDL_FPoint to_pixels(double x, double y) const;
+    void apply_clip();
+    void push_vertex(double x, double y, SDL_Color c);
+    void push_quad(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                   double dy, SDL_Color c, bool textured = false);
+    void flush_geometry(SDL_Texture* texture);
+    void prepare_texture(SDL_Texture* t, rgb colour, double alpha) const;
+    texture_ptr upload(SDL_Surface* pixels) const;
+    surface_ptr read_target(SDL_Texture* target, int w, int h);
+    glyph_cache* font(int f) const;
+    void copy_box(SDL_Texture* t, const SDL_Rect* src, double x, double y, double w, double h,
+                  double ox, double oy, double xscale, double yscale, double angle);
+
+    // Declared first so it is released last: fonts must close before TTF_Quit.
+    ttf_guard ttf_;
+    surface_ptr target_surface_;  // offscreen only; outlives the renderer drawing into it
+    renderer_ptr renderer_;
+    // Everything below holds textures of renderer_, so it is destroyed before it.
+    std::vector<page> pages_;
+    std::vector<sprite> sprites_;
+    std::vector<font_entry> fonts_;
+    std::unordered_map<int, picture> pictures_;
+    int next_picture_ = 1;
+    int target_ = 0;  // picture drawn into, 0 for the output
+    view_transform transform_;
+    view_transform output_transform_;  // restored when drawing leaves a picture
+    blend_mode blend_ = blend_mode::normal;
+    bool software_ = false;
+    bool in_frame_ = false;
+    std::string pending_screenshot_;
+    std::string cache_folder_;
+    int raster_threads_ = 0;
+    int cache_hits_ = 0;
+    int rasterised_batches_ = 0;
+    std::vector<SDL_Vertex> verts_;  // reused every draw
+    std::vector<int> indices_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,128 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <algorithm>
+#include <ctime>
+#include <thread>
+
+namespace platform::sdl {
+
+namespace {
+// The OS sleeps coarsely; the last stretch is spun.
+constexpr double spin_seconds = 0.0015;
+}  // namespace
+
+display_size fit_window_size(display_size usable, display_size base) {
+    if (base.width <= 0 || base.height <= 0) base = {base_width, base_height};
+    const int k = std::max(1, std::min(usable.width / base.width, usable.height / base.height));
+    return {base.width * k, base.height * k};
+}
+
+sdl_window::sdl_window()
+    : video_(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
+      pads_(SDL_INIT_GAMECONTROLLER),
+      start_(SDL_GetPerformanceCounter()),
+      ticks_per_second_(static_cast<double>(SDL_GetPerformanceFrequency())) {}
+
+sdl_window::~sdl_window() = default;
+
+std::unique_ptr<sdl_window> sdl_window::create(const window_options& options) {
+    auto w = std::unique_ptr<sdl_window>(new sdl_window());
+    if (!w->video_.ok()) {
+        SDL_Log("no video: %s", SDL_GetError());
+        return nullptr;
+    }
+    display_size size{options.width, options.height};
+    if (size.width <= 0 || size.height <= 0) {
+        SDL_Rect usable{};
+        size = SDL_GetDisplayUsableBounds(0, &usable) == 0
+                   ? fit_window_size({usable.w, usable.h}, options.base)
+                   : options.base;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    w->window_.reset(SDL_CreateWindow("Borvash worm", SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+    if (!w->window_) {
+        SDL_Log("no window: %s", SDL_GetError());
+        return nullptr;
+    }
+    return w;
+}
+
+void sdl_window::poll(std::vector<input_event>& out) {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_CONTROLLERDEVICEADDED) {
+            controller_ptr c(SDL_GameControllerOpen(e.cdevice.which));
+            if (c) {
+                const SDL_JoystickID id =
+                    SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c.get()));
+                controllers_.try_emplace(id, std::move(c));
+            }
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
+            SDL_GetWindowSize(window_.get(), &ww, &wh);
+        }
+        input_.translate(e, out, {pw, ph}, {ww, wh});
+        if (e.type == SDL_CONTROLLERDEVICEREMOVED) controllers_.erase(e.cdevice.which);
+    }
+}
+
+display_size sdl_window::display() const {
+    SDL_DisplayMode mode{};
+    const int index = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
+    if (SDL_GetDesktopDisplayMode(index, &mode) != 0) return {};
+    return {mode.w, mode.h};
+}
+
+display_size sdl_window::window_size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_.get(), &w, &h);
+    return {w, h};
+}
+
+void sdl_window::set_window_size(int w, int h) {
+    SDL_SetWindowSize(window_.get(), std::max(w, 1), std::max(h, 1));
+}
+
+void sdl_window::set_fullscreen(bool on) {
+    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void sdl_window::set_system_cursor(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+double sdl_window::seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / ticks_per_second_;
+}
+
+void sdl_window::sleep_until(double t) {
+    for (;;) {
+        const double left = t - seconds();
+        if (left <= 0) return;
+        if (left > spin_seconds + 0.001)
+            SDL_Delay(static_cast<Uint32>((left - spin_seconds) * 1000.0));
+        else
+            std::this_thread::yield();
+    }
+}
+
+int sdl_window::day_of_month() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return local.tm_mday;
+}
+
+}  // namespace platform::sdl

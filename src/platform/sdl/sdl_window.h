@@ -1,0 +1,58 @@
+#pragma once
+// platform::window on an SDL window: resizable, sharp on high-density screens, with pads.
+#include <memory>
+#include <unordered_map>
+
+#include "platform/api/window.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_input.h"
+
+namespace platform::sdl {
+
+inline constexpr int base_width = 720, base_height = 480;
+
+// The largest whole multiple of the base shape inside the usable area, at least 1x.
+display_size fit_window_size(display_size usable, display_size base = {base_width, base_height});
+
+struct window_options {
+    int width = 0, height = 0;  // exact size; 0: a whole multiple of `base` that fits
+    display_size base{base_width, base_height};
+    bool fullscreen = false;
+    bool hidden = false;  // tests
+};
+
+class sdl_window final : public window {
+  public:
+    // nullptr when there is no video driver or the window cannot be made.
+    static std::unique_ptr<sdl_window> create(const window_options& options = {});
+    ~sdl_window() override;
+    sdl_window(const sdl_window&) = delete;
+    sdl_window& operator=(const sdl_window&) = delete;
+
+    SDL_Window* handle() const { return window_.get(); }
+
+    void poll(std::vector<input_event>& out) override;
+    display_size display() const override;
+    display_size window_size() const override;
+    // In the units of the desktop (points on high-density screens).
+    void set_window_size(int w, int h) override;
+    void set_fullscreen(bool on) override;
+    void set_system_cursor(bool visible) override;
+    void keep_awake() override { SDL_DisableScreenSaver(); }
+    double seconds() const override;
+    void sleep_until(double seconds) override;
+    int day_of_month() const override;
+
+  private:
+    sdl_window();
+
+    subsystem_guard video_;
+    subsystem_guard pads_;
+    window_ptr window_;
+    std::unordered_map<SDL_JoystickID, controller_ptr> controllers_;
+    input_translator input_;
+    Uint64 start_;
+    double ticks_per_second_;
+};
+
+}  // namespace platform::sdl

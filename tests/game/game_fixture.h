@@ -1,0 +1,64 @@
+#pragma once
+// A whole game on the headless platform: no window, no sound, a fresh save folder.
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "game/core/game.h"
+#include "platform/headless/headless_window.h"
+#include "platform/headless/null_audio.h"
+#include "platform/headless/null_renderer.h"
+#include "platform/sdl/file_storage.h"
+#include "platform/services/service_bundle.h"
+
+struct temp_folder {
+    std::filesystem::path path;
+    temp_folder() {
+        std::random_device rd;
+        path = std::filesystem::temp_directory_path() /
+               ("borvash-test-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(path);
+    }
+    ~temp_folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path file(const std::string& name) const { return path / name; }
+};
+
+struct headless_game {
+    temp_folder folder;
+    platform::headless::null_renderer gfx;
+    platform::headless::null_audio audio;
+    platform::headless::headless_window win;
+    platform::sdl::file_storage files;
+    std::unique_ptr<platform::services_impl::service_bundle> services;
+    std::unique_ptr<borvash::game> g;
+
+    explicit headless_game(borvash::settings s = {}, platform::display_size window = {720, 480})
+        : win(window, window), files(folder.path) {
+        services =
+            platform::services_impl::make_services(s.platform, platform::is_mobile(s.platform));
+        gfx.set_output_size(window.width, window.height);
+        s.fixed_seed = true;
+        make(s);
+    }
+    void make(borvash::settings s) {
+        engine::platform_parts parts;
+        parts.gfx = &gfx;
+        parts.audio = &audio;
+        parts.window = &win;
+        parts.storage = &files;
+        parts.services = services->api;
+        g = std::make_unique<borvash::game>(parts, s, 12345);
+    }
+    void frames(int n, const std::vector<platform::input_event>& first = {}) {
+        for (int i = 0; i < n; ++i)
+            g->frame(i == 0 ? first : std::vector<platform::input_event>{});
+    }
+    std::string save_text() const {
+        auto t = files.read("savefile.ini");
+        return t ? *t : std::string();
+    }
+};

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "game/core/assets.h"
+#include "game/state/display.h"
+#include "game/state/save_file.h"
+#include "game_fixture.h"
+
+namespace {
+
+using platform::event_kind;
+
+TEST(display, width_and_smallration_follow_the_aspect) {
+    struct row {
+        double dw, dh, width, smallration;
+    };
+    for (const row r : {row{1920, 1080, 853.333333, 0},
+                        {1024, 768, 640, 1},
+                        {720, 480, 720, 0},
+                        {2048, 1536, 640, 1},
+                        {1400, 1000, 672, 0}}) {
+        const auto m = borvash::measure_display(r.dw, r.dh);
+        EXPECT_NEAR(m.width, r.width, 1e-5) << r.dw << "x" << r.dh;
+        EXPECT_EQ(m.smallration, r.smallration) << r.dw << "x" << r.dh;
+    }
+}
+
+TEST(startup, goes_to_the_menu_and_the_room_start_saves_every_key) {
+    headless_game h;
+    h.g->boot();
+    EXPECT_EQ(h.g->room(), h.g->rooms.init);
+    h.frames(1);
+    EXPECT_EQ(h.g->room(), h.g->rooms.menu);
+    const auto ini = engine::ini_file::parse(h.save_text());
+    for (const auto& f : borvash::save_table())
+        EXPECT_TRUE(ini.get(f.section, f.key).has_value()) << f.section << "/" << f.key;
+    EXPECT_DOUBLE_EQ(h.g->g.width, 720);
+    EXPECT_EQ(h.g->g.smallration, 0);
+    EXPECT_EQ(h.g->g.whatinfo, 3);
+    EXPECT_TRUE(h.win.kept_awake());
+    EXPECT_FALSE(h.win.cursor_visible());  // the desktop shows the game's own cursor
+    EXPECT_TRUE(h.gfx.surface_exists(h.g->g.tempsurface));
+}
+
+TEST(startup, a_wide_phone_clamps_only_the_minigame_views) {
+    borvash::settings s;
+    s.platform = platform::platform_class::android;
+    headless_game h(s, {1920, 1080});
+    h.g->boot();
+    h.frames(1);
+    EXPECT_NEAR(h.g->g.width, 853.3333, 1e-3);
+    const auto& rooms = h.g->rooms;
+    for (int r : {rooms.snake, rooms.flappy, rooms.zozodoziri})
+        EXPECT_EQ(h.g->room_def_of(r).view.w, 800) << h.g->room_def_of(r).name;
+    for (int r : {rooms.menu, rooms.play, rooms.gameover, rooms.lvl, rooms.slotmachine})
+        EXPECT_NEAR(h.g->room_def_of(r).view.w, 853.3333, 1e-3) << h.g->room_def_of(r).name;
+    EXPECT_NEAR(h.g->view().w, 853.3333, 1e-3);
+    EXPECT_EQ(h.g->view().h, 480);
+    const auto& log = h.services->log;
+    EXPECT_NE(std::find(log.begin(), log.end(), "event Game Start"), log.end());
+}
+
+TEST(startup, shift_grants_coins_only_in_development_mode) {
+    for (bool dev : {false, true}) {
+        borvash::settings s;
+        s.dev = dev;
+        headless_game h(s);
+        h.g->boot();
+        h.frames(2);
+        h.frames(1, {{event_kind::key_down, engine::key::shift, 0, 0, 0}});
+        EXPECT_EQ(h.g->g.allcoins, dev ? 100000 : 0) << "dev " << dev;
+        EXPECT_EQ(h.g->g.mysteryboxen, dev ? 5 : 0) << "dev " << dev;
+    }
+}
+
+TEST(startup, the_reset_key_deletes_the_save_and_starts_from_defaults) {
+    borvash::settings s;
+    s.dev = true;
+    headless_game h(s);
+    h.g->boot();
+    h.frames(2);
+    h.g->g.allcoins = 5000;
+    h.g->save_variablen();
+    h.frames(1, {{event_kind::key_down, engine::key::d, 0, 0, 0}});
+    h.frames(1, {{event_kind::key_up, engine::key::d, 0, 0, 0}});
+    EXPECT_EQ(h.g->g.allcoins, 0);
+    EXPECT_EQ(h.g->room(), h.g->rooms.menu);
+    EXPECT_NE(h.save_text().find("allcoins=0"), std::string::npos);
+}
+
+TEST(startup, a_watched_video_adds_mystery_boxes) {
+    borvash::settings s;
+    s.platform = platform::platform_class::android;
+    headless_game h(s);
+    h.g->boot();
+    h.frames(1);
+    ASSERT_NE(h.services->api.videos, nullptr);
+    h.services->api.videos->show(h.g->g.ZoneId);
+    h.frames(150);
+    EXPECT_EQ(h.g->g.mysteryboxen, 1);
+}
+
+TEST(startup, the_cursor_hides_at_room_start_and_shows_on_a_press) {
+    headless_game h;
+    borvash::register_images(*h.g);
+    h.g->boot();
+    h.frames(1);
+    EXPECT_EQ(h.g->cursor_image(), -1);
+    h.frames(1, {{event_kind::pointer_down, 0, 0, 100, 100}});
+    EXPECT_GE(h.g->cursor_image(), 0);
+    EXPECT_EQ(h.g->cursor_frame(), 1);
+    h.frames(1, {{event_kind::pointer_up, 0, 0, 100, 100}});
+    EXPECT_EQ(h.g->cursor_frame(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,423 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_ttf.h>
+
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/test_support.h"
+
+namespace {
+
+using platform::c_black;
+using platform::c_white;
+using platform::rgb;
+using platform::sdl::sdl_renderer;
+using platform::sdl::surface_ptr;
+using test_support::describe;
+using test_support::near;
+using test_support::pixel;
+using test_support::scratch_folder;
+
+constexpr rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
+constexpr const char* font_file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct probe {
+    int x, y;
+    rgb want;
+};
+
+void expect_pixels(SDL_Surface* s, const std::vector<probe>& probes) {
+    ASSERT_TRUE(s);
+    for (const probe& p : probes)
+        EXPECT_TRUE(near(pixel(s, p.x, p.y), p.want))
+            << "at " << p.x << "," << p.y << " got " << describe(pixel(s, p.x, p.y));
+}
+
+struct lit_box {
+    int count = 0, left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+
+lit_box lit_pixels(SDL_Surface* s) {
+    lit_box b;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const SDL_Color c = pixel(s, x, y);
+            if (c.r + c.g + c.b < 96) continue;
+            ++b.count;
+            b.left = std::min(b.left, x);
+            b.right = std::max(b.right, x);
+            b.top = std::min(b.top, y);
+            b.bottom = std::max(b.bottom, y);
+        }
+    return b;
+}
+
+class offscreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        r = sdl_renderer::offscreen(160, 120);
+        ASSERT_TRUE(r);
+    }
+    surface_ptr frame() { return r->read_output(); }
+    void one_to_one() {
+        platform::view_transform t;
+        t.port_w = 160;
+        t.port_h = 120;
+        r->set_transform(t);
+    }
+    std::unique_ptr<sdl_renderer> r;
+};
+
+TEST_F(offscreen, rect_and_svg_texture_land_where_asked_in_the_saved_png) {
+    scratch_folder dir;
+    const auto tex = r->load_vector_images({{test_support::solid_svg("#0000ff", 32, 32), 32, 32}});
+    ASSERT_EQ(tex.size(), 1u);
+    r->begin_frame(c_black);
+    r->draw_rect(10, 10, 50, 50, red, 1, false);
+    r->draw_texture(tex[0], 80, 40, 32, 32, 0, 0, 1, 1, 0, c_white, 1);
+    r->end_frame();
+    ASSERT_TRUE(r->screenshot_png(dir.file("shot.png")));
+    surface_ptr png(IMG_Load(dir.file("shot.png").c_str()));
+    ASSERT_TRUE(png) << IMG_GetError();
+    EXPECT_EQ(png->w, 160);
+    EXPECT_EQ(png->h, 120);
+    expect_pixels(png.get(), {{30, 30, red},
+                              {11, 11, red},
+                              {5, 5, c_black},
+                              {55, 30, c_black},
+                              {96, 56, blue},
+                              {81, 41, blue},
+                              {110, 70, blue},
+                              {78, 56, c_black},
+                              {114, 56, c_black},
+                              {96, 74, c_black}});
+}
+
+TEST_F(offscreen, textures_mirror_scale_and_turn_about_their_origin) {
+    const int halves = r->load_vector_images({{test_support::halves_svg(40, 20), 40, 20}})[0];
+    struct row {
+        const char* what;
+        double ox, oy, xscale, yscale, angle;
+        std::vector<probe> probes;
+    };
+    const row rows[] = {
+        {"plain", 0, 0, 1, 1, 0, {{90, 70, red}, {110, 70, green}, {70, 70, c_black}}},
+        {"mirrored", 0, 0, -1, 1, 0, {{70, 70, red}, {50, 70, green}, {90, 70, c_black}}},
+        {"flipped", 0, 0, 1, -1, 0, {{90, 50, red}, {110, 50, green}, {90, 70, c_black}}},
+        {"turned 90 counterclockwise",
+         0,
+         0,
+         1,
+         1,
+         90,
+         {{90, 50, red}, {90, 30, green}, {90, 70, c_black}, {110, 50, c_black}}},
+        {"turned 180", 0, 0, 1, 1, 180, {{70, 50, red}, {50, 50, green}, {90, 70, c_black}}},
+        {"centred origin, doubled",
+         20,
+         10,
+         2,
+         2,
+         0,
+         {{50, 60, red}, {110, 60, green}, {35, 60, c_black}, {80, 85, c_black}}},
+    };
+    for (const row& w : rows) {
+        SCOPED_TRACE(w.what);
+        r->begin_frame(c_black);
+        r->draw_texture(halves, 80, 60, 40, 20, w.ox, w.oy, w.xscale, w.yscale, w.angle, c_white,
+                        1);
+        r->end_frame();
+        expect_pixels(frame().get(), w.probes);
+    }
+}
+
+TEST_F(offscreen, colour_and_alpha_modulate_textures_and_parts_pick_a_region) {
+    const int white = r->load_vector_images({{test_support::solid_svg("#ffffff", 8, 8), 8, 8}})[0];
+    const int halves = r->load_vector_images({{test_support::halves_svg(40, 20), 40, 20}})[0];
+    r->begin_frame(c_black);
+    r->draw_texture(white, 0, 0, 40, 40, 0, 0, 1, 1, 0, rgb{255, 128, 0}, 1);
+    r->draw_texture(white, 60, 0, 40, 40, 0, 0, 1, 1, 0, c_white, 0.5);
+    // The right half only, stretched over 40 x 40.
+    r->draw_texture_part(halves, 0.5, 0, 1, 1, 110, 0, 40, 40, c_white, 1);
+    // The left half, tinted blue: red times blue is black.
+    r->draw_texture_part(halves, 0, 0, 0.5, 1, 0, 60, 40, 40, blue, 1);
+    r->end_frame();
+    expect_pixels(frame().get(), {{20, 20, {255, 128, 0}},
+                                  {80, 20, {128, 128, 128}},
+                                  {112, 20, green},
+                                  {147, 20, green},
+                                  {20, 80, c_black}});
+}
+
+TEST_F(offscreen, blend_modes_apply_to_every_kind_of_drawing) {
+    struct row {
+        platform::blend_mode mode;
+        double alpha;
+        rgb want;
+    };
+    const row rows[] = {
+        {platform::blend_mode::normal, 1, green},
+        {platform::blend_mode::normal, 0.5, {128, 128, 0}},
+        {platform::blend_mode::additive, 1, {255, 255, 0}},
+        {platform::blend_mode::additive, 0.5, {255, 128, 0}},
+        {platform::blend_mode::opaque, 0.5, green},
+    };
+    one_to_one();
+    const int tex = r->load_vector_images({{test_support::solid_svg("#00ff00", 8, 8), 8, 8}})[0];
+    for (const row& w : rows) {
+        SCOPED_TRACE(static_cast<int>(w.mode) * 10 + static_cast<int>(w.alpha * 2));
+        r->set_blend(platform::blend_mode::normal);
+        r->begin_frame(red);
+        r->set_blend(w.mode);
+        r->draw_rect(0, 0, 30, 30, green, w.alpha, false);
+        r->draw_texture(tex, 40, 0, 30, 30, 0, 0, 1, 1, 0, c_white, w.alpha);
+        r->draw_texture_part(tex, 0, 0, 1, 1, 80, 0, 30, 30, c_white, w.alpha);
+        r->draw_triangle(120, 0, 160, 0, 120, 40, green, green, green, w.alpha);
+        r->draw_circle(20, 80, 15, green, w.alpha, false);
+        r->draw_line(50, 80, 150, 80, 10, green, w.alpha);
+        r->draw_line(150, 90, 150, 118, 6, green, w.alpha);
+        r->draw_rect(60, 95, 100, 118, green, w.alpha, true);
+        r->end_frame();
+        expect_pixels(frame().get(), {{15, 15, w.want},
+                                      {55, 15, w.want},
+                                      {95, 15, w.want},
+                                      {125, 5, w.want},
+                                      {20, 80, w.want},
+                                      {100, 80, w.want},
+                                      {150, 105, w.want},
+                                      {60, 105, w.want},
+                                      {80, 105, red}});
+    }
+    r->set_blend(platform::blend_mode::normal);
+}
+
+TEST_F(offscreen, transform_maps_logical_units_and_clips_to_the_port) {
+    platform::view_transform t;
+    t.origin_x = 10;
+    t.origin_y = 5;
+    t.scale_x = t.scale_y = 2;
+    t.port_x = 20;
+    t.port_y = 10;
+    t.port_w = 100;
+    t.port_h = 80;
+    r->set_transform(t);
+    r->begin_frame(c_black);
+    r->draw_rect(-100, -100, 500, 500, blue, 1, false);
+    r->draw_rect(10, 5, 20, 15, red, 1, false);  // pixels 20..40, 10..30
+    r->end_frame();
+    expect_pixels(frame().get(), {{30, 20, red},
+                                  {42, 20, blue},
+                                  {100, 60, blue},
+                                  {10, 5, c_black},
+                                  {125, 50, c_black},
+                                  {60, 95, c_black}});
+    EXPECT_EQ(r->transform().port_w, 100);
+}
+
+TEST_F(offscreen, primitives_fill_where_they_should) {
+    one_to_one();
+    r->begin_frame(c_black);
+    r->draw_rect(5, 5, 45, 45, green, 1, true);
+    r->draw_circle(80, 25, 18, red, 1, false);
+    r->draw_circle(130, 25, 18, blue, 1, true);
+    r->draw_line(10, 80, 150, 80, 6, c_white, 1);
+    r->draw_triangle(10, 95, 150, 95, 10, 118, red, red, red, 1);
+    r->end_frame();
+    expect_pixels(frame().get(), {
+                                     {5, 25, green},     // outline edge
+                                     {25, 25, c_black},  // hollow
+                                     {80, 25, red},
+                                     {80, 9, red},
+                                     {80, 5, c_black},
+                                     {130, 25, c_black},
+                                     {147, 25, blue},
+                                     {130, 7, blue},
+                                     {80, 80, c_white},
+                                     {80, 78, c_white},
+                                     {80, 86, c_black},
+                                     {15, 100, red},
+                                     {140, 115, c_black},
+                                 });
+}
+
+TEST_F(offscreen, triangles_blend_their_corner_colours) {
+    one_to_one();
+    r->begin_frame(c_black);
+    r->draw_triangle(0, 0, 160, 0, 0, 120, red, green, blue, 1);
+    r->end_frame();
+    surface_ptr f = frame();
+    const SDL_Color near_red = pixel(f.get(), 3, 3), near_green = pixel(f.get(), 150, 2),
+                    near_blue = pixel(f.get(), 2, 110);
+    EXPECT_GT(near_red.r, 200) << describe(near_red);
+    EXPECT_GT(near_green.g, 200) << describe(near_green);
+    EXPECT_GT(near_blue.b, 200) << describe(near_blue);
+}
+
+TEST_F(offscreen, surfaces_keep_pixel_density_and_draw_back) {
+    scratch_folder dir;
+    platform::view_transform t;
+    t.scale_x = t.scale_y = 2;
+    r->set_transform(t);
+    const int s = r->surface_create(20, 15);  // 40 x 30 pixels at this density
+    ASSERT_GT(s, 0);
+    r->begin_frame(c_black);
+    r->surface_set_target(s);
+    r->clear(blue, 1);
+    r->draw_rect(0, 0, 5, 5, red, 1, false);
+    r->surface_reset_target();
+    EXPECT_DOUBLE_EQ(r->transform().scale_x, 2) << "the output's transform comes back";
+    r->draw_surface(s, 10, 10, 1, 1, 1);  // pixels 20..60, 20..50
+    r->end_frame();
+    expect_pixels(frame().get(), {{25, 25, red}, {50, 40, blue}, {62, 40, c_black}});
+
+    ASSERT_TRUE(r->surface_save_png(s, dir.file("s.png")));
+    surface_ptr png(IMG_Load(dir.file("s.png").c_str()));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->w, 40);
+    EXPECT_EQ(png->h, 30);
+    expect_pixels(png.get(), {{2, 2, red}, {30, 20, blue}});
+
+    r->surface_free(s);
+    EXPECT_FALSE(r->surface_exists(s));
+    EXPECT_FALSE(r->surface_save_png(s, dir.file("gone.png")));
+}
+
+TEST_F(offscreen, a_lost_device_drops_surfaces_but_keeps_images_and_fonts) {
+    one_to_one();
+    const int tex =
+        r->load_vector_images({{test_support::solid_svg("#00ff00", 16, 16), 16, 16}})[0];
+    const int font = r->load_font(font_file, 12);
+    ASSERT_GE(font, 0);
+    const int s = r->surface_create(10, 10);
+    r->surface_set_target(s);
+    r->device_lost();
+    EXPECT_FALSE(r->surface_exists(s));
+    r->begin_frame(c_black);
+    r->draw_texture(tex, 10, 10, 40, 40, 0, 0, 1, 1, 0, c_white, 1);
+    r->draw_text_line(font, "Borvash", 60, 20, platform::halign::left, platform::valign::top,
+                      c_white, 1, 1, 1, 0);
+    r->end_frame();
+    surface_ptr f = frame();
+    expect_pixels(f.get(), {{30, 30, green}});
+    int lit = 0;
+    for (int y = 15; y < 45; ++y)
+        for (int x = 58; x < 160; ++x)
+            lit += pixel(f.get(), x, y).r > 128;
+    EXPECT_GT(lit, 40) << "text still draws after the glyph textures came back";
+}
+
+TEST_F(offscreen, screenshot_asked_mid_frame_is_written_when_the_frame_ends) {
+    scratch_folder dir;
+    r->begin_frame(c_black);
+    r->draw_rect(0, 0, 160, 120, red, 1, false);
+    ASSERT_TRUE(r->screenshot_png(dir.file("mid.png")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("mid.png")));
+    r->draw_rect(0, 0, 80, 120, green, 1, false);
+    r->end_frame();
+    surface_ptr png(IMG_Load(dir.file("mid.png").c_str()));
+    expect_pixels(png.get(), {{40, 60, green}, {120, 60, red}});
+}
+
+class text : public offscreen {
+  protected:
+    void SetUp() override {
+        offscreen::SetUp();
+        // Font pixels map one to one onto the output.
+        platform::view_transform t;
+        t.scale_x = t.scale_y = sdl_renderer::font_density;
+        r->set_transform(t);
+        font = r->load_font(font_file, 10);
+        ASSERT_GE(font, 0);
+    }
+    lit_box draw(std::string_view line, double x, double y, platform::halign h, platform::valign v,
+                 double angle = 0, rgb colour = c_white) {
+        r->begin_frame(c_black);
+        r->draw_text_line(font, line, x, y, h, v, colour, 1, 1, 1, angle);
+        r->end_frame();
+        surface_ptr f = frame();
+        return lit_pixels(f.get());
+    }
+    int font = -1;
+};
+
+TEST_F(text, metrics_grow_with_the_text) {
+    EXPECT_DOUBLE_EQ(r->text_width(font, ""), 0);
+    const double a = r->text_width(font, "Hello"), b = r->text_width(font, "Hello world");
+    EXPECT_GT(a, 10);
+    EXPECT_GT(b, a + 10);
+    EXPECT_NEAR(r->line_height(font), 10 * 1.16, 1.0);
+    EXPECT_EQ(r->load_font(font_file, 10), font) << "registered once";
+    EXPECT_EQ(r->load_font("/no/such/font.ttf", 10), -1);
+    EXPECT_DOUBLE_EQ(r->text_width(-1, "Hello"), 0);
+    EXPECT_GT(r->text_width(font, "\xc3\xa9\xc3\xa9"), r->text_width(font, ".."))
+        << "UTF-8 accents are glyphs";
+}
+
+TEST_F(text, lines_align_about_their_anchor) {
+    const double w = r->text_width(font, "Hamburg"), h = r->line_height(font);
+    const lit_box left = draw("Hamburg", 10, 10, platform::halign::left, platform::valign::top);
+    ASSERT_GT(left.count, 50);
+    EXPECT_NEAR(left.left, 20, 3);
+    EXPECT_NEAR(left.right, 20 + 2 * w, 4);
+    EXPECT_GE(left.top, 20);
+    EXPECT_LE(left.bottom, 20 + 2 * h);
+
+    const lit_box centre =
+        draw("Hamburg", 40, 30, platform::halign::center, platform::valign::middle);
+    EXPECT_NEAR((centre.left + centre.right) / 2.0, 80, 3);
+    EXPECT_NEAR(centre.right - centre.left, left.right - left.left, 1);
+    const lit_box right =
+        draw("Hamburg", 70, 50, platform::halign::right, platform::valign::bottom);
+    EXPECT_NEAR(right.right, 140, 3);
+    EXPECT_LE(right.bottom, 100);
+}
+
+TEST_F(text, glyphs_sit_on_the_pen_with_their_bearings_and_kerning) {
+    // "j" reaches left of its pen, "A" right of its advance; "AV" and "To" kern.
+    TTF_Font* f = TTF_OpenFont(font_file, 20);
+    ASSERT_TRUE(f);
+    for (const char* line : {"j", "A", "f", "AV", "To", "Wj", "\xc3\xa9t\xc3\xa9"}) {
+        SCOPED_TRACE(line);
+        int pen = 0, left = 1 << 20, right = -(1 << 20);
+        Uint32 prev = 0;
+        for (std::size_t i = 0; line[i];) {
+            const Uint32 c = platform::sdl::next_code_point(line, i);
+            if (prev) pen += TTF_GetFontKerningSizeGlyphs32(f, prev, c);
+            int minx, maxx, miny, maxy, advance;
+            ASSERT_EQ(TTF_GlyphMetrics32(f, c, &minx, &maxx, &miny, &maxy, &advance), 0);
+            left = std::min(left, pen + minx);
+            right = std::max(right, pen + maxx - 1);
+            pen += advance;
+            prev = c;
+        }
+        const lit_box ink = draw(line, 10, 10, platform::halign::left, platform::valign::top);
+        EXPECT_NEAR(ink.left, 20 + left, 1);
+        EXPECT_NEAR(ink.right, 20 + right, 1);
+        EXPECT_NEAR(r->text_width(font, line), pen / sdl_renderer::font_density, 1e-9);
+    }
+    TTF_CloseFont(f);
+}
+
+TEST_F(text, colour_and_rotation) {
+    const lit_box flat =
+        draw("Wide line", 40, 30, platform::halign::center, platform::valign::middle, 0, red);
+    const lit_box turned =
+        draw("Wide line", 40, 30, platform::halign::center, platform::valign::middle, 90, red);
+    EXPECT_GT(flat.right - flat.left, 2 * (flat.bottom - flat.top));
+    EXPECT_GT(turned.bottom - turned.top, 2 * (turned.right - turned.left));
+    EXPECT_NEAR((turned.top + turned.bottom) / 2.0, 60, 3);
+    r->begin_frame(c_black);
+    r->draw_text_line(font, "Wide line", 10, 10, platform::halign::left, platform::valign::top, red,
+                      1, 1, 1, 0);
+    r->end_frame();
+    surface_ptr f = frame();
+    int reddish = 0, other = 0;
+    for (int y = 0; y < f->h; ++y)
+        for (int x = 0; x < f->w; ++x) {
+            const SDL_Color c = pixel(f.get(), x, y);
+            if (c.r > 64) ++reddish;
+            if (c.g > 16 || c.b > 16) ++other;
+        }
+    EXPECT_GT(reddish, 50);
+    EXPECT_EQ(other, 0);
+}
+
+}  // namespace
