@@ -16,8 +16,12 @@
 namespace {
 
 std::string binary() {
-    const char* b = std::getenv("BORVASH_BINARY");
-    return b ? b : "";
+    if (const char* b = std::getenv("BORVASH_BINARY")) return b;
+#ifdef BORVASH_BINARY_PATH
+    return BORVASH_BINARY_PATH;
+#else
+    return "";
+#endif
 }
 
 int run(const std::string& args) {
@@ -27,7 +31,7 @@ int run(const std::string& args) {
 }
 
 #define NEED_BINARY() \
-    if (binary().empty()) GTEST_SKIP() << "BORVASH_BINARY not set (run through ctest)"
+    if (binary().empty()) GTEST_SKIP() << "the game binary is unknown (set BORVASH_BINARY)"
 
 TEST(cli, a_headless_run_leaves_a_save_with_every_key) {
     NEED_BINARY();
