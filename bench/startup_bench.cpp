@@ -22,7 +22,9 @@ void images(benchmark::State& state, bool cached, int threads) {
         r->set_cache_folder(cache_folder().string());
         borvash::game g({r.get()}, {}, 1);
         borvash::register_images(g);
-        g.images().load_into(*r);
+        g.images().bind(r.get(), 2.0);
+        g.images().load_group("");
+        borvash::ensure_theme_images(g, 0);
     }
     long frames = 0;
     for (auto _ : state) {
@@ -33,11 +35,14 @@ void images(benchmark::State& state, bool cached, int threads) {
         if (cached) r->set_cache_folder(cache_folder().string());
         borvash::game g({r.get()}, {}, 1);
         state.ResumeTiming();
+        // What start-up makes: the shared pictures and the Basic theme's.
         borvash::register_images(g);
-        g.images().load_into(*r);
+        g.images().bind(r.get(), 2.0);
+        g.images().load_group("");
+        borvash::ensure_theme_images(g, 0);
         frames = 0;
         for (const auto& im : g.images().all())
-            frames += im.frames;
+            if (!im.textures.empty()) frames += im.frames;
     }
     state.counters["frames"] = static_cast<double>(frames);
 }
@@ -54,6 +59,21 @@ void images_from_cache_one_thread(benchmark::State& s) {
 BENCHMARK(images_rasterised_one_thread)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(images_rasterised_all_threads)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(images_from_cache_one_thread)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A theme worn for the first time in a process (its pictures made at run start).
+void one_more_theme(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto r = platform::sdl::sdl_renderer::offscreen(720, 480);
+        r->set_raster_threads(1);
+        borvash::game g({r.get()}, {}, 1);
+        borvash::register_images(g);
+        g.images().bind(r.get(), 2.0);
+        state.ResumeTiming();
+        borvash::ensure_theme_images(g, 2);
+    }
+}
+BENCHMARK(one_more_theme)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void sounds(benchmark::State& state) {
     for (auto _ : state)

@@ -27,20 +27,29 @@ int image_bank::find(std::string_view name) const {
     return it == by_name_.end() ? -1 : it->second;
 }
 
-void image_bank::load_into(platform::renderer& r, double pixel_scale) {
+void image_bank::load_group(const std::string& group) {
+    if (!renderer_) return;
+    load_into(*renderer_, default_scale_, [&group](const image& im) { return im.group == group; });
+}
+
+void image_bank::load_into(platform::renderer& r, double pixel_scale,
+                           const std::function<bool(const image&)>& which) {
     std::vector<platform::vector_image> todo;
     std::vector<std::pair<int, int>> owner;  // image, frame
     for (std::size_t i = 0; i < images_.size(); ++i) {
         image& img = images_[i];
         if (!img.svg || static_cast<int>(img.textures.size()) == img.frames) continue;
+        if (which && !which(img)) continue;
         img.textures.assign(static_cast<std::size_t>(img.frames), -1);
-        const int pw = std::max(1, static_cast<int>(std::lround(img.width * pixel_scale)));
-        const int ph = std::max(1, static_cast<int>(std::lround(img.height * pixel_scale)));
+        const double scale = img.pixel_scale > 0 ? img.pixel_scale : pixel_scale;
+        const int pw = std::max(1, static_cast<int>(std::lround(img.width * scale)));
+        const int ph = std::max(1, static_cast<int>(std::lround(img.height * scale)));
         for (int f = 0; f < img.frames; ++f) {
             todo.push_back({img.svg(f), pw, ph});
             owner.emplace_back(static_cast<int>(i), f);
         }
     }
+    if (todo.empty()) return;
     const std::vector<int> handles = r.load_vector_images(todo);
     for (std::size_t k = 0; k < handles.size() && k < owner.size(); ++k)
         images_[static_cast<std::size_t>(owner[k].first)]

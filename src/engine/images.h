@@ -30,6 +30,9 @@ struct image {
     // SVG document of one frame; its viewBox is "0 0 width height" in logical units.
     std::function<std::string(int frame)> svg;
     std::vector<int> textures;  // one per frame once loaded into a renderer
+    // Pictures of one group are rasterised together, when first needed ("" : at start-up).
+    std::string group;
+    double pixel_scale = 0;  // pixels per unit; 0 takes the bank's default
 };
 
 class image_bank {
@@ -43,14 +46,24 @@ class image_bank {
     std::size_t size() const { return images_.size(); }
     const std::vector<image>& all() const { return images_; }
 
-    // Rasterises every image at pixel_scale pixels per unit (2: sharp on large windows).
-    void load_into(platform::renderer& r, double pixel_scale = 2.0);
+    // Rasterises the images not loaded yet at pixel_scale pixels per unit (2: sharp on large
+    // windows), all of them or those `which` picks.
+    void load_into(platform::renderer& r, double pixel_scale = 2.0,
+                   const std::function<bool(const image&)>& which = {});
+    // Rasterises one group if it is not loaded yet (no-op without a renderer set by bind).
+    void load_group(const std::string& group);
+    void bind(platform::renderer* r, double pixel_scale) {
+        renderer_ = r;
+        default_scale_ = pixel_scale;
+    }
     bool loaded() const { return loaded_; }
 
   private:
     std::vector<image> images_;
     std::unordered_map<std::string, int> by_name_;
     bool loaded_ = false;
+    platform::renderer* renderer_ = nullptr;
+    double default_scale_ = 2.0;
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ void painter::sprite_ext(int img, double frame, double x, double y, double xscal
     int f = static_cast<int>(std::floor(frame)) % n;
     if (f < 0) f += n;
     ++calls_;
+    if (im.textures[static_cast<std::size_t>(f)] < 0) return;
     r_->draw_texture(im.textures[static_cast<std::size_t>(f)], x, y, im.width, im.height,
                      im.origin_x, im.origin_y, xscale, yscale, angle, blend, alpha);
 }

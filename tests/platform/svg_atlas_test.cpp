@@ -231,7 +231,8 @@ TEST(atlas_cache, keeps_only_the_entries_used_last) {
     scratch_folder dir;
     std::ofstream(dir.file("savefile.ini")) << "not the cache's";
     std::vector<std::vector<vector_image>> sets;
-    for (int n = 1; n <= 5; ++n)
+    const int full = static_cast<int>(platform::sdl::atlas_cache_entries);
+    for (int n = 1; n <= full + 1; ++n)
         sets.push_back(busy_pictures(n));
     const auto write = [&](const std::vector<vector_image>& p) {
         ASSERT_TRUE(save_atlas_cache(dir.path(), atlas_key(p), rasterise_atlas(p, 1), 1));
@@ -245,17 +246,17 @@ TEST(atlas_cache, keeps_only_the_entries_used_last) {
             atlas_cache_index(dir.path(), atlas_key(p)),
             std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours));
     };
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < full; ++i) {
         write(sets[static_cast<std::size_t>(i)]);
-        age(sets[static_cast<std::size_t>(i)], 10 - i);  // set 0 is the oldest
+        age(sets[static_cast<std::size_t>(i)], 100 - i);  // set 0 is the oldest
     }
     // A hit on the oldest makes it the newest.
     ASSERT_TRUE(load_atlas_cache(dir.path(), atlas_key(sets[0]), sets[0].size(), 1));
-    write(sets[3]);
+    write(sets[static_cast<std::size_t>(full)]);
     EXPECT_TRUE(cached(sets[0]));
     EXPECT_FALSE(cached(sets[1]));
-    EXPECT_TRUE(cached(sets[2]));
-    EXPECT_TRUE(cached(sets[3]));
+    for (int i = 2; i <= full; ++i)
+        EXPECT_TRUE(cached(sets[static_cast<std::size_t>(i)])) << i;
     EXPECT_FALSE(std::filesystem::exists(atlas_cache_page(dir.path(), atlas_key(sets[1]), 0)));
     EXPECT_TRUE(std::filesystem::exists(dir.file("savefile.ini")));
 }

@@ -4,11 +4,32 @@
 #include "art/images/effects_images.h"
 #include "art/images/theme_art.h"
 #include "art/images/ui_images.h"
+#include "art/palette.h"
 #include "art/images/worm_images.h"
 #include "art/sound/sounds.h"
 #include "game/core/game.h"
 
 namespace borvash {
+
+namespace {
+
+bool ends_with(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A theme's pictures are only needed while it is worn, so they are made on first use. The far
+// sky layers are soft gradients and clouds: they need fewer pixels than the sharp-edged art.
+void sort_into_groups(engine::image_bank& bank) {
+    for (std::size_t i = 0; i < bank.size(); ++i) {
+        engine::image& im = bank.at(static_cast<int>(i));
+        for (std::string_view theme : art::theme_names)
+            if (ends_with(im.name, "_" + std::string(theme))) im.group = std::string(theme);
+        if (im.name.rfind("spr_background", 0) == 0) im.pixel_scale = 1;
+        if (im.name.rfind("spr_parallex", 0) == 0) im.pixel_scale = 1.5;
+    }
+}
+
+}  // namespace
 
 void register_images(game& g) {
     auto& bank = g.images();
@@ -16,12 +37,22 @@ void register_images(game& g) {
     art::add_worm_images(bank);
     art::add_effect_images(bank);
     art::add_ui_images(bank);
+    sort_into_groups(bank);
+}
+
+void ensure_theme_images(game& g, int theme) {
+    if (theme < 0 || theme >= art::theme_count) return;
+    g.images().load_group(std::string(art::theme_names[static_cast<std::size_t>(theme)]));
 }
 
 asset_report load_assets(game& g, bool rasterise) {
     asset_report r;
     register_images(g);
-    if (rasterise) g.images().load_into(g.gfx());
+    if (rasterise) {
+        g.images().bind(&g.gfx(), 2.0);
+        g.images().load_group("");
+        ensure_theme_images(g, 0);
+    }
     r.images = static_cast<int>(g.images().size());
     for (const auto& im : g.images().all())
         r.frames += im.frames;

@@ -9,9 +9,12 @@ struct asset_report {
     bool fonts_found = false;
 };
 
-// Registers all images (rasterised only when `rasterise`), fonts and sounds.
+// Registers all images, fonts and sounds. With `rasterise`, the pictures every screen needs
+// and those of the Basic theme are made now; each other theme's when it is first worn.
 asset_report load_assets(game& g, bool rasterise);
 // Images only (logic tests need sizes and collision shapes, not pictures).
 void register_images(game& g);
+// Makes the pictures of theme 0..5 if they are not made yet (nothing when not rasterising).
+void ensure_theme_images(game& g, int theme);
 
 }  // namespace borvash

@@ -21,6 +21,7 @@ gallery_layout plan_gallery(const engine::image_bank& images) {
 bool write_gallery(game& g, const std::string& path) {
     const gallery_layout l = plan_gallery(g.images());
     auto& r = g.gfx();
+    g.images().load_into(r, 2.0);  // every theme, not only the one worn at start
     auto& d = g.draw();
     if (r.output_width() < l.width || r.output_height() < l.height) {
         std::fprintf(stderr, "borvash: the gallery needs %d x %d pixels\n", l.width, l.height);

@@ -5,18 +5,21 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <numeric>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <thread>
 
+#include "platform/sdl/qoi.h"
+
 namespace platform::sdl {
 
 namespace {
 
 constexpr const char* index_magic = "borvash-atlas";
-constexpr int index_version = 2;
+constexpr int index_version = 3;  // pages stored as QOI
 
 struct fnv1a {
     std::uint64_t h = 14695981039346656037ull;
@@ -84,17 +87,6 @@ void copy_pixels(const Uint32* from, Uint32* to, int n, bool swap_red_blue) {
         const Uint32 v = from[x];
         to[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
     }
-}
-
-surface_ptr to_page_format(surface_ptr s) {
-    if (!s || s->format->format == atlas_pixel_format) return s;
-    if (s->format->format != SDL_PIXELFORMAT_ABGR8888)
-        return surface_ptr(SDL_ConvertSurfaceFormat(s.get(), atlas_pixel_format, 0));
-    surface_ptr out = blank_page(s->w, s->h);
-    if (out)
-        for (int y = 0; y < s->h; ++y)
-            copy_pixels(row(s.get(), y), row(out.get(), y), s->w, true);
-    return out;
 }
 
 // Copies the picture to (x, y) and repeats its outer pixels into the border around it.
@@ -254,13 +246,44 @@ atlas rasterise_atlas(const std::vector<vector_image>& images, int threads) {
     return out;
 }
 
+namespace {
+
+surface_ptr read_page(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    if (!qoi_decode(bytes, w, h, pixels)) return nullptr;
+    surface_ptr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, atlas_pixel_format));
+    if (!s) return nullptr;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(
+            static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+            pixels.data() + static_cast<std::ptrdiff_t>(y) * w, static_cast<std::size_t>(w) * 4);
+    return s;
+}
+
+bool write_page(SDL_Surface& page, const std::filesystem::path& path) {
+    if (page.format->format != atlas_pixel_format || SDL_MUSTLOCK(&page)) return false;
+    const auto bytes =
+        qoi_encode(static_cast<const std::uint32_t*>(page.pixels), page.w, page.h, page.pitch / 4);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
 std::filesystem::path atlas_cache_index(const std::filesystem::path& folder, std::uint64_t key) {
     return folder / ("atlas-" + hex_key(key) + ".txt");
 }
 
 std::filesystem::path atlas_cache_page(const std::filesystem::path& folder, std::uint64_t key,
                                        std::size_t page) {
-    return folder / ("atlas-" + hex_key(key) + "-" + std::to_string(page) + ".png");
+    return folder / ("atlas-" + hex_key(key) + "-" + std::to_string(page) + ".qoi");
 }
 
 std::optional<atlas> load_atlas_cache(const std::filesystem::path& folder, std::uint64_t key,
@@ -290,8 +313,7 @@ std::optional<atlas> load_atlas_cache(const std::filesystem::path& folder, std::
     out.pages.resize(page_count);
     const format_pin pin;
     parallel_for(page_count, threads, [&](std::size_t i) {
-        surface_ptr s = to_page_format(
-            surface_ptr(IMG_Load(atlas_cache_page(folder, key, i).string().c_str())));
+        surface_ptr s = read_page(atlas_cache_page(folder, key, i));
         if (s && s->w == dims[i].x && s->h == dims[i].y) out.pages[i] = std::move(s);
     });
     for (const surface_ptr& p : out.pages)
@@ -337,7 +359,7 @@ bool save_atlas_cache(const std::filesystem::path& folder, std::uint64_t key, co
         std::filesystem::path tmp = path;
         tmp += ".tmp";
         std::error_code err;
-        if (IMG_SavePNG(a.pages[i].get(), tmp.string().c_str()) == 0) {
+        if (write_page(*a.pages[i], tmp)) {
             std::filesystem::rename(tmp, path, err);
             saved[i] = !err;
         }

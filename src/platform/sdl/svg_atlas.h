@@ -57,7 +57,8 @@ bool save_atlas_cache(const std::filesystem::path& folder, std::uint64_t key, co
                       int threads);
 // Keeps the `keep` entries used last (a hit counts as use) and deletes the rest.
 void prune_atlas_cache(const std::filesystem::path& folder, std::size_t keep);
-inline constexpr std::size_t atlas_cache_entries = 3;
+// One batch per theme plus the shared pictures, with room for a changed build or two.
+inline constexpr std::size_t atlas_cache_entries = 12;
 // The index file of a key; an entry without it does not count.
 std::filesystem::path atlas_cache_index(const std::filesystem::path& folder, std::uint64_t key);
 std::filesystem::path atlas_cache_page(const std::filesystem::path& folder, std::uint64_t key,
