@@ -53,10 +53,16 @@ bool write_gallery(game& g, const std::string& path) {
             const double x = cx + (im.origin_x - im.width / 2) * s;
             const double y = top + 2 + l.picture / 2.0 + (im.origin_y - im.height / 2) * s;
             d.sprite_ext(static_cast<int>(i), f, x, y, s, s, 0, platform::c_white, 1);
-            std::string label = im.name.rfind("spr_", 0) == 0 ? im.name.substr(4) : im.name;
-            if (im.frames > 1) label += " " + std::to_string(f);
+            // Two lines: what it is, then its theme (or group) and frame.
+            std::string name = im.name.rfind("spr_", 0) == 0 ? im.name.substr(4) : im.name;
+            std::string second = im.group;
+            if (!im.group.empty() && name.size() > im.group.size() + 1)
+                name.resize(name.size() - im.group.size() - 1);
+            if (im.frames > 1) second += (second.empty() ? "" : " ") + std::to_string(f);
             d.set_colour(platform::c_white);
-            d.text(cx, top + l.picture + 3, label);
+            d.text(cx, top + l.picture + 2, name);
+            d.set_colour({255, 220, 120});
+            d.text(cx, top + l.picture + 14, second);
         }
     }
     r.end_frame();

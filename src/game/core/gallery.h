@@ -11,9 +11,9 @@ namespace borvash {
 class game;
 
 struct gallery_layout {
-    int columns = 24;
-    int cell = 110;    // pixels per cell, the label included
-    int picture = 92;  // the picture's box inside a cell
+    int columns = 20;
+    int cell = 140;     // pixels per cell, the two label lines included
+    int picture = 100;  // the picture's box inside a cell
     int width = 0, height = 0;
 };
 gallery_layout plan_gallery(const engine::image_bank& images);
