@@ -21,7 +21,9 @@ std::string blood_extra(int frame) {
     const colour c = blood_red;
     const std::string g = lit(s, 1, 1, 9, 9, c);
     switch (frame % 4) {
-        case 0: s.circle(5, 5, 3.9, fill_url(g, 1)); break;
+        case 0:
+            s.circle(5, 5, 3.9, fill_url(g, 1));
+            break;
         case 1:
             s.path("M5,0.6 Q9,5 9,6.3 Q9,9.3 5,9.3 Q1,9.3 1,6.3 Q1,5 5,0.6 Z", fill_url(g, 1));
             break;
@@ -38,9 +40,9 @@ std::string blood_extra(int frame) {
     return s.str();
 }
 
-constexpr std::array<colour, 8> confetti_colours = {
-    rgb(0xe8443a), rgb(0xffc93c), rgb(0x3a8ae8), rgb(0x4cc34a),
-    rgb(0xff5fd2), rgb(0xff8a1a), rgb(0x9a5ae8), rgb(0x2fd0e0)};
+constexpr std::array<colour, 8> confetti_colours = {rgb(0xe8443a), rgb(0xffc93c), rgb(0x3a8ae8),
+                                                    rgb(0x4cc34a), rgb(0xff5fd2), rgb(0xff8a1a),
+                                                    rgb(0x9a5ae8), rgb(0x2fd0e0)};
 
 // One piece in a box of size z; shapes and colours run through separate cycles so the eight
 // frames are eight different pieces.
@@ -65,8 +67,8 @@ void confetti_piece(svg& s, int frame, double z) {
             break;
         case 3: {
             const std::string d = "M" + num(z * 0.1) + "," + num(m) + " Q" + num(z * 0.3) + "," +
-                                  num(z * 0.1) + " " + num(m) + "," + num(m) + " T" +
-                                  num(z * 0.9) + "," + num(m);
+                                  num(z * 0.1) + " " + num(m) + "," + num(m) + " T" + num(z * 0.9) +
+                                  "," + num(m);
             s.path(d, line(c, z * 0.2));
             break;
         }
@@ -102,9 +104,9 @@ std::string flame(double z) {
 std::string smoke(double z) {
     svg s(z, z);
     for (auto [x, y, r] : {std::tuple{0.42, 0.55, 0.36}, {0.62, 0.45, 0.34}, {0.5, 0.4, 0.3}}) {
-        const std::string g = s.radial(x * z, y * z, r * z,
-                                       {{0, rgb(0xf0f0f0)}, {0.6, rgb(0xd8d8d8)}, {1, rgb(0xc8c8c8)}},
-                                       {0.9, 0.55, 0});
+        const std::string g = s.radial(
+            x * z, y * z, r * z, {{0, rgb(0xf0f0f0)}, {0.6, rgb(0xd8d8d8)}, {1, rgb(0xc8c8c8)}},
+            {0.9, 0.55, 0});
         s.circle(x * z, y * z, r * z, {g, "none", 0, 1});
     }
     return s.str();
@@ -112,9 +114,9 @@ std::string smoke(double z) {
 
 std::string shield() {
     svg s(80, 80);
-    const std::string g = s.radial(40, 40, 38,
-                                   {{0, rgb(0xbff4ff)}, {0.7, rgb(0x7ad8ff)}, {1, rgb(0x3aa8ff)}},
-                                   {0.05, 0.22, 0.6});
+    const std::string g =
+        s.radial(40, 40, 38, {{0, rgb(0xbff4ff)}, {0.7, rgb(0x7ad8ff)}, {1, rgb(0x3aa8ff)}},
+                 {0.05, 0.22, 0.6});
     s.circle(40, 40, 37, {g, "none", 0, 1});
     // A faint honeycomb so the bubble reads as a force field.
     for (int row = -2; row <= 2; ++row)
@@ -136,9 +138,8 @@ std::string shield() {
 
 std::string track_circle() {
     svg s(32, 32);
-    const std::string g = s.radial(16, 16, 16, {{0, rgb(0x140c08)}, {0.7, rgb(0x140c08)},
-                                                {1, rgb(0x140c08)}},
-                                   {1, 0.85, 0});
+    const std::string g = s.radial(
+        16, 16, 16, {{0, rgb(0x140c08)}, {0.7, rgb(0x140c08)}, {1, rgb(0x140c08)}}, {1, 0.85, 0});
     s.circle(16, 16, 16, {g, "none", 0, 1});
     return s.str();
 }
@@ -166,12 +167,12 @@ void add_particles(engine::image_bank& bank) {
         confetti_piece(s, f + 1, 20);
         return s.str();
     });
-    for (auto [name, z] : {std::pair{"spr_flame", 32.0}, {"spr_flame_big", 64.0},
-                           {"spr_flame_small", 16.0}})
+    for (auto [name, z] :
+         {std::pair{"spr_flame", 32.0}, {"spr_flame_big", 64.0}, {"spr_flame_small", 16.0}})
         add_centred(bank, name, 1, z, z, oval(z * 0.15, z * 0.15, z * 0.85, z * 0.85),
                     [z](int) { return flame(z); });
-    for (auto [name, z] : {std::pair{"spr_smoke", 32.0}, {"spr_smoke_big", 64.0},
-                           {"spr_smoke_small", 16.0}})
+    for (auto [name, z] :
+         {std::pair{"spr_smoke", 32.0}, {"spr_smoke_big", 64.0}, {"spr_smoke_small", 16.0}})
         add_centred(bank, name, 1, z, z, oval(z * 0.1, z * 0.1, z * 0.9, z * 0.9),
                     [z](int) { return smoke(z); });
     add_centred(bank, "spr_shield", 1, 80, 80, oval(3, 3, 77, 77), [](int) { return shield(); });

@@ -39,8 +39,7 @@ void door(svg& s, colour body, colour window, colour stripe, bool has_stripe) {
 }
 
 void bumper(svg& s, colour c) {
-    s.path("M2,10 Q12,6 22,10 L22,15 Q12,11.5 2,15 Z",
-           fill_url(lit(s, 2, 6, 22, 15, c), thin));
+    s.path("M2,10 Q12,6 22,10 L22,15 Q12,11.5 2,15 Z", fill_url(lit(s, 2, 6, 22, 15, c), thin));
     s.path("M4,10.5 Q12,7.5 20,10.5", with_opacity(line(highlight, 1), 0.7));
 }
 
@@ -68,11 +67,21 @@ std::string car_part(int frame) {
     svg s(z, z);
     const colour body = rgb(0x6a4a86);
     switch (frame % 5) {
-        case 0: wheel(s, 9.5, orange); break;
-        case 1: door(s, body, rgb(0x9fdcf4), orange, false); break;
-        case 2: bumper(s, steel); break;
-        case 3: lamp(s, rgb(0xfff2a8)); break;
-        default: pipe(s, steel, 18); break;
+        case 0:
+            wheel(s, 9.5, orange);
+            break;
+        case 1:
+            door(s, body, rgb(0x9fdcf4), orange, false);
+            break;
+        case 2:
+            bumper(s, steel);
+            break;
+        case 3:
+            lamp(s, rgb(0xfff2a8));
+            break;
+        default:
+            pipe(s, steel, 18);
+            break;
     }
     return s.str();
 }
@@ -81,14 +90,20 @@ std::string police_part(int frame) {
     svg s(z, z);
     const colour body = rgb(0x2e2a3a);
     switch (frame % 5) {
-        case 0: wheel(s, 9.5, steel); break;
-        case 1: door(s, body, rgb(0x9fdcf4), orange, true); break;
+        case 0:
+            wheel(s, 9.5, steel);
+            break;
+        case 1:
+            door(s, body, rgb(0x9fdcf4), orange, true);
+            break;
         case 2:
             s.rect(4, 15, 16, 4, fill_ink(tyre, thin), 1.5);
             s.path("M6,15 Q6,6 12,6 Q18,6 18,15 Z", fill_url(lit(s, 6, 6, 18, 15, orange), thin));
             shine(s, 10, 9, 1.8, 1.2, 0.8);
             break;
-        case 3: bumper(s, rgb(0x4a4458)); break;
+        case 3:
+            bumper(s, rgb(0x4a4458));
+            break;
         default:
             s.circle(m, m, 7, fill_url(lit(s, 5, 5, 19, 19, steel), thin));
             s.path("M8,12 L16,12 M12,8 L12,16", line(rgb(0x68747c), 1.6));
@@ -101,14 +116,20 @@ std::string armoured_part(int frame) {
     svg s(z, z);
     const colour armour = rgb(0x2a2230), dark = rgb(0x1a1620);
     switch (frame % 5) {
-        case 0: wheel(s, 10.5, rgb(0x5a5460)); break;
-        case 1: plate(s, rgb(0x4a3e56), orange); break;
+        case 0:
+            wheel(s, 10.5, rgb(0x5a5460));
+            break;
+        case 1:
+            plate(s, rgb(0x4a3e56), orange);
+            break;
         case 2:
             s.ellipse(m, 13, 9, 6, fill_url(lit(s, 3, 7, 21, 19, rgb(0x4a3e56)), thin));
             s.ellipse(m, 12, 5.5, 3.2, fill_ink(armour, 1));
             s.rect(10.5, 7.5, 3, 2, fill_ink(steel, 0.8), 0.8);
             break;
-        case 3: pipe(s, rgb(0x5a5460), 20); break;
+        case 3:
+            pipe(s, rgb(0x5a5460), 20);
+            break;
         default:
             for (int i = 0; i < 3; ++i) {
                 const double x = 3 + i * 6.2;
@@ -141,12 +162,16 @@ std::string helicopter_part(int frame) {
         case 2:
             s.path("M3,16 L21,16 Q23,16 22,13", line(ink, 4));
             s.path("M3,16 L21,16 Q23,16 22,13", line(steel, 2.2));
-            for (double x : {8.0, 16.0}) s.path("M" + num(x) + ",16 L" + num(x + 2) + ",7", line(ink, 2.4));
+            for (double x : {8.0, 16.0})
+                s.path("M" + num(x) + ",16 L" + num(x + 2) + ",7", line(ink, 2.4));
             break;
-        case 3: door(s, body, orange, slime, true); break;
+        case 3:
+            door(s, body, orange, slime, true);
+            break;
         default:
             s.rect(4, 7, 14, 10, fill_url(lit(s, 4, 7, 18, 17, rgb(0x68747c)), thin), 2);
-            for (double x : {7.0, 10.0, 13.0}) s.path("M" + num(x) + ",9 L" + num(x) + ",15", line(ink, 1));
+            for (double x : {7.0, 10.0, 13.0})
+                s.path("M" + num(x) + ",9 L" + num(x) + ",15", line(ink, 1));
             s.circle(19.5, 12, 2.8, fill_ink(slime, 1));
             break;
     }

@@ -31,8 +31,8 @@ std::string gem(int frame) {
 void ore(svg& s) {
     const std::string rock = "M3,16 L5,8 L11,4 L18,5 L22,11 L20,19 L11,21 Z";
     s.path(rock, fill_url(lit(s, 3, 4, 22, 21, rgb(0x8a7a6a)), thin));
-    for (auto [x, y, r] : {std::tuple{9.0, 10.0, 2.4}, {15.5, 14.0, 2.0}, {14.0, 8.0, 1.3},
-                           {8.5, 16.0, 1.4}}) {
+    for (auto [x, y, r] :
+         {std::tuple{9.0, 10.0, 2.4}, {15.5, 14.0, 2.0}, {14.0, 8.0, 1.3}, {8.5, 16.0, 1.4}}) {
         s.circle(x, y, r, fill_ink(gold, 0.8));
         s.circle(x - r * 0.3, y - r * 0.3, r * 0.35, fill(highlight));
     }
@@ -52,11 +52,14 @@ void wood(svg& s) {
 
 void crystal(svg& s) {
     const colour c = rgb(0xb06ae8);
-    for (auto [x, h, w, turn] : {std::tuple{7.0, 11.0, 5.0, -18.0}, {17.0, 10.0, 5.0, 16.0},
-                                 {12.0, 16.0, 6.0, 0.0}}) {
+    for (auto [x, h, w, turn] :
+         {std::tuple{7.0, 11.0, 5.0, -18.0}, {17.0, 10.0, 5.0, 16.0}, {12.0, 16.0, 6.0, 0.0}}) {
         s.begin_group("rotate(" + num(turn) + "," + num(x) + ",20)");
-        const points p{{x - w / 2, 20}, {x - w / 2, 20 - h}, {x, 20 - h - 3.5},
-                       {x + w / 2, 20 - h}, {x + w / 2, 20}};
+        const points p{{x - w / 2, 20},
+                       {x - w / 2, 20 - h},
+                       {x, 20 - h - 3.5},
+                       {x + w / 2, 20 - h},
+                       {x + w / 2, 20}};
         s.polygon(p, fill_ink(c, thin));
         s.polygon({{x - w / 2, 20}, {x - w / 2, 20 - h}, {x, 20 - h - 3.5}, {x, 20}},
                   fill(c.shade(1.35)));
@@ -70,9 +73,15 @@ void crystal(svg& s) {
 std::string material(int frame) {
     svg s(24, 24);
     switch (frame % 3) {
-        case 0: ore(s); break;
-        case 1: wood(s); break;
-        default: crystal(s); break;
+        case 0:
+            ore(s);
+            break;
+        case 1:
+            wood(s);
+            break;
+        default:
+            crystal(s);
+            break;
     }
     return s.str();
 }
@@ -110,8 +119,10 @@ std::string mystery_box(double z, colour box, colour ribbon) {
                    num(u(1)) + " " + num(z / 2 + sg * u(9)) + "," + num(u(1.5)) + " " +
                    num(z / 2 + sg * u(7)) + "," + num(u(6)) + " Z",
                fill_ink(ribbon, thin));
-    s.rect(u(3), u(12), u(22), u(14), fill_url(lit(s, u(3), u(12), u(25), u(26), box), thin), u(1.5));
-    s.rect(u(1.5), u(7), u(25), u(6), fill_url(lit(s, u(1.5), u(7), u(26.5), u(13), box.shade(1.1)), thin), u(1.5));
+    s.rect(u(3), u(12), u(22), u(14), fill_url(lit(s, u(3), u(12), u(25), u(26), box), thin),
+           u(1.5));
+    s.rect(u(1.5), u(7), u(25), u(6),
+           fill_url(lit(s, u(1.5), u(7), u(26.5), u(13), box.shade(1.1)), thin), u(1.5));
     s.rect(z / 2 - u(2.2), u(7), u(4.4), u(19), fill_ink(ribbon, 1));
     s.rect(z / 2 - u(1.2), u(7.5), u(1), u(17), with_opacity(fill(highlight), 0.5));
     shine(s, u(6), u(9), u(2.5), u(0.9), 0.6);
@@ -125,8 +136,7 @@ std::string power_jump() {
     const colour metal = rgb(0xb8c4cc), pad = rgb(0xe8443a);
     s.rect(5, 25, 38, 5.5, fill_url(lit(s, 5, 25, 43, 30.5, rgb(0x68747c)), outline_width), 2);
     for (double x : {14.0, 34.0}) {
-        const points coil{{x, 25}, {x - 5, 22}, {x + 5, 19.5}, {x - 5, 17}, {x + 5, 14.5},
-                          {x, 12}};
+        const points coil{{x, 25}, {x - 5, 22}, {x + 5, 19.5}, {x - 5, 17}, {x + 5, 14.5}, {x, 12}};
         s.polyline(coil, line(ink, 4));
         s.polyline(coil, line(metal, 2.2));
     }
@@ -141,8 +151,10 @@ std::string power_jump() {
 std::string detector() {
     svg s(40, 48);
     const colour c = rgb(0xffe040);
-    for (auto [x, y, dx, dy] : {std::tuple{4.0, 4.0, 1.0, 1.0}, {36.0, 4.0, -1.0, 1.0},
-                                {4.0, 36.0, 1.0, -1.0}, {36.0, 36.0, -1.0, -1.0}}) {
+    for (auto [x, y, dx, dy] : {std::tuple{4.0, 4.0, 1.0, 1.0},
+                                {36.0, 4.0, -1.0, 1.0},
+                                {4.0, 36.0, 1.0, -1.0},
+                                {36.0, 36.0, -1.0, -1.0}}) {
         const std::string d = "M" + num(x) + "," + num(y + dy * 8) + " L" + num(x) + "," + num(y) +
                               " L" + num(x + dx * 8) + "," + num(y);
         s.path(d, line(ink, 5));
@@ -158,8 +170,10 @@ std::string bomb3_target() {
     s.circle(16, 16, 11, with_opacity(fill(c), 0.18));
     s.circle(16, 16, 11, line(ink, 4.4));
     s.circle(16, 16, 11, line(c, 2.2));
-    for (auto [x0, y0, x1, y1] : {std::tuple{16.0, 1.0, 16.0, 8.0}, {16.0, 24.0, 16.0, 31.0},
-                                  {1.0, 16.0, 8.0, 16.0}, {24.0, 16.0, 31.0, 16.0}}) {
+    for (auto [x0, y0, x1, y1] : {std::tuple{16.0, 1.0, 16.0, 8.0},
+                                  {16.0, 24.0, 16.0, 31.0},
+                                  {1.0, 16.0, 8.0, 16.0},
+                                  {24.0, 16.0, 31.0, 16.0}}) {
         const std::string d = "M" + num(x0) + "," + num(y0) + " L" + num(x1) + "," + num(y1);
         s.path(d, line(ink, 4));
         s.path(d, line(c, 2));
@@ -187,7 +201,8 @@ void add_pickups(engine::image_bank& bank) {
                 [](int) { return mystery_box(28, rgb(0x8a4ae8), gold); });
     add_centred(bank, "spr_mysterybox_medium", 1, 40, 40, box(3, 6, 37, 37),
                 [](int) { return mystery_box(40, rgb(0x2fa0e0), rgb(0xff5fd2)); });
-    add_centred(bank, "spr_powerjump", 1, 48, 32, box(3, 5, 45, 31), [](int) { return power_jump(); });
+    add_centred(bank, "spr_powerjump", 1, 48, 32, box(3, 5, 45, 31),
+                [](int) { return power_jump(); });
     engine::image d;
     d.name = "spr_detector";
     d.width = 40;

@@ -23,7 +23,11 @@ std::string rocket() {
     for (double sg : {-1.0, 1.0})
         s.polygon({{4, 5 + sg * 2}, {1, 5 + sg * 4.6}, {8.5, 5 + sg * 2}}, fill_ink(red, 1));
     s.rect(2.2, 3.6, 3, 2.8, fill_ink(rgb(0x4a444c), 1), 0.8);
-    s.rect(4.5, 2.8, 14, 4.4, fill_url(s.linear(0, 2.8, 0, 7.2, {{0, highlight}, {0.5, rgb(0xd8e0e6)}, {1, rgb(0x8a96a0)}}), 1.2), 1.2);
+    s.rect(4.5, 2.8, 14, 4.4,
+           fill_url(
+               s.linear(0, 2.8, 0, 7.2, {{0, highlight}, {0.5, rgb(0xd8e0e6)}, {1, rgb(0x8a96a0)}}),
+               1.2),
+           1.2);
     s.path("M18,2.8 Q22,3.4 23.3,5 Q22,6.6 18,7.2 Z", fill_ink(red, 1.2));
     s.rect(10, 2.8, 1.6, 4.4, fill(red));
     shine(s, 10, 3.8, 4, 0.5, 0.7);

@@ -38,6 +38,9 @@ std::string owned_name(std::string_view role, int theme);
 colour darker(colour c);   // the shade tone
 colour lighter(colour c);  // the light tone
 
+// A gradient or colour with no outline: glows, skies, soft light.
+inline style paint(const std::string& fill_ref) { return {fill_ref, "none", 0, 1}; }
+
 // Light at the top-left corner of the box, shade at the bottom-right.
 std::string body_gradient(svg& s, double x0, double y0, double x1, double y1, colour base);
 std::string vertical_gradient(svg& s, double y0, double y1, colour top, colour bottom);

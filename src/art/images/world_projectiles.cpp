@@ -168,7 +168,7 @@ std::string electro_bomb(int theme, int frame) {
 std::string electro_field(int theme, int frame) {
     svg s(160, 160);
     const colour zap = theme == halloween ? glow_green : zap_blue;
-    s.circle(80, 80, 78, fill_url(s.radial(80, 80, 79, {{0, zap}, {0.7, zap}, {1, zap.shade(1.3)}}, {0.05, 0.16, 0.4})));
+    s.circle(80, 80, 78, paint(s.radial(80, 80, 79, {{0, zap}, {0.7, zap}, {1, zap.shade(1.3)}}, {0.05, 0.16, 0.4})));
     s.circle(80, 80, 77.5, with_opacity(line(zap.shade(1.4), 2.5), 0.65));
     s.circle(80, 80, 60, with_opacity(line(zap, 1.2), 0.25));
     for (int i = 0; i < 6; ++i) {

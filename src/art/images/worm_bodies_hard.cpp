@@ -33,7 +33,8 @@ void body_robo(svg& s, const look& l, int frame) {
         s.circle(27, 18, 3, with_opacity(fill(l.accent), 0.4));
         s.circle(27, 18, 1.8, fill_ink(l.accent.shade(1.3), 1));
     } else if (frame == 1) {
-        for (double y : {13.0, 17.0, 21.0}) s.rect(23, y, 9, 2, fill(l.skin.dark), 1);
+        for (double y : {13.0, 17.0, 21.0})
+            s.rect(23, y, 9, 2, fill(l.skin.dark), 1);
     } else {
         s.rect(8, 13, 9, 10, fill_ink(l.skin.dark, 1), 2);
         s.rect(9.5, 14.5, 3, 3, fill(rgb(0xff5a3a)), 1);
@@ -50,10 +51,10 @@ void body_skeletal(svg& s, const look& l, int frame) {
     const double bend = frame - 1.0;
     for (double sg : {-1.0, 1.0}) {
         for (double x : {14.0, 25.0}) {
-            const std::string d = "M" + num(x) + "," + num(18 + sg * 3) + " C" +
-                                  num(x - 4 + bend) + "," + num(18 + sg * 9) + " " +
-                                  num(x - 1 + bend) + "," + num(18 + sg * 13) + " " +
-                                  num(x + 3 + bend) + "," + num(18 + sg * 14.5);
+            const std::string d = "M" + num(x) + "," + num(18 + sg * 3) + " C" + num(x - 4 + bend) +
+                                  "," + num(18 + sg * 9) + " " + num(x - 1 + bend) + "," +
+                                  num(18 + sg * 13) + " " + num(x + 3 + bend) + "," +
+                                  num(18 + sg * 14.5);
             bone(d, 2.6);
             s.circle(x + 3 + bend, 18 + sg * 14.5, 1.8, fill_ink(l.skin.base, 1));
         }
@@ -67,7 +68,8 @@ void body_skeletal(svg& s, const look& l, int frame) {
 
 void body_worminator(svg& s, const look& l, int frame) {
     plate(s, 2, 6, 36, 24, 10, l.skin);
-    for (double x : {11.0, 20.0, 29.0}) seam(s, "M" + num(x) + ",7 L" + num(x) + ",29", 1.3, 0.5);
+    for (double x : {11.0, 20.0, 29.0})
+        seam(s, "M" + num(x) + ",7 L" + num(x) + ",29", 1.3, 0.5);
     if (frame == 1) {
         s.rect(8, 15, 24, 6, fill_ink(l.skin.dark, 1), 3);
         s.rect(10, 16.5, 20, 2, fill(l.skin.light), 1);
@@ -75,7 +77,8 @@ void body_worminator(svg& s, const look& l, int frame) {
         s.circle(20, 18, 3.4, with_opacity(fill(l.accent), 0.45));
         s.circle(20, 18, 2, fill_ink(l.accent, 1));
     }
-    for (double x : {6.0, 34.0}) rivet(s, x, 18, 1.5, l.skin);
+    for (double x : {6.0, 34.0})
+        rivet(s, x, 18, 1.5, l.skin);
 }
 
 void body_stone(svg& s, const look& l, int frame) {
@@ -83,13 +86,15 @@ void body_stone(svg& s, const look& l, int frame) {
     const int n = 9;
     for (int i = 0; i < n; ++i) {
         const double a = i * 6.2831853 / n + frame * 0.3;
-        const double k = 0.84 + 0.16 * hash01(static_cast<unsigned>(frame + 3), static_cast<unsigned>(i));
+        const double k =
+            0.84 + 0.16 * hash01(static_cast<unsigned>(frame + 3), static_cast<unsigned>(i));
         p.emplace_back(cx + std::cos(a) * 17.5 * k, cy + std::sin(a) * 14.5 * k);
     }
     shaded(s, poly_d(p), cx, cy, l.skin, 0.9, 0.78);
     s.polygon({p[5], p[6], {cx - 2, cy - 2}}, with_opacity(fill(l.skin.light), 0.8));
-    seam(s, "M" + num(12 + frame * 3) + ",9 L" + num(15 + frame * 3) + ",15 L" +
-                num(13 + frame * 3) + ",20",
+    seam(s,
+         "M" + num(12 + frame * 3) + ",9 L" + num(15 + frame * 3) + ",15 L" + num(13 + frame * 3) +
+             ",20",
          1.1, 0.55);
     for (int i = 0; i < 3; ++i)
         s.circle(18 + i * 5 - frame, 22 - i * 3 + frame, 0.9, fill(l.skin.dark));
@@ -124,7 +129,7 @@ void body_chain(svg& s, const look& l, int frame) {
            with_opacity(line(highlight, 1.3), 0.9));
 }
 
-void body_block(svg& s, const look& l, int frame) {
+void body_block(svg& s, const look&, int frame) {
     constexpr colour colours[] = {rgb(0xe8443a), rgb(0x3a8ae8), rgb(0x4cc34a), rgb(0xffc93c)};
     const tones t = tones_of(colours[frame % 4]);
     s.rect(5, 3, 30, 30, fill(t.base));
@@ -134,7 +139,6 @@ void body_block(svg& s, const look& l, int frame) {
     s.polygon({{5, 33}, {35, 33}, {30, 28}, {10, 28}}, fill(t.dark));
     s.rect(12, 10, 4, 4, with_opacity(fill(highlight), 0.7));
     s.rect(5, 3, 30, 30, line(ink, outline_width));
-    (void)l;
 }
 
 void body_tazer(svg& s, const look& l, int frame) {
@@ -143,7 +147,8 @@ void body_tazer(svg& s, const look& l, int frame) {
     s.rect(3.5, 6, 33, 20, fill(y.base), 7);
     s.rect(6, 7.5, 28, 4, fill(y.light), 2);
     s.rect(3, 6, 34, 24, line(ink, outline_width), 7);
-    for (double x : {3.0, 31.0}) s.rect(x, 6, 6, 24, fill_ink(l.skin.base, thin), 3);
+    for (double x : {3.0, 31.0})
+        s.rect(x, 6, 6, 24, fill_ink(l.skin.base, thin), 3);
     s.polygon({{18, 9}, {23.5, 9}, {20.5, 16}, {24.5, 16}, {16.5, 27}, {19, 18.5}, {15.5, 18.5}},
               fill_ink(l.skin.base, 1));
     const unsigned seed = static_cast<unsigned>(frame * 7 + 3);
@@ -155,8 +160,10 @@ void body_mower(svg& s, const look& l, int frame) {
     if (frame == 1) {
         // The grass bag.
         s.rect(4, 5, 32, 26, fill_ink(rgb(0x4c9a3a), outline_width), 9);
-        for (int i = 0; i < 4; ++i) seam(s, "M" + num(10 + i * 6) + ",6 L" + num(10 + i * 6) + ",30", 0.9, 0.35);
-        for (int i = 0; i < 3; ++i) seam(s, "M5," + num(12 + i * 6) + " L35," + num(12 + i * 6), 0.9, 0.35);
+        for (int i = 0; i < 4; ++i)
+            seam(s, "M" + num(10 + i * 6) + ",6 L" + num(10 + i * 6) + ",30", 0.9, 0.35);
+        for (int i = 0; i < 3; ++i)
+            seam(s, "M5," + num(12 + i * 6) + " L35," + num(12 + i * 6), 0.9, 0.35);
         streak(s, 14, 10, 6, 1.8, 0.45);
         return;
     }
@@ -185,7 +192,8 @@ void body_chainsaw(svg& s, const look& l, int frame) {
     s.rect(3, 6, 34, 24, line(ink, outline_width), 8);
     const colour black = rgb(0x34343a);
     if (frame == 0) {
-        for (int i = 0; i < 4; ++i) s.rect(10 + i * 5.5, 12, 3, 12, fill(black), 1.5);
+        for (int i = 0; i < 4; ++i)
+            s.rect(10 + i * 5.5, 12, 3, 12, fill(black), 1.5);
     } else if (frame == 1) {
         s.circle(20, 18, 6, fill_ink(black, thin));
         s.rect(18.5, 12.5, 3, 11, fill(rgb(0xd8d8d8)), 1.5);
@@ -209,7 +217,8 @@ void body_knight(svg& s, const look& l, int frame) {
             for (int j = 0; j < 4; ++j)
                 s.circle(16 + i * 3, 10 + j * 5.3 + (i % 2) * 2.6, 1.4, line(l.skin.dark, 0.8));
     }
-    for (double y : {6.5, 29.5}) rivet(s, 20, y, 1.4, tones_of(l.accent2));
+    for (double y : {6.5, 29.5})
+        rivet(s, 20, y, 1.4, tones_of(l.accent2));
 }
 
 void body_borvash(svg& s, const look& l, int frame) {
@@ -260,6 +269,7 @@ void body_retro(svg& s, const look& l, int frame) {
          ".kddddddk."
          "..kkkkkk.."},
     };
+    static_assert(whole(maps[0]) && whole(maps[1]) && whole(maps[2]));
     draw_pixels(s, maps[frame % 3], 4, 0, 0, pixel_colours(l));
 }
 

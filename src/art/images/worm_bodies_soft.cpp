@@ -13,17 +13,15 @@ constexpr double cx = 20, cy = 18, rx = 17, ry = 14;
 
 // A point inside the segment, fixed for (variant, index); margin 0 is the edge, 1 the middle.
 std::pair<double, double> inside(int variant, int i, double margin = 0.3) {
-    const double a = hash01(static_cast<unsigned>(variant * 97 + 13), static_cast<unsigned>(i)) *
-                     6.2831853;
-    const double r = (1 - margin) *
-                     std::sqrt(hash01(static_cast<unsigned>(variant * 89 + 7),
-                                      static_cast<unsigned>(i * 5 + 1)));
+    const double a =
+        hash01(static_cast<unsigned>(variant * 97 + 13), static_cast<unsigned>(i)) * 6.2831853;
+    const double r = (1 - margin) * std::sqrt(hash01(static_cast<unsigned>(variant * 89 + 7),
+                                                     static_cast<unsigned>(i * 5 + 1)));
     return {cx + std::cos(a) * r * (rx - 3), cy + std::sin(a) * r * (ry - 3)};
 }
 
 void ring(svg& s, double x, const tones& t, double w = 1.3) {
-    s.path("M" + num(x + 1) + ",5 Q" + num(x - 3.5) + ",18 " + num(x + 1) + ",31",
-           line(t.dark, w));
+    s.path("M" + num(x + 1) + ",5 Q" + num(x - 3.5) + ",18 " + num(x + 1) + ",31", line(t.dark, w));
     s.path("M" + num(x + 2.4) + ",6.5 Q" + num(x - 1.8) + ",18 " + num(x + 2.4) + ",29.5",
            with_opacity(line(t.light, w * 0.7), 0.8));
 }
@@ -55,7 +53,8 @@ void body_rainworm(svg& s, const look& l, int frame) {
         s.path("M13,4.6 Q9,18 13,31.4 M25,4.6 Q21,18 25,31.4", line(l.skin.dark, 1.2));
         streak(s, 17, 10, 3, 1.3, 0.6);
     } else {
-        for (int i = 0; i < 4; ++i) ring(s, 8 + i * 7 + frame * 2, l.skin, 1.1);
+        for (int i = 0; i < 4; ++i)
+            ring(s, 8 + i * 7 + frame * 2, l.skin, 1.1);
     }
     s.ellipse(cx, cy, rx, ry, line(ink, outline_width));
 }
@@ -64,7 +63,8 @@ void body_bubble(svg& s, const look& l, int frame) {
     tube(s, cx, cy, rx, ry, l.skin);
     for (int i = 0; i < 5; ++i) {
         auto [x, y] = inside(frame, i, i < 2 ? 0.0 : 0.35);
-        const double r = 1.6 + hash01(static_cast<unsigned>(frame), static_cast<unsigned>(i + 40)) * 2.8;
+        const double r =
+            1.6 + hash01(static_cast<unsigned>(frame), static_cast<unsigned>(i + 40)) * 2.8;
         s.circle(x, y, r, fill_ink(l.accent, 1));
         s.circle(x - r * 0.35, y - r * 0.35, r * 0.35, fill(highlight));
     }
@@ -77,20 +77,24 @@ void body_rambo(svg& s, const look& l, int frame) {
     for (int i = 0; i < 5; ++i) {
         auto [x, y] = inside(frame, i, 0.35);
         const double r = 2.5 + hash01(static_cast<unsigned>(frame), static_cast<unsigned>(i)) * 2.5;
-        s.path(smooth_d({{x - r, y}, {x - r * 0.3, y - r * 0.9}, {x + r, y - r * 0.4},
-                         {x + r * 0.6, y + r * 0.8}, {x - r * 0.4, y + r * 0.7}}),
+        s.path(smooth_d({{x - r, y},
+                         {x - r * 0.3, y - r * 0.9},
+                         {x + r, y - r * 0.4},
+                         {x + r * 0.6, y + r * 0.8},
+                         {x - r * 0.4, y + r * 0.7}}),
                fill(blotch[i % 3]));
     }
     s.ellipse(cx, cy, rx, ry, line(ink, outline_width));
 }
 
-void body_samba(svg& s, const look& l, int frame) {
+void body_samba(svg& s, const look&, int frame) {
     constexpr colour main[] = {rgb(0xff3fa0), rgb(0xffd23a), rgb(0x2fd0e0), rgb(0x7ae04a)};
     constexpr colour stripe[] = {rgb(0xffd23a), rgb(0xff3fa0), rgb(0xffffff), rgb(0xff7a1a)};
     const int v = frame % 4;
     tube(s, cx, cy, rx, ry, tones_of(main[v]));
     points zig;
-    for (int i = 0; i <= 6; ++i) zig.emplace_back(12 + (i % 2) * 5, 4.5 + i * 4.5);
+    for (int i = 0; i <= 6; ++i)
+        zig.emplace_back(12 + (i % 2) * 5, 4.5 + i * 4.5);
     s.polyline(zig, line(ink, 4.4));
     s.polyline(zig, line(stripe[v], 2.6));
     for (int i = 0; i < 4; ++i) {
@@ -99,7 +103,6 @@ void body_samba(svg& s, const look& l, int frame) {
         s.circle(x, y, 1.5, fill_ink(stripe[(v + i + 1) % 4], 0.8));
     }
     glint(s, 27, 9, 2.2);
-    (void)l;
 }
 
 void body_graboid(svg& s, const look& l, int frame) {
@@ -159,7 +162,9 @@ void body_spider(svg& s, const look& l, int frame) {
     const int n = 22;
     for (int i = 0; i < n; ++i) {
         const double a = i * 6.2831853 / n;
-        const double k = i % 2 ? 1.1 : 0.92 + 0.05 * hash01(static_cast<unsigned>(frame), static_cast<unsigned>(i));
+        const double k =
+            i % 2 ? 1.1
+                  : 0.92 + 0.05 * hash01(static_cast<unsigned>(frame), static_cast<unsigned>(i));
         fur.emplace_back(cx + std::cos(a) * (rx - 1) * k, cy + std::sin(a) * (ry - 1) * k);
     }
     shaded(s, poly_d(fur), cx, cy, l.skin, 0.92, 0.78);
@@ -179,8 +184,7 @@ void body_spider(svg& s, const look& l, int frame) {
 void body_alien(svg& s, const look& l, int frame) {
     tube(s, cx, cy, rx, ry, l.skin);
     if (frame == 1) {
-        s.path("M15,4.6 Q11,18 15,31.4 L23,31.4 Q19,18 23,4.6 Z",
-               fill_ink(rgb(0xa8b8e0), thin));
+        s.path("M15,4.6 Q11,18 15,31.4 L23,31.4 Q19,18 23,4.6 Z", fill_ink(rgb(0xa8b8e0), thin));
         for (double y : {9.5, 18.0, 26.5}) {
             s.circle(18.2 - (y == 18 ? 1.5 : 0), y, 2.6, with_opacity(fill(l.accent), 0.4));
             s.circle(18.2 - (y == 18 ? 1.5 : 0), y, 1.4, fill(l.accent.shade(1.5)));
@@ -238,7 +242,8 @@ void body_space(svg& s, const look& l, int frame) {
         for (auto [x, y] : {std::pair{28.0, 11.0}, {31.0, 21.0}, {10.0, 23.0}})
             star(s, x, y, 2.3, rgb(0xffd23a), 0.8);
     } else {
-        for (double y : {8.0, 28.0}) rivet(s, 20, y, 1.2, space_suit);
+        for (double y : {8.0, 28.0})
+            rivet(s, 20, y, 1.2, space_suit);
     }
 }
 

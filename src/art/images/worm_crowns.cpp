@@ -37,8 +37,7 @@ void behind_robo(svg& s, const look& l, int frame) {
     });
 }
 
-void behind_rambo(svg& s, const look& l, int frame) {
-    (void)frame;
+void behind_rambo(svg& s, const look& l, int) {
     for (double sg : {-1.0, 1.0}) {
         auto y = [&](double d) { return num(24 + sg * d); };
         const std::string d = "M10," + y(1.5) + " C6," + y(5) + " 3," + y(4) + " 0.5," + y(9) +
@@ -48,8 +47,7 @@ void behind_rambo(svg& s, const look& l, int frame) {
     }
 }
 
-void crown_rambo(svg& s, const look& l, int frame) {
-    (void)frame;
+void crown_rambo(svg& s, const look& l, int) {
     s.ellipse(9.5, 24, 3.2, 3.8, fill_ink(l.accent, thin));
     s.ellipse(8.8, 22.8, 1.2, 1.3, fill(l.accent.shade(1.4)));
 }
@@ -61,15 +59,12 @@ void over_rambo(svg& s, const look& l, bool lower) {
     seam(s, "M15.5,23 L15,10", 0.8, 0.4);
 }
 
-void behind_space(svg& s, const look& l, int frame) {
-    (void)frame;
+void behind_space(svg& s, const look& l, int) {
     s.ellipse(4.5, 24, 3.5, 15, fill_ink(l.accent2, outline_width));
     s.ellipse(3.6, 20, 1, 7, with_opacity(fill(highlight), 0.6));
 }
 
-void crown_space(svg& s, const look& l, int frame) {
-    (void)frame;
-    (void)l;
+void crown_space(svg& s, const look&, int) {
     const std::string glass =
         s.radial(18, 16, 26, {{0, rgb(0xe8f6ff)}, {0.7, rgb(0x9ad4ff)}, {1, rgb(0x4a90d8)}},
                  {0.1, 0.2, 0.45});
@@ -80,8 +75,7 @@ void crown_space(svg& s, const look& l, int frame) {
     glint(s, 13, 33, 1.6, highlight, 0.8);
 }
 
-void behind_samba(svg& s, const look& l, int frame) {
-    (void)frame;
+void behind_samba(svg& s, const look& l, int) {
     constexpr colour feathers[] = {rgb(0xff3fa0), rgb(0xffd23a), rgb(0x2fd0e0), rgb(0x7ae04a)};
     const double bx = 15, by = 24;
     int i = 0;
@@ -98,14 +92,12 @@ void behind_samba(svg& s, const look& l, int frame) {
     }
 }
 
-void crown_samba(svg& s, const look& l, int frame) {
-    (void)frame;
+void crown_samba(svg& s, const look& l, int) {
     s.circle(13, 24, 3.4, fill_ink(l.accent2, thin));
     s.circle(12.2, 23, 1.1, fill(highlight));
 }
 
-void behind_chain(svg& s, const look& l, int frame) {
-    (void)frame;
+void behind_chain(svg& s, const look& l, int) {
     s.ellipse(5, 24, 4.5, 8, line(ink, 5));
     s.ellipse(5, 24, 4.5, 8, line(l.skin.base, 2.6));
     s.path("M2.5,19 A4.5,8 0 0 1 6,16.3", line(l.skin.light, 1.2));
@@ -132,8 +124,8 @@ void crown_graboid(svg& s, const look& l, int frame) {
     // Three tongues snake out of the open beak.
     const colour c = l.accent, tip = l.accent.shade(0.7);
     for (auto [dy, bend] : {std::pair{-6.0, -3.0}, {0.0, 2.5}, {6.0, 3.0}}) {
-        const std::string d = "M24," + num(24 + dy * 0.3) + " C31," + num(24 + dy + bend) +
-                              " 36," + num(24 + dy - bend) + " 43," + num(24 + dy * 1.3);
+        const std::string d = "M24," + num(24 + dy * 0.3) + " C31," + num(24 + dy + bend) + " 36," +
+                              num(24 + dy - bend) + " 43," + num(24 + dy * 1.3);
         s.path(d, line(ink, 4.6));
         s.path(d, line(c, 2.8));
         s.circle(43, 24 + dy * 1.3, 2.6, fill_ink(tip, 1));
@@ -141,31 +133,28 @@ void crown_graboid(svg& s, const look& l, int frame) {
     }
 }
 
-void crown_gold(svg& s, const look& l, int frame) {
-    (void)frame;
+void crown_gold(svg& s, const look& l, int) {
     s.polygon({{9, 24}, {13, 19.5}, {17, 24}, {13, 28.5}}, fill_ink(l.accent, thin));
     s.polygon({{11, 23}, {13, 20.5}, {14.5, 23}}, with_opacity(fill(highlight), 0.7));
     glint(s, 35, 12, 2.8);
     glint(s, 17, 36, 2);
 }
 
-void crown_knight(svg& s, const look& l, int frame) {
-    (void)frame;
+void crown_knight(svg& s, const look& l, int) {
     // The crest runs along the top of the helm and streams off its back.
-    const std::string d = "M17,24 C13,19 6,20 0,17 C3,22 3,26 0,31 C6,28 13,29 17,24 Z";
+    const std::string d = "M23,24 C18,20 9,19.5 0.5,19.5 C3,22 3,26 0.5,28.5 C9,28.5 18,28 23,24 Z";
     s.path(d, fill_ink(l.accent, thin));
-    s.path("M15,23 C11,21 6,21.5 2,20", line(l.accent.shade(1.4), 1));
-    s.path("M15,25 C11,27 6,26.5 2,28", line(l.accent.shade(0.7), 1));
-    s.ellipse(16.5, 24, 2.6, 3.2, fill_ink(l.accent2, thin));
+    s.path("M20,23 C14,21.5 8,21 2,21.5", line(l.accent.shade(1.4), 1));
+    s.path("M20,25 C14,26.5 8,27 2,26.5", line(l.accent.shade(0.7), 1));
+    s.path("M19,24 L3,24", with_opacity(line(l.accent.shade(0.6), 0.8), 0.7));
+    s.ellipse(21.5, 24, 2.2, 2.8, fill_ink(l.accent2, thin));
 }
 
-void marks_blush(svg& s, const look& l, bool lower) {
-    (void)lower;
+void marks_blush(svg& s, const look& l, bool) {
     s.ellipse(34.5, 15.5, 3.5, 2, with_opacity(fill(l.accent), 0.55));
 }
 
-void marks_rings(svg& s, const look& l, bool lower) {
-    (void)lower;
+void marks_rings(svg& s, const look& l, bool) {
     for (double x : {10.0, 14.5, 19.0}) {
         const std::string d = "M" + num(x) + ",23 Q" + num(x - 1.5) + ",15 " + num(x + 1) + ",9";
         s.path(d, line(l.skin.dark, 1.3));
@@ -183,8 +172,7 @@ void marks_plates(svg& s, const look& l, bool lower) {
         rivet(s, x, y, 1.4, l.skin);
 }
 
-void marks_skull(svg& s, const look& l, bool lower) {
-    (void)lower;
+void marks_skull(svg& s, const look& l, bool) {
     s.path("M36.5,22.5 Q39,20 40.5,22.5 Q39,23.6 36.5,22.5 Z", fill(ink));
     seam(s, "M30,10 Q34,12 36.5,16", 1, 0.5);
     seam(s, "M14,8 L16,11 L14.5,13 L17,16", 0.9, 0.55);
@@ -195,23 +183,22 @@ void marks_chrome(svg& s, const look& l, bool lower) {
     inner_fill(s, l, chrome(s, lower ? 4 : 6, 24, l.skin));
     seam(s, "M17,24 L17,6.5", 1.1, 0.6);
     seam(s, "M17,15 L36,15", 0.9, 0.45);
-    for (double x : {37.5, 40.0}) seam(s, "M" + num(x) + ",17 L" + num(x) + ",21", 0.9, 0.6);
+    for (double x : {37.5, 40.0})
+        seam(s, "M" + num(x) + ",17 L" + num(x) + ",21", 0.9, 0.6);
     rivet(s, 11, 13, 1.5, l.skin);
     rivet(s, 23, 9.5, 1.2, l.skin);
 }
 
-void marks_bubbles(svg& s, const look& l, bool lower) {
-    (void)lower;
-    for (auto [x, y, r] : {std::tuple{13.0, 15.0, 3.6}, {21.0, 10.5, 2.5}, {36.0, 15.0, 2.0},
-                           {11.0, 21.0, 1.6}}) {
+void marks_bubbles(svg& s, const look& l, bool) {
+    for (auto [x, y, r] :
+         {std::tuple{13.0, 15.0, 3.6}, {21.0, 10.5, 2.5}, {36.0, 15.0, 2.0}, {11.0, 21.0, 1.6}}) {
         s.circle(x, y, r, fill_ink(l.accent, 1));
         s.circle(x - r * 0.35, y - r * 0.35, r * 0.35, fill(highlight));
     }
     s.circle(30, 12, 1.2, fill(l.skin.dark));
 }
 
-void marks_cracks(svg& s, const look& l, bool lower) {
-    (void)lower;
+void marks_cracks(svg& s, const look& l, bool) {
     seam(s, "M14,22 L17,17 L15,13 L19,9", 1.1, 0.6);
     seam(s, "M30,23 L33,19 L36,18", 1, 0.5);
     for (auto [x, y] : {std::pair{24.0, 11.0}, {11.0, 15.0}, {38.0, 14.5}})
@@ -220,32 +207,30 @@ void marks_cracks(svg& s, const look& l, bool lower) {
 }
 
 void marks_facets(svg& s, const look& l, bool lower) {
-    s.polygon({{18, 7.5}, {31, 7.5}, {25, 17}}, with_opacity(fill(l.skin.light), lower ? 0.3 : 0.7));
+    s.polygon({{18, 7.5}, {31, 7.5}, {25, 17}},
+              with_opacity(fill(l.skin.light), lower ? 0.3 : 0.7));
     for (auto [x, y] : {std::pair{8.0, 13.0}, {18.0, 7.0}, {31.0, 7.0}, {42.0, 15.0}})
         s.path("M25,17 L" + num(x) + "," + num(y), with_opacity(line(highlight, 0.9), 0.6));
     s.path("M25,17 L25,23", with_opacity(line(highlight, 0.9), 0.5));
 }
 
-void marks_camo(svg& s, const look& l, bool lower) {
-    (void)lower;
+void marks_camo(svg& s, const look& l, bool) {
     s.path(smooth_d({{9, 17}, {14, 12}, {19, 15}, {15, 20}}), fill(l.skin.dark));
     s.path(smooth_d({{24, 9}, {31, 10}, {29, 15}, {23, 14}}), fill(l.accent2));
     s.path(smooth_d({{33, 17}, {37, 14}, {39, 19}, {35, 21}}), fill(l.skin.dark));
 }
 
-void marks_carnival(svg& s, const look& l, bool lower) {
-    (void)lower;
+void marks_carnival(svg& s, const look& l, bool) {
     constexpr colour dots[] = {rgb(0xff3fa0), rgb(0x2fd0e0), rgb(0x7ae04a), rgb(0xffffff)};
     int i = 0;
-    for (auto [x, y] : {std::pair{12.0, 16.0}, {19.0, 11.0}, {33.0, 11.0}, {38.0, 17.0},
-                        {15.0, 21.0}})
+    for (auto [x, y] :
+         {std::pair{12.0, 16.0}, {19.0, 11.0}, {33.0, 11.0}, {38.0, 17.0}, {15.0, 21.0}})
         s.circle(x, y, 1.6, fill_ink(dots[i++ % 4], 0.8));
     s.path("M8,16 Q20,4 34,10", line(ink, 3.4));
     s.path("M8,16 Q20,4 34,10", line(l.accent2, 2));
 }
 
-void marks_wrinkles(svg& s, const look& l, bool lower) {
-    (void)lower;
+void marks_wrinkles(svg& s, const look& l, bool) {
     for (double x : {11.0, 15.5, 20.0})
         seam(s, "M" + num(x) + ",23 Q" + num(x - 2) + ",16 " + num(x + 0.5) + ",9.5", 1.1, 0.5);
     seam(s, "M30,23 Q36,19 44,21", 1.2, 0.6);
@@ -253,8 +238,7 @@ void marks_wrinkles(svg& s, const look& l, bool lower) {
         s.polygon({{x - 1.5, y + 1}, {x, y - 2.5}, {x + 1.5, y + 1}}, fill_ink(l.accent2, 0.8));
 }
 
-void marks_scales(svg& s, const look& l, bool lower) {
-    (void)lower;
+void marks_scales(svg& s, const look& l, bool) {
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 5; ++i) {
             const double x = 11 + i * 5.5 + row * 2.7, y = 13 + row * 5;
@@ -265,8 +249,7 @@ void marks_scales(svg& s, const look& l, bool lower) {
     if (l.shape == head_shape::snout) s.ellipse(41.5, 20.5, 1.3, 0.8, fill(ink));
 }
 
-void marks_fur(svg& s, const look& l, bool lower) {
-    (void)lower;
+void marks_fur(svg& s, const look& l, bool) {
     for (int i = 0; i < 7; ++i) {
         const double x = 10 + i * 4.2, y = 12 + (i % 2) * 3.5;
         s.path("M" + num(x) + "," + num(y + 3) + " L" + num(x - 1.5) + "," + num(y),
@@ -275,16 +258,14 @@ void marks_fur(svg& s, const look& l, bool lower) {
     s.circle(19, 19, 2.2, fill(l.accent));
 }
 
-void marks_spots(svg& s, const look& l, bool lower) {
-    (void)lower;
-    for (auto [x, y, r] : {std::tuple{13.0, 14.0, 2.6}, {19.5, 8.5, 1.8}, {10.0, 19.5, 1.6},
-                           {34.0, 11.0, 1.4}})
+void marks_spots(svg& s, const look& l, bool) {
+    for (auto [x, y, r] :
+         {std::tuple{13.0, 14.0, 2.6}, {19.5, 8.5, 1.8}, {10.0, 19.5, 1.6}, {34.0, 11.0, 1.4}})
         s.circle(x, y, r, fill(l.skin.light));
 }
 
 void marks_shine(svg& s, const look& l, bool lower) {
     inner_fill(s, l, gold_fill(s, lower ? 4 : 7, 24));
-    (void)l;
     s.path("M10,17 Q14,10 22,9", with_opacity(line(highlight, 1.8), lower ? 0.3 : 0.8));
 }
 
@@ -305,11 +286,11 @@ void over_war(svg& s, const look& l, bool lower) {
     s.path("M0,24 A13,19.5 0 0 1 26,24", line(ink, outline_width));
 }
 
-void over_knight(svg& s, const look& l, bool lower) {
-    (void)lower;
+void over_knight(svg& s, const look& l, bool) {
     s.rect(26, 14.5, 13.5, 3.6, fill(ink), 1.8);
     s.circle(31, 16.3, 1.1, fill(l.accent2.shade(1.4)));
-    for (int i = 0; i < 3; ++i) s.circle(33 + i * 2.8, 21, 0.8, fill(ink));
+    for (int i = 0; i < 3; ++i)
+        s.circle(33 + i * 2.8, 21, 0.8, fill(ink));
     rivet(s, 12, 13, 1.3, l.skin);
     rivet(s, 19, 10, 1.3, l.skin);
 }

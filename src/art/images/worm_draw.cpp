@@ -33,8 +33,7 @@ std::string smooth_d(const points& p) {
     for (std::size_t i = 1; i <= p.size(); ++i) {
         const auto& c = p[i % p.size()];
         auto m = mid(i);
-        d += " Q" + num(c.first) + "," + num(c.second) + " " + num(m.first) + "," +
-             num(m.second);
+        d += " Q" + num(c.first) + "," + num(c.second) + " " + num(m.first) + "," + num(m.second);
     }
     return d + " Z";
 }
@@ -85,12 +84,11 @@ void rivet(svg& s, double x, double y, double r, const tones& t) {
 
 void glint(svg& s, double x, double y, double r, colour c, double opacity) {
     const double k = r * 0.22;
-    const std::string d = "M" + num(x) + "," + num(y - r) + " Q" + num(x + k) + "," +
-                          num(y - k) + " " + num(x + r) + "," + num(y) + " Q" + num(x + k) +
-                          "," + num(y + k) + " " + num(x) + "," + num(y + r) + " Q" +
-                          num(x - k) + "," + num(y + k) + " " + num(x - r) + "," + num(y) +
-                          " Q" + num(x - k) + "," + num(y - k) + " " + num(x) + "," +
-                          num(y - r) + " Z";
+    const std::string d = "M" + num(x) + "," + num(y - r) + " Q" + num(x + k) + "," + num(y - k) +
+                          " " + num(x + r) + "," + num(y) + " Q" + num(x + k) + "," + num(y + k) +
+                          " " + num(x) + "," + num(y + r) + " Q" + num(x - k) + "," + num(y + k) +
+                          " " + num(x - r) + "," + num(y) + " Q" + num(x - k) + "," + num(y - k) +
+                          " " + num(x) + "," + num(y - r) + " Z";
     s.path(d, with_opacity(fill(c), opacity));
 }
 
@@ -136,13 +134,15 @@ void arc_bolt(svg& s, double x0, double y0, double x1, double y1, int steps, dou
 
 std::string chrome(svg& s, double y0, double y1, const tones& t) {
     return s.linear(0, y0, 0, y1,
-                    {{0, t.light}, {0.3, highlight}, {0.45, t.base}, {0.75, t.dark},
-                     {1, t.base}});
+                    {{0, t.light}, {0.3, highlight}, {0.45, t.base}, {0.75, t.dark}, {1, t.base}});
 }
 
 std::string gold_fill(svg& s, double y0, double y1) {
     return s.linear(0, y0, 0, y1,
-                    {{0, rgb(0xfff2a8)}, {0.3, rgb(0xffd84a)}, {0.6, gold}, {0.85, gold_dark},
+                    {{0, rgb(0xfff2a8)},
+                     {0.3, rgb(0xffd84a)},
+                     {0.6, gold},
+                     {0.85, gold_dark},
                      {1, rgb(0xe8b030)}});
 }
 

@@ -15,14 +15,16 @@ namespace art::worm {
 struct tones {
     colour base, dark, light;
 };
-inline tones tones_of(colour c) { return {c, c.shade(0.72), c.shade(1.3)}; }
+inline tones tones_of(colour c) {
+    return {c, c.shade(0.72), c.shade(1.3)};
+}
 
 // Canvases in units; origins sit at the middle of the head or segment.
 inline constexpr double head_size = 48, head_mid = 24;
 inline constexpr double body_w = 40, body_h = 36;
 inline constexpr double tail_w = 36, tail_h = 28;
 
-inline constexpr double thin = 1.5;           // outlines of tiny parts
+inline constexpr double thin = 1.5;  // outlines of tiny parts
 inline constexpr colour mouth_dark = rgb(0x5a1424);
 inline constexpr colour tongue = rgb(0xe8607a);
 inline constexpr colour tooth = rgb(0xfffbf0);
@@ -47,8 +49,8 @@ void streak(svg& s, double cx, double cy, double rx, double ry, double opacity =
 void seam(svg& s, std::string_view d, double w = 1, double opacity = 0.5);
 
 // An eye looking toward (look_x, look_y) in -1..1; iris none draws a plain black pupil.
-void eye(svg& s, double x, double y, double r, double look_x, double look_y,
-         colour iris = ink, double w = thin);
+void eye(svg& s, double x, double y, double r, double look_x, double look_y, colour iris = ink,
+         double w = thin);
 void rivet(svg& s, double x, double y, double r, const tones& t);
 // Four-pointed glint.
 void glint(svg& s, double x, double y, double r, colour c = highlight, double opacity = 1);

@@ -1,5 +1,6 @@
 #include "art/images/worm_extras.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -17,14 +18,20 @@ constexpr double wings_size = 88;
 double swing(int frame, int frames, double offset) {
     return std::sin((static_cast<double>(frame) / frames + offset) * 2 * std::numbers::pi);
 }
+// The foot lifts (reaches less far out) while it swings forward.
+double lift(int frame, int frames, double offset) {
+    return std::max(
+        0.0, std::cos((static_cast<double>(frame) / frames + offset) * 2 * std::numbers::pi));
+}
 
 std::string spider_legs(int frame) {
     svg s(legs_w, legs_h);
     const tones fur = {rgb(0x2e2a30), rgb(0x151216), rgb(0x5a5460)};
     for (double sg : {-1.0, 1.0}) {
         const double w = swing(frame, spider_leg_frames, sg > 0 ? 0.5 : 0);
-        const double hip = 22, kx = hip + w * 5 + 4, ky = 32 + sg * 22;
-        const double fx = hip + w * 10 - 4, fy = 32 + sg * 30;
+        const double up = lift(frame, spider_leg_frames, sg > 0 ? 0.5 : 0);
+        const double hip = 22, kx = hip + w * 5 + 4, ky = 32 + sg * (22 - up);
+        const double fx = hip + w * 10 - 4, fy = 32 + sg * (30 - up * 3);
         const points leg{{hip, 32 + sg * 6}, {kx, ky}, {fx, fy}};
         s.polyline(leg, line(ink, 6.2));
         s.polyline(leg, line(fur.base, 4));
@@ -45,8 +52,9 @@ std::string borvash_legs(int frame) {
     const colour bronze = rgb(0xd8903a);
     for (double sg : {-1.0, 1.0}) {
         const double w = swing(frame, borvash_leg_frames, sg > 0 ? 0.5 : 0);
-        const double hip = 21, kx = hip + w * 6 + 5, ky = 32 + sg * 20;
-        const double fx = hip + w * 11 - 2, fy = 32 + sg * 29;
+        const double up = lift(frame, borvash_leg_frames, sg > 0 ? 0.5 : 0);
+        const double hip = 21, kx = hip + w * 6 + 5, ky = 32 + sg * (20 - up);
+        const double fx = hip + w * 11 - 2, fy = 32 + sg * (29 - up * 3);
         for (const points& bone :
              {points{{hip, 32 + sg * 6}, {kx, ky}}, points{{kx, ky}, {fx, fy}}}) {
             s.polyline(bone, line(ink, 7.4));
@@ -73,8 +81,8 @@ void wing(svg& s, double turn, double reach) {
     s.path(d, fill(highlight));
     s.end_group();
     s.path(coverts, fill(rgb(0xe4eef8)));
-    for (const char* f : {"M-1,-25 L-4,-27", "M-3,-18 L-9,-21", "M-4,-12 L-12,-14",
-                          "M-4,-6 L-11,-7"})
+    for (const char* f :
+         {"M-1,-25 L-4,-27", "M-3,-18 L-9,-21", "M-4,-12 L-12,-14", "M-4,-6 L-11,-7"})
         seam(s, f, 1.2, 0.4);
     s.path(coverts, with_opacity(line(ink, 1), 0.45));
     s.path(d, line(ink, outline_width));
@@ -86,8 +94,7 @@ std::string wings(int frame) {
     constexpr double reach[wing_frames] = {1, 0.9, 0.78, 0.9};
     svg s(wings_size, wings_size);
     for (bool lower : {true, false}) {
-        s.begin_group(lower ? "translate(0,88) scale(1,-1) translate(32,38)"
-                            : "translate(32,38)");
+        s.begin_group(lower ? "translate(0,88) scale(1,-1) translate(32,38)" : "translate(32,38)");
         wing(s, turn[frame % wing_frames], reach[frame % wing_frames]);
         s.end_group();
     }
@@ -98,10 +105,9 @@ struct gaze {
     double x, y, lid;
 };
 constexpr gaze eye_cycle[alien_eye_frames] = {
-    {0.6, 0, 0},    {0.6, 0, 0},   {0.6, 0, 0},     {0.3, -0.5, 0},
-    {0, -0.7, 0},   {0, -0.7, 0},  {0.3, -0.3, 0.5}, {0.3, 0, 1},
-    {0.3, 0, 0.5},  {-0.4, 0, 0},  {-0.6, 0.2, 0},  {-0.6, 0.2, 0},
-    {0, 0.6, 0},    {0.3, 0.6, 0}, {0.6, 0.2, 0},   {0.6, 0, 0},
+    {0.6, 0, 0},      {0.6, 0, 0},   {0.6, 0, 0},   {0.3, -0.5, 0}, {0, -0.7, 0},   {0, -0.7, 0},
+    {0.3, -0.3, 0.5}, {0.3, 0, 1},   {0.3, 0, 0.5}, {-0.4, 0, 0},   {-0.6, 0.2, 0}, {-0.6, 0.2, 0},
+    {0, 0.6, 0},      {0.3, 0.6, 0}, {0.6, 0.2, 0}, {0.6, 0, 0},
 };
 
 std::string alien_eyes(int frame) {
@@ -154,11 +160,9 @@ void add(engine::image_bank& bank, std::string name, int frames, double w, doubl
 void add_worm_extras(engine::image_bank& bank) {
     const engine::shape legs_box{engine::shape_kind::box, 8, 4, 40, 60};
     add(bank, "spr_worm_spider_legs", spider_leg_frames, legs_w, legs_h, legs_box, spider_legs);
-    add(bank, "spr_worm_borvash_legs", borvash_leg_frames, legs_w, legs_h, legs_box,
-        borvash_legs);
+    add(bank, "spr_worm_borvash_legs", borvash_leg_frames, legs_w, legs_h, legs_box, borvash_legs);
     add(bank, "spr_wings", wing_frames, wings_size, wings_size,
-        {engine::shape_kind::ellipse, 10, 2, 50, 86},
-        wings);
+        {engine::shape_kind::ellipse, 10, 2, 50, 86}, wings);
     add(bank, "spr_alien_eyes", alien_eye_frames, 48, 48,
         {engine::shape_kind::ellipse, 17, 10, 35, 38}, alien_eyes);
 }

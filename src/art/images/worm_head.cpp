@@ -17,10 +17,14 @@ double front_x(head_shape shape) {
     switch (shape) {
         case head_shape::snout:
         case head_shape::skull:
-        case head_shape::crystal: return 45;
-        case head_shape::rock: return 43;
-        case head_shape::boxy: return 42;
-        default: return 41;
+        case head_shape::crystal:
+            return 45;
+        case head_shape::rock:
+            return 43;
+        case head_shape::boxy:
+            return 42;
+        default:
+            return 41;
     }
 }
 
@@ -51,8 +55,8 @@ void half_body(svg& s, const look& l, bool lower, double a) {
     s.begin_group(mirrored(a, lower));
     // Light falls from above: a light rim on the upper half, a dark rim on the lower one.
     s.path(d, fill(lower ? l.skin.dark : l.skin.light));
-    s.begin_group("translate(" + num(jaw_cx) + ",24) scale(0.95,0.82) translate(" +
-                  num(-jaw_cx) + ",-24)");
+    s.begin_group("translate(" + num(jaw_cx) + ",24) scale(0.95,0.82) translate(" + num(-jaw_cx) +
+                  ",-24)");
     s.path(d, fill(l.skin.base));
     s.end_group();
     if (!lower) streak(s, 16, 13.5, 5.5, 2.2, 0.55);
@@ -65,20 +69,22 @@ void half_body(svg& s, const look& l, bool lower, double a) {
 
 void tooth_row(svg& s, teeth_style t, double fx) {
     auto fang = [&](double x, double w, double h, colour c) {
-        s.polygon({{x - w / 2, cy}, {x + w / 2, cy}, {x + w * 0.1, cy + h}},
-                  fill_ink(c, 1));
+        s.polygon({{x - w / 2, cy}, {x + w / 2, cy}, {x + w * 0.1, cy + h}}, fill_ink(c, 1));
     };
     switch (t) {
-        case teeth_style::none: break;
+        case teeth_style::none:
+            break;
         case teeth_style::small:
-            for (double x : {fx - 5, fx - 10, fx - 15}) fang(x, 4, 3.5, tooth);
+            for (double x : {fx - 5, fx - 10, fx - 15})
+                fang(x, 4, 3.5, tooth);
             break;
         case teeth_style::fangs:
             fang(fx - 6, 4.5, 6.5, tooth);
             fang(fx - 12, 3, 3, tooth);
             break;
         case teeth_style::sharp:
-            for (int i = 0; i < 5; ++i) fang(fx - 4 - i * 4.2, 3.6, i % 2 ? 3.5 : 5, tooth);
+            for (int i = 0; i < 5; ++i)
+                fang(fx - 4 - i * 4.2, 3.6, i % 2 ? 3.5 : 5, tooth);
             break;
         case teeth_style::icicles:
             for (int i = 0; i < 4; ++i)
@@ -101,8 +107,8 @@ void throat(svg& s, const look& l, double a) {
     const double fx = front_x(l.shape) - 1;
     const double len = fx - hinge_x, rad = a * std::numbers::pi / 180;
     const double tx = hinge_x + len * std::cos(rad), ty = len * std::sin(rad);
-    const std::string d = "M" + num(hinge_x + 5) + ",24 L" + num(tx) + "," + num(cy - ty) +
-                          " Q" + num(fx - 7) + ",24 " + num(tx) + "," + num(cy + ty) + " Z";
+    const std::string d = "M" + num(hinge_x + 5) + ",24 L" + num(tx) + "," + num(cy - ty) + " Q" +
+                          num(fx - 7) + ",24 " + num(tx) + "," + num(cy + ty) + " Z";
     s.path(d, fill_ink(mouth_dark, thin));
     s.ellipse(fx - 14, cy, 7, std::min(3.6, ty * 0.4), fill(tongue));
 }
@@ -129,18 +135,22 @@ void closed_mouth(svg& s, const look& l) {
 void one_eye(svg& s, const look& l, double sg) {
     const double y = cy + sg * 8.5;
     switch (l.eyes) {
-        case eye_style::none: break;
-        case eye_style::round: eye(s, 27, y, 5.6, 0.65, sg * 0.1); break;
+        case eye_style::none:
+            break;
+        case eye_style::round:
+            eye(s, 27, y, 5.6, 0.65, sg * 0.1);
+            break;
         case eye_style::bead:
             s.circle(30, cy + sg * 7.5, 2.7, fill(ink));
             s.circle(29.2, cy + sg * 7.5 - 0.9, 0.9, fill(highlight));
             break;
         case eye_style::angry:
             eye(s, 27, y, 5, 0.7, 0);
-            s.path("M21," + num(cy + sg * 14.5) + " L33," + num(cy + sg * 10.5),
-                   line(ink, 2.6));
+            s.path("M21," + num(cy + sg * 14.5) + " L33," + num(cy + sg * 10.5), line(ink, 2.6));
             break;
-        case eye_style::frost: eye(s, 27, y, 5.6, 0.6, 0, rgb(0x6ac8f0)); break;
+        case eye_style::frost:
+            eye(s, 27, y, 5.6, 0.6, 0, rgb(0x6ac8f0));
+            break;
         case eye_style::slit:
             s.circle(28, y, 4.8, fill_ink(l.accent2, thin));
             s.ellipse(28.8, y, 1.1, 3.6, fill(ink));
@@ -152,8 +162,8 @@ void one_eye(svg& s, const look& l, double sg) {
             s.rect(25, y - 1.2, 3, 1.4, fill(highlight), 0.7);
             break;
         case eye_style::red_glow: {
-            const std::string g = s.radial(29, y, 7, {{0, rgb(0xff4030)}, {1, rgb(0xff0000)}},
-                                           {0.9, 0});
+            const std::string g =
+                s.radial(29, y, 7, {{0, rgb(0xff4030)}, {1, rgb(0xff0000)}}, {0.9, 0});
             s.circle(29, y, 7, {g, "none", 0, 1});
             s.circle(29, y, 3, fill_ink(rgb(0xff2a1a), 1));
             s.circle(28.2, y - 0.9, 1, fill(highlight));
@@ -168,7 +178,8 @@ void one_eye(svg& s, const look& l, double sg) {
             s.ellipse(25.8, cy + sg * 7.5 - 2, 1, 1.4, with_opacity(fill(highlight), 0.6));
             break;
         case eye_style::cluster:
-            for (auto [x, dy, r] : {std::tuple{31.0, 6.0, 2.5}, {25.5, 9.0, 2.0}, {34.5, 10.5, 1.6}}) {
+            for (auto [x, dy, r] :
+                 {std::tuple{31.0, 6.0, 2.5}, {25.5, 9.0, 2.0}, {34.5, 10.5, 1.6}}) {
                 s.circle(x, cy + sg * dy, r, fill_ink(rgb(0xe02424), 1));
                 s.circle(x - r * 0.3, cy + sg * dy - r * 0.35, r * 0.35, fill(highlight));
             }
@@ -185,8 +196,8 @@ void one_eye(svg& s, const look& l, double sg) {
             s.rect(28, y - 2, 3.5, 3.5, fill(ink));
             break;
         case eye_style::ember: {
-            const std::string g = s.radial(28, y, 6, {{0, rgb(0xffd040)}, {1, rgb(0xff6a00)}},
-                                           {1, 0});
+            const std::string g =
+                s.radial(28, y, 6, {{0, rgb(0xffd040)}, {1, rgb(0xff6a00)}}, {1, 0});
             s.circle(28, y, 6, {g, "none", 0, 1});
             s.ellipse(28, y, 4.2, 1.8, fill_ink(rgb(0xffb020), 1));
             break;
@@ -210,16 +221,24 @@ std::string jaw_transform(const look& l, int frame, bool lower, bool mirror) {
 
 std::string half_outline(head_shape shape) {
     switch (shape) {
-        case head_shape::round: return "M5,24 A18,16 0 0 1 41,24";
-        case head_shape::snout: return "M5,24 C5,13 12,8 21,8 C30,8 36,11 41,16 C44,19 45,21.5 45,24";
-        case head_shape::boxy: return "M5,24 L5,15 Q5,8 12,8 L35,8 Q42,8 42,15 L42,24";
-        case head_shape::cube: return "M6,24 L6,8 Q6,7 7,7 L40,7 Q41,7 41,8 L41,24";
+        case head_shape::round:
+            return "M5,24 A18,16 0 0 1 41,24";
+        case head_shape::snout:
+            return "M5,24 C5,13 12,8 21,8 C30,8 36,11 41,16 C44,19 45,21.5 45,24";
+        case head_shape::boxy:
+            return "M5,24 L5,15 Q5,8 12,8 L35,8 Q42,8 42,15 L42,24";
+        case head_shape::cube:
+            return "M6,24 L6,8 Q6,7 7,7 L40,7 Q41,7 41,8 L41,24";
         case head_shape::skull:
             return "M4,24 C4,12 11,5 21,5 C30,5 36,9 37,15 L42,17 C44.5,18.5 45,21 45,24";
-        case head_shape::rock: return "M5,24 L6,15 L13,9 L24,7 L34,9 L41,16 L43,24";
-        case head_shape::crystal: return "M5,24 L8,13 L18,7 L31,7 L42,15 L45,24";
-        case head_shape::hairy: return hairy_outline();
-        case head_shape::dome: return "M4,24 C3,10 12,4 22,4 C33,4 41,12 41,24";
+        case head_shape::rock:
+            return "M5,24 L6,15 L13,9 L24,7 L34,9 L41,16 L43,24";
+        case head_shape::crystal:
+            return "M5,24 L8,13 L18,7 L31,7 L42,15 L45,24";
+        case head_shape::hairy:
+            return hairy_outline();
+        case head_shape::dome:
+            return "M4,24 C3,10 12,4 22,4 C33,4 41,12 41,24";
         case head_shape::wavy:
             return "M3,24 Q7,21 4,18 Q9,17 7,13 Q12,13 12,9 C18,6 36,6 41,24";
     }

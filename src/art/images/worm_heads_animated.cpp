@@ -25,9 +25,10 @@ void head_tazer(svg& s, const look& l, int frame) {
     const bool lit = frame >= 4;
     const unsigned phase = static_cast<unsigned>(frame % 4);
     if (lit) {
-        const std::string g = s.radial(44, 24, 13, {{0, rgb(0xe8fbff)}, {1, rgb(0x4ac8ff)}},
-                                       {0.85, 0});
-        s.circle(44, 24, 13, {g, "none", 0, 1});
+        const std::string g =
+            s.radial(42, 24, 16, {{0, rgb(0xf4fdff)}, {0.4, rgb(0x9ae8ff)}, {1, rgb(0x3ab8ff)}},
+                     {0.95, 0.6, 0});
+        s.circle(42, 24, 16, {g, "none", 0, 1});
     }
     housing(s, 4, 10, 30, 28, 8, tones_of(l.accent));
     s.rect(28, 12, 9, 24, fill_ink(l.skin.base, outline_width), 3);
@@ -40,11 +41,15 @@ void head_tazer(svg& s, const look& l, int frame) {
     s.polygon({{10, 17}, {15, 17}, {12.5, 22.5}, {16, 22.5}, {9.5, 31}, {11.5, 24.5}, {8, 24.5}},
               fill_ink(l.skin.base, 1));
     s.circle(33, 24, 1.3, fill(lit ? rgb(0xff3a2a) : rgb(0x6a2020)));
-    for (double sg : {-1.0, 1.0}) eye(s, 21, 24 + sg * 7, 4.4, 0.7, 0);
+    for (double sg : {-1.0, 1.0})
+        eye(s, 21, 24 + sg * 7, 4.4, 0.7, 0);
     if (lit) {
-        arc_bolt(s, 45, 17, 45, 31, 5, 3.2, 11 + phase, 2.2);
-        arc_bolt(s, 45, 17.5, 45, 30.5, 4, 4.5, 29 + phase * 3, 1.4);
-        for (double y : {17.0, 31.0}) glint(s, 45, y, 3 + (phase % 2), highlight);
+        arc_bolt(s, 45, 17, 45, 31, 5, 3.5, 11 + phase, 2.6);
+        arc_bolt(s, 44, 17, 44, 31, 4, 5, 29 + phase * 3, 1.5);
+        arc_bolt(s, 45, 17, 47, 8 + phase, 3, 1.5, 41 + phase, 1.2);
+        arc_bolt(s, 45, 31, 47, 40 - phase, 3, 1.5, 53 + phase, 1.2);
+        for (double y : {17.0, 31.0})
+            glint(s, 45, y, 3.5 + (phase % 2), highlight);
     } else {
         for (double y : {17.0, 31.0}) {
             const double dir = y < 24 ? 1 : -1;
@@ -76,8 +81,9 @@ void head_mower(svg& s, const look& l, int frame) {
     s.end_group();
     for (int k = 0; k < 2; ++k) {
         const double a = (frame * 45 + 25 + k * 180) * 3.14159265 / 180;
-        s.path("M" + num(23 + 10 * std::cos(a)) + "," + num(24 + 10 * std::sin(a)) + " A10,10 0 0 1 " +
-                   num(23 + 10 * std::cos(a + 0.9)) + "," + num(24 + 10 * std::sin(a + 0.9)),
+        s.path("M" + num(23 + 10 * std::cos(a)) + "," + num(24 + 10 * std::sin(a)) +
+                   " A10,10 0 0 1 " + num(23 + 10 * std::cos(a + 0.9)) + "," +
+                   num(24 + 10 * std::sin(a + 0.9)),
                with_opacity(line(highlight, 1.2), 0.6));
     }
     s.circle(23, 24, 2.4, fill_ink(l.accent2, 1));
@@ -89,7 +95,8 @@ void head_mower(svg& s, const look& l, int frame) {
     }
     teeth.emplace_back(41, 34);
     s.polygon(teeth, fill_ink(metal.base, thin));
-    for (double sg : {-1.0, 1.0}) eye(s, 37.5, 24 + sg * 11, 3.4, 0.7, 0);
+    for (double sg : {-1.0, 1.0})
+        eye(s, 37.5, 24 + sg * 11, 3.4, 0.7, 0);
 }
 
 void head_chainsaw(svg& s, const look& l, int frame) {
@@ -157,7 +164,7 @@ void head_retro(svg& s, const look& l, int frame) {
                                     "kddggwwkgggk"
                                     ".kkddddddk.."
                                     "...kkkkk...."};
-    static_assert(closed.rows.size() == 144 && open.rows.size() == 144);
+    static_assert(whole(closed) && whole(open));
     draw_pixels(s, frame % 2 == 1 ? open : closed, 4, 0, 0, pixel_colours(l));
 }
 

@@ -40,8 +40,7 @@ constexpr std::array<skin_info, skin_count> skin_table = {{
     {"Retro worm", "retro", "retro", "retro", 20, 20, 0, 1, 1, 1, 0, false},
 }};
 
-static_assert(worm::tazer_frames == 8 && worm::mower_frames == 4 &&
-                  worm::chainsaw_frames == 6,
+static_assert(worm::tazer_frames == 8 && worm::mower_frames == 4 && worm::chainsaw_frames == 6,
               "the skin table's frame ranges follow the animated heads");
 
 void add_part(engine::image_bank& bank, std::string name, int frames, double w, double h,
@@ -60,7 +59,9 @@ void add_part(engine::image_bank& bank, std::string name, int frames, double w, 
 
 }  // namespace
 
-const std::array<skin_info, skin_count>& skins() { return skin_table; }
+const std::array<skin_info, skin_count>& skins() {
+    return skin_table;
+}
 
 std::string worm_image_name(std::string_view key, std::string_view part) {
     std::string name = "spr_worm_";

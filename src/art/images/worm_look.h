@@ -13,19 +13,19 @@ namespace art::worm {
 enum class head_shape { round, snout, boxy, cube, skull, rock, crystal, hairy, dome, wavy };
 enum class eye_style {
     none,
-    round,   // big cartoon eyes
-    bead,    // small black beads
-    angry,   // round with a slanted brow
-    led,     // glowing rounded bars
+    round,  // big cartoon eyes
+    bead,   // small black beads
+    angry,  // round with a slanted brow
+    led,    // glowing rounded bars
     red_glow,
-    socket,  // dark hollows with a faint glint
-    hollow,  // black ovals
-    slit,    // coloured iris, slit pupil
-    cluster, // three small red eyes each side
-    sick,    // yellowed and half-lidded
-    ember,   // glowing orange cracks
-    frost,   // pale blue iris
-    square,  // pixel-block eyes
+    socket,   // dark hollows with a faint glint
+    hollow,   // black ovals
+    slit,     // coloured iris, slit pupil
+    cluster,  // three small red eyes each side
+    sick,     // yellowed and half-lidded
+    ember,    // glowing orange cracks
+    frost,    // pale blue iris
+    square,   // pixel-block eyes
 };
 enum class teeth_style { none, small, fangs, sharp, grille, icicles };
 
@@ -106,9 +106,9 @@ void over_war(svg& s, const look& l, bool lower);
 void over_knight(svg& s, const look& l, bool lower);
 
 // Heads with their own frames (worm_heads_animated.cpp).
-inline constexpr int tazer_frames = 8;      // 0..3 idle crackle, 4..7 lit
-inline constexpr int mower_frames = 4;      // one blade cycle
-inline constexpr int chainsaw_frames = 6;   // 0..1 idle, 2..5 running chain
+inline constexpr int tazer_frames = 8;     // 0..3 idle crackle, 4..7 lit
+inline constexpr int mower_frames = 4;     // one blade cycle
+inline constexpr int chainsaw_frames = 6;  // 0..1 idle, 2..5 running chain
 void head_tazer(svg& s, const look& l, int frame);
 void head_mower(svg& s, const look& l, int frame);
 void head_chainsaw(svg& s, const look& l, int frame);

@@ -10,13 +10,26 @@ void draw_pixels(svg& s, const pixel_map& m, double size, double x0, double y0,
                  const pixel_palette& p) {
     auto colour_of = [&](char c, colour& out) {
         switch (c) {
-            case 'k': out = p.ink_; return true;
-            case 'g': out = p.base; return true;
-            case 'l': out = p.light; return true;
-            case 'd': out = p.dark; return true;
-            case 'w': out = p.white; return true;
-            case 'r': out = p.mouth; return true;
-            default: return false;
+            case 'k':
+                out = p.ink_;
+                return true;
+            case 'g':
+                out = p.base;
+                return true;
+            case 'l':
+                out = p.light;
+                return true;
+            case 'd':
+                out = p.dark;
+                return true;
+            case 'w':
+                out = p.white;
+                return true;
+            case 'r':
+                out = p.mouth;
+                return true;
+            default:
+                return false;
         }
     };
     // Runs of one colour in a row become one rectangle; a hair of overlap hides seams.
@@ -30,7 +43,8 @@ void draw_pixels(svg& s, const pixel_map& m, double size, double x0, double y0,
                 continue;
             }
             int end = x + 1;
-            while (end < m.w && m.rows[static_cast<std::size_t>(y * m.w + end)] == c) ++end;
+            while (end < m.w && m.rows[static_cast<std::size_t>(y * m.w + end)] == c)
+                ++end;
             s.rect(x0 + x * size, y0 + y * size, (end - x) * size + 0.15, size + 0.15, fill(col));
             x = end;
         }

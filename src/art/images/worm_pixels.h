@@ -11,6 +11,9 @@ struct pixel_map {
     int w, h;
     std::string_view rows;  // h rows of w characters, row by row; '.' is empty
 };
+constexpr bool whole(const pixel_map& m) {
+    return m.rows.size() == static_cast<std::size_t>(m.w * m.h);
+}
 
 // Colours of the characters k (ink), g (base), l (light), d (dark), w (white), r (mouth).
 struct pixel_palette {
