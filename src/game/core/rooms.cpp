@@ -1,5 +1,7 @@
 #include "game/core/rooms.h"
 
+#include "game/screens/results_placeholder.h"
+
 namespace borvash {
 
 room_ids register_rooms(game& g) {
@@ -17,7 +19,8 @@ room_ids register_rooms(game& g) {
     r.init = add("init", start_room_width, start_room_height, {0, 0, 0}, layout_init);
     r.menu = add("menu", menu_room_width, menu_room_height, {94, 200, 255}, layout_menu);
     r.play = add("play", play_room_width, play_room_height, {94, 200, 255}, layout_play);
-    r.gameover = add("gameover", start_room_width, start_room_height, {40, 30, 30}, nullptr);
+    r.gameover =
+        add("gameover", start_room_width, start_room_height, {40, 30, 30}, layout_gameover);
     r.lvl = add("lvl", start_room_width, start_room_height, {40, 30, 50}, nullptr);
     r.snake = add("snake", minigame_room_width, minigame_room_height, {30, 40, 30}, nullptr);
     r.flappy = add("flappy", minigame_room_width, minigame_room_height, {94, 200, 255}, nullptr);

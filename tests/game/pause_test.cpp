@@ -1,0 +1,155 @@
+// The pause screen, its buttons, the frozen scene picture and the two fades.
+#include "game/core/frozen_scene.h"
+#include "game/run/camera.h"
+#include "game/run/fades.h"
+#include "game/run/gameover.h"
+#include "game/run/pause.h"
+#include "game/run/player.h"
+#include "run_fixture.h"
+
+namespace {
+
+using platform::event_kind;
+
+struct pause_screen : run_fixture {
+    int click_sound = -1, loop_sound = -1;
+    void SetUp() override {
+        run_fixture::SetUp();
+        platform::pcm_sound pcm;
+        pcm.samples.assign(44100, 0);  // half a second of stereo silence
+        click_sound = g.sounds().add("snd_button", pcm);
+        loop_sound = g.sounds().add("snd_test_loop", pcm, true);
+        h.frames(5);
+    }
+    int plays(int snd) const { return h.audio.plays(g.sounds()[snd].device_handle); }
+    borvash::pause* screen() { return g.first<borvash::pause>(); }
+};
+
+TEST_F(pause_screen, the_pause_key_and_leaving_the_app_open_it) {
+    for (const auto how : {event_kind::key_down, event_kind::focus_lost, event_kind::background}) {
+        if (how == event_kind::key_down)
+            tap_key(engine::key::space);
+        else
+            send(how);
+        ASSERT_EQ(g.count<borvash::pause>(), 1) << static_cast<int>(how);
+        // A second reason while paused opens no second screen.
+        send(event_kind::focus_lost);
+        EXPECT_EQ(g.count<borvash::pause>(), 1);
+        click(*g.first<borvash::pause_button_back>());
+        EXPECT_EQ(g.count<borvash::pause>(), 0);
+    }
+}
+
+TEST_F(pause_screen, freezes_everything_but_itself_and_its_buttons_and_stops_the_sound) {
+    g.sounds().play(loop_sound, true);
+    ASSERT_TRUE(g.sounds().playing(loop_sound));
+    const auto head_id = g.first<borvash::player>()->id();
+    tap_key(engine::key::space);
+    int active = 0;
+    for (const auto& e : g.all())
+        if (e->active()) {
+            ++active;
+            EXPECT_TRUE(dynamic_cast<borvash::pause*>(e.get()) ||
+                        dynamic_cast<borvash::button*>(e.get()))
+                << typeid(*e).name();
+        }
+    EXPECT_EQ(active, 5);  // the screen and four buttons
+    EXPECT_FALSE(g.sounds().playing(loop_sound));
+    EXPECT_EQ(g.cursor_image(), g.image("spr_cursor"));  // desktop: the pointer comes back
+    EXPECT_TRUE(h.gfx.surface_exists(screen()->surf.surface()));
+
+    click(*g.first<borvash::pause_button_back>());
+    EXPECT_NE(g.find(head_id), nullptr);  // the world runs again
+    EXPECT_EQ(g.cursor_image(), -1);
+    EXPECT_EQ(g.count<borvash::button>(), 0);
+}
+
+TEST_F(pause_screen, return_frees_the_picture) {
+    tap_key(engine::key::space);
+    const int surf = screen()->surf.surface();
+    ASSERT_TRUE(h.gfx.surface_exists(surf));
+    click(*g.first<borvash::pause_button_back>());
+    EXPECT_FALSE(h.gfx.surface_exists(surf));
+}
+
+TEST_F(pause_screen, a_discarded_picture_is_painted_again) {
+    tap_key(engine::key::space);
+    ASSERT_EQ(screen()->surf.paints(), 1);
+    send(event_kind::device_lost);
+    h.frames(1);
+    EXPECT_EQ(screen()->surf.paints(), 2);
+    EXPECT_TRUE(h.gfx.surface_exists(screen()->surf.surface()));
+    h.frames(10);
+    EXPECT_EQ(screen()->surf.paints(), 2);  // only when it is gone
+}
+
+TEST_F(pause_screen, buttons_act_only_on_a_release_of_a_press_on_them) {
+    tap_key(engine::key::space);
+    auto* music = g.first<borvash::pause_button_music>();
+    ASSERT_NE(music, nullptr);
+    const double mx = music->x, my = music->y;
+    const double before = g.g.music;
+    const int clicks = plays(click_sound);
+
+    press_at(mx, my);
+    EXPECT_EQ(music->image_index, 1);
+    release_at(mx + 300, my);  // slid off: no action, the normal frame again
+    EXPECT_EQ(music->image_index, 0);
+    EXPECT_EQ(g.g.music, before);
+
+    press_at(mx + 300, my);
+    release_at(mx, my);  // a press from elsewhere
+    EXPECT_EQ(g.g.music, before);
+    EXPECT_EQ(plays(click_sound), clicks);
+
+    click(*music);
+    EXPECT_EQ(g.g.music, 1 - before);
+    EXPECT_EQ(music->image_index, 0);
+    EXPECT_EQ(plays(click_sound), clicks + 1);
+    click(*music);
+    EXPECT_EQ(g.g.music, before);
+}
+
+TEST_F(pause_screen, sounds_off_stays_off_after_return) {
+    tap_key(engine::key::space);
+    click(*g.first<borvash::pause_button_sounds>());
+    EXPECT_EQ(g.g.sounds, 0);
+    click(*g.first<borvash::pause_button_back>());
+    const int before = plays(click_sound);
+    g.snd_play(click_sound);
+    EXPECT_EQ(plays(click_sound), before);
+    tap_key(engine::key::space);
+    click(*g.first<borvash::pause_button_sounds>());
+    EXPECT_EQ(g.g.sounds, 1);
+    EXPECT_EQ(plays(click_sound), before);  // its click came while sounds were still off
+}
+
+TEST_F(pause_screen, stays_closed_once_the_run_is_ending) {
+    g.g.health = 0;
+    h.frames(1);
+    ASSERT_EQ(g.count<borvash::gameover>(), 1);
+    tap_key(engine::key::space);
+    send(event_kind::focus_lost);
+    send(event_kind::background);
+    EXPECT_EQ(g.count<borvash::pause>(), 0);
+}
+
+TEST(fades, each_runs_fifteen_frames) {
+    headless_game h;
+    borvash::register_images(*h.g);
+    h.g->boot();
+    h.frames(1);
+    auto& in = h.g->create<borvash::fadein>(0, 0);
+    const auto in_id = in.id();
+    auto& out = h.g->create<borvash::fadeouttoroom>(0, 0);
+    out.toroom = h.g->rooms.lvl;
+    int frames = 0;
+    while (h.g->find(in_id) && frames < 100) {
+        h.frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 15);
+    EXPECT_EQ(h.g->room(), h.g->rooms.lvl);  // the fade-out went in the same frame
+}
+
+}  // namespace

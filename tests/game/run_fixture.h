@@ -1,0 +1,62 @@
+#pragma once
+// A game standing in a fresh run of the play room, with helpers to press keys and buttons.
+#include <gtest/gtest.h>
+
+#include "game/core/assets.h"
+#include "game/run/control.h"
+#include "game_fixture.h"
+
+struct run_fixture : ::testing::Test {
+    headless_game h;
+    borvash::game& g = *h.g;
+
+    void SetUp() override {
+        borvash::register_images(g);
+        g.boot();
+        h.frames(1);
+        enter_run();
+    }
+    // Leaves whatever room for a new run; the play room's layout has run on return.
+    void enter_run() {
+        g.goto_room(g.rooms.play);
+        h.frames(1);
+    }
+    borvash::control& ctl() { return *g.first<borvash::control>(); }
+
+    void tap_key(int key) {
+        h.frames(1, {{platform::event_kind::key_down, key}});
+        h.frames(1, {{platform::event_kind::key_up, key}});
+    }
+    void send(platform::event_kind kind) { h.frames(1, {{kind}}); }
+
+    // A room position as output pixels through the view.
+    platform::input_event pointer(platform::event_kind kind, double rx, double ry) {
+        const auto t = g.port();
+        const auto& v = g.view();
+        platform::input_event e{kind};
+        e.x = t.port_x + (rx - v.x) / v.w * t.port_w;
+        e.y = t.port_y + (ry - v.y) / v.h * t.port_h;
+        return e;
+    }
+    void press_at(double rx, double ry) {
+        h.frames(1, {pointer(platform::event_kind::pointer_down, rx, ry)});
+    }
+    void release_at(double rx, double ry) {
+        h.frames(1, {pointer(platform::event_kind::pointer_up, rx, ry)});
+    }
+    template <class T>
+    void click(const T& b) {
+        const double bx = b.x, by = b.y;
+        press_at(bx, by);
+        release_at(bx, by);
+    }
+    // Steps until the condition holds; false when it never did within `limit` frames.
+    template <class F>
+    bool run_until(F&& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            h.frames(1);
+        }
+        return done();
+    }
+};
