@@ -15,12 +15,18 @@ std::filesystem::path cache_folder() {
     return std::filesystem::temp_directory_path() / "borvash-bench-startup-cache";
 }
 
+engine::platform_parts only_renderer(platform::renderer* r) {
+    engine::platform_parts parts;
+    parts.gfx = r;
+    return parts;
+}
+
 void images(benchmark::State& state, bool cached, int threads) {
     std::error_code ec;
     if (cached) {
         auto r = platform::sdl::sdl_renderer::offscreen(720, 480);  // warm the cache once
         r->set_cache_folder(cache_folder().string());
-        borvash::game g({r.get()}, {}, 1);
+        borvash::game g(only_renderer(r.get()), {}, 1);
         borvash::register_images(g);
         g.images().bind(r.get(), 2.0);
         g.images().load_group("");
@@ -33,7 +39,7 @@ void images(benchmark::State& state, bool cached, int threads) {
         auto r = platform::sdl::sdl_renderer::offscreen(720, 480);
         r->set_raster_threads(threads);
         if (cached) r->set_cache_folder(cache_folder().string());
-        borvash::game g({r.get()}, {}, 1);
+        borvash::game g(only_renderer(r.get()), {}, 1);
         state.ResumeTiming();
         // What start-up makes: the shared pictures and the Basic theme's.
         borvash::register_images(g);
@@ -66,7 +72,7 @@ void one_more_theme(benchmark::State& state) {
         state.PauseTiming();
         auto r = platform::sdl::sdl_renderer::offscreen(720, 480);
         r->set_raster_threads(1);
-        borvash::game g({r.get()}, {}, 1);
+        borvash::game g(only_renderer(r.get()), {}, 1);
         borvash::register_images(g);
         g.images().bind(r.get(), 2.0);
         state.ResumeTiming();

@@ -1,6 +1,8 @@
 // The collision and drawing phases of the frame.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/collision.h"
 #include "engine/runtime.h"
@@ -56,6 +58,11 @@ void runtime::run_collisions() {
     shapes.assign(n, {});
     has_shape.assign(n, 0);
     g.reset(room_width(), room_height(), 0, 0);
+    // Whether a handler takes each kind: one cast per handler kind and entity kind a frame,
+    // not one per candidate pair (a failed cast compares type names along the whole chain).
+    thread_local std::unordered_map<bool (*)(const entity&), std::vector<signed char>> takes;
+    for (auto& [fn, slots] : takes)
+        slots.clear();
     for (std::size_t i = 0; i < n; ++i) {
         entity& e = *all_[i];
         if (!e.active() || !shape_of(e, shapes[i])) continue;
@@ -72,6 +79,7 @@ void runtime::run_collisions() {
         if (!has_shape[i] || self.collisions_.empty()) continue;
         for (std::size_t h = 0; h < self.collisions_.size(); ++h) {
             if (!self.active()) break;
+            std::vector<signed char>& known = takes[self.collisions_[h].matches];
             world_shape mine;
             if (!shape_of(self, mine)) break;
             ++stamp_;
@@ -88,7 +96,15 @@ void runtime::run_collisions() {
                         other.stamp_ = stamp_;
                         if (!other.active()) continue;
                         const auto& handler = self.collisions_[h];
-                        if (!handler.matches(other)) continue;
+                        const auto slot = static_cast<std::size_t>(other.kind_slot_);
+                        if (other.kind_slot_ < 0) {
+                            if (!handler.matches(other)) continue;
+                        } else {
+                            if (slot >= known.size()) known.resize(kinds_.size(), -1);
+                            if (slot >= known.size()) known.resize(slot + 1, -1);
+                            if (known[slot] < 0) known[slot] = handler.matches(other) ? 1 : 0;
+                            if (known[slot] == 0) continue;
+                        }
                         world_shape theirs;
                         if (!shape_of(other, theirs) || !overlap(mine, theirs)) continue;
                         handler.run(self, other);

@@ -92,12 +92,12 @@ TEST(cli, a_broken_script_is_refused_before_anything_starts) {
 TEST(cli, options_are_parsed_into_their_fields) {
     const auto r = borvash::parse_command_line(
         {"--platform", "android", "--seed", "42", "--today", "7", "--dev", "--headless", "--frames",
-         "300", "--screenshot", "60:a.png", "--screenshot", "90:b.png"});
+         "300", "--screenshot", "60:a.png", "--screenshot", "90:b.png", "--autoplay"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.opts.platform, platform::platform_class::android);
     EXPECT_EQ(r.opts.seed, 42u);
     EXPECT_EQ(r.opts.today, 7);
-    EXPECT_TRUE(r.opts.dev && r.opts.headless);
+    EXPECT_TRUE(r.opts.dev && r.opts.headless && r.opts.autoplay);
     EXPECT_EQ(r.opts.frames, 300);
     ASSERT_EQ(r.opts.screenshots.size(), 2u);
     EXPECT_EQ(r.opts.screenshots[1].frame, 90);

@@ -1,9 +1,9 @@
 // The pause screen, its buttons, the frozen scene picture and the two fades.
+#include "game/run/pause.h"
 #include "game/core/frozen_scene.h"
 #include "game/run/camera.h"
 #include "game/run/fades.h"
 #include "game/run/gameover.h"
-#include "game/run/pause.h"
 #include "game/run/player.h"
 #include "run_fixture.h"
 
@@ -38,6 +38,17 @@ TEST_F(pause_screen, the_pause_key_and_leaving_the_app_open_it) {
         click(*g.first<borvash::pause_button_back>());
         EXPECT_EQ(g.count<borvash::pause>(), 0);
     }
+}
+
+TEST_F(pause_screen, the_pause_key_again_goes_back_to_the_run) {
+    tap_key(engine::key::space);
+    ASSERT_EQ(g.count<borvash::pause>(), 1);
+    EXPECT_EQ(g.count<borvash::button>(), 4);  // the opening press did not close it
+    tap_key(engine::key::space);
+    EXPECT_EQ(g.count<borvash::pause>(), 0);
+    EXPECT_EQ(g.count<borvash::button>(), 0);
+    EXPECT_NE(g.first<borvash::player>(), nullptr);
+    EXPECT_GT(g.g.health, 0);
 }
 
 TEST_F(pause_screen, freezes_everything_but_itself_and_its_buttons_and_stops_the_sound) {

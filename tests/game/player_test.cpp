@@ -9,7 +9,12 @@
 #include "game/run/camera.h"
 #include "game/run/player.h"
 #include "game/run/steering.h"
+#include "game/world/aircraft.h"
+#include "game/world/people.h"
+#include "game/world/pickups.h"
+#include "game/world/projectiles.h"
 #include "game/world/satellite.h"
+#include "game/world/vehicles.h"
 #include "worm_fixture.h"
 
 namespace {
@@ -219,6 +224,46 @@ TEST(player_abilities, quick_presses_in_the_earth_trigger_earthquakes_while_any_
     }
 }
 
+TEST(player_breakout, a_power_jump_pad_under_the_head_throws_harder_and_is_used_up) {
+    worm_run w([](borvash::globals& v) { v.jumpupgrade = 0; });
+    player& h = w.head();
+    w.place(3200, w.surface() + 10, 90, 6);
+    h.erdetouched = 1;
+    h.extrajump = 1;
+    auto& pad = w.g().create<borvash::powerjump>(3200, w.surface());
+    const engine::handle pad_id = pad.id();
+    double seen = -1;
+    w.watch([&] { seen = h.speed(); });
+    w.frames(1);
+    // 6 x 1.5 x 1.5 = 13.5: over the usual cap of 12, under the pad's 16.2.
+    EXPECT_NEAR(seen, 13.5, 1e-9);
+    EXPECT_NEAR(h.absolutespeed, 16.2, 1e-9);
+    EXPECT_EQ(w.g().find(pad_id), nullptr);
+    // The next break-out without a pad is the plain one.
+    w.place(3200, w.surface() + 200, 0, 1);
+    w.frames(1);
+    EXPECT_EQ(h.absolutespeed, 12);
+    w.place(5000, w.surface() + 10, 90, 6);
+    w.frames(1);
+    EXPECT_NEAR(seen, 9, 1e-9);
+}
+
+TEST(player_abilities, an_earthquake_blows_up_every_bomb_and_none_without_quakes_left) {
+    for (const double left : {1.0, 0.0}) {
+        worm_run w;
+        player& h = w.head();
+        w.place(1000, w.surface() + deep, 0, 0.5);
+        h.earthquakeamount = left;
+        w.g().create<borvash::bomb>(400, w.surface() - 100);
+        w.g().create<borvash::bomb2>(1800, w.surface() + 50);
+        w.g().create<borvash::bomb3>(5000, w.surface() + 200);
+        double_press(w, 4);
+        const int bombs = w.g().count<borvash::falling_bomb>();
+        EXPECT_EQ(bombs, left > 0 ? 0 : 3) << "quakes left " << left;
+        EXPECT_EQ(h.earthquakeamount, 0);
+    }
+}
+
 TEST(steering, turn_towards_direction_takes_the_shorter_arc_and_opposites_go_clockwise) {
     struct row {
         double current, target, step, expect;
@@ -352,6 +397,102 @@ TEST(player_health, health_starts_full_and_is_cut_back_to_full) {
         w.frames(1);
         EXPECT_EQ(w.g().g.health, full - 37) << "level " << level;
     }
+}
+
+TEST(player_health, an_electro_bomb_within_80_drains_a_quarter_a_frame) {
+    struct row {
+        double gap;  // from the head's box to the bomb's, across
+        bool drains;
+    };
+    for (const row r : {row{10, true}, row{79, true}, row{120, false}, row{-1, false}}) {
+        worm_run w;
+        player& h = w.head();
+        // Straight up, so the head's box keeps its shape and its right edge.
+        w.place(3000, w.surface() + deep, 90, 0.5);
+        w.frames(1);
+        if (r.gap >= 0) {
+            auto& b = w.g().create<borvash::bomb3>(0, 0);
+            b.d = deep;
+            engine::rect mine, theirs;
+            ASSERT_TRUE(h.bbox(mine));
+            b.x = 0;
+            b.y = w.surface() + deep;
+            ASSERT_TRUE(b.bbox(theirs));
+            b.x = mine.right + r.gap + (b.x - theirs.left);
+        }
+        const double x0 = h.x, y0 = h.y;
+        w.watch([&] {
+            h.x = x0;
+            h.y = y0;
+        });
+        const double before = w.g().g.health = 50;
+        w.frames(60);
+        EXPECT_NEAR(w.g().g.health, r.drains ? before - 15 : before, 1e-9) << "gap " << r.gap;
+    }
+}
+
+// Holds the head in the air and one thing beside it, box edge to box edge `gap` apart, and
+// reports whether the mouth is open once the head has looked at it.
+template <class K>
+double mouth_near(double gap, bool dead = false) {
+    worm_run w;
+    player& h = w.head();
+    w.place_in_air(3000, 300, 90, 0);
+    w.frames(1);
+    auto& k = w.g().template create<K>(0, 0);
+    engine::rect mine, theirs;
+    EXPECT_TRUE(h.bbox(mine));
+    k.x = 0;
+    k.y = h.y;
+    EXPECT_TRUE(k.bbox(theirs));
+    k.x = mine.right + gap + (k.x - theirs.left);
+    const double hx = h.x, hy = h.y, kx = k.x, ky = k.y;
+    const engine::handle kid = k.id();
+    // Both stay put whatever their own steps would do.
+    w.watch([&] {
+        h.x = hx;
+        h.y = hy;
+        h.motion_set(90, 0);
+        h.gravity = 0;
+        if (auto* e = w.g().find(kid)) {
+            e->x = kx;
+            e->y = ky;
+            e->motion_set(0, 0);
+            e->gravity = 0;
+        }
+    });
+    if (dead) {
+        h.mouth = 1;
+        w.g().g.death = 1;
+    }
+    w.frames(3);
+    EXPECT_NE(w.g().find(kid), nullptr);
+    return h.mouth;
+}
+
+TEST(player_mouth, prey_within_65_opens_it_and_the_armoured_or_harmful_never_do) {
+    struct row {
+        const char* what;
+        double (*near)(double, bool);
+        double gap;
+        double mouth;
+    };
+    const row rows[] = {
+        {"a person at 60", &mouth_near<borvash::person1>, 60, 1},
+        {"a person at 70", &mouth_near<borvash::person1>, 70, 0},
+        {"a police car at 30", &mouth_near<borvash::car3>, 30, 1},
+        {"a satellite at 40", &mouth_near<borvash::satellite>, 40, 1},
+        {"a gem at 20", &mouth_near<borvash::gem>, 20, 1},
+        {"a bird at 50", &mouth_near<borvash::bird1>, 50, 1},
+        {"a tank at 10", &mouth_near<borvash::panzer>, 10, 0},
+        {"a robot at 10", &mouth_near<borvash::roboter>, 10, 0},
+        {"a stone at 10", &mouth_near<borvash::stone>, 10, 0},
+        {"a bomb at 10", &mouth_near<borvash::bomb>, 10, 0},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(r.near(r.gap, false), r.mouth) << r.what;
+    // A dead worm's mouth stays as it was.
+    EXPECT_EQ(mouth_near<borvash::panzer>(10, true), 1);
 }
 
 TEST(player_death, in_the_earth_the_worm_stops_at_once) {

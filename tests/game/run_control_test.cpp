@@ -13,6 +13,7 @@
 #include "game/run/player.h"
 #include "game/world/add.h"
 #include "run_fixture.h"
+#include "worm_fixture.h"
 
 namespace {
 
@@ -43,9 +44,10 @@ TEST_F(run_start, lays_out_the_room_and_sets_the_run_constants) {
     EXPECT_EQ(g.count<borvash::hud>(), 1);
     EXPECT_EQ(g.count<borvash::parallax_back>(), 1);
     EXPECT_EQ(g.count<borvash::parallax_front>(), 1);
+    // The world has run a few frames since: where the head was made is what counts.
     const auto* head = g.first<borvash::player>();
-    EXPECT_DOUBLE_EQ(head->x, g.room_width() / 2);
-    EXPECT_DOUBLE_EQ(head->y, g.room_height() - 250);
+    EXPECT_DOUBLE_EQ(head->xstart, g.room_width() / 2);
+    EXPECT_DOUBLE_EQ(head->ystart, g.room_height() - 250);
     EXPECT_DOUBLE_EQ(g.g.erdheight, g.room_height() - 500);
     EXPECT_EQ(g.g.played, 1);
     EXPECT_EQ(g.g.gamesplayed, 1);
@@ -107,8 +109,24 @@ TEST_F(combo, a_lone_event_cashes_with_multiplier_one_and_advances_the_wave) {
     EXPECT_EQ(g.first<borvash::add>()->scoreadd, 45);
 }
 
+TEST_F(combo, a_lone_event_in_the_earth_is_cashed_within_two_frames) {
+    h.frames(3);
+    ASSERT_EQ(g.first<borvash::player>()->erdetouched, 1);
+    // The window of a strong upgrade would otherwise hold it five seconds.
+    ctl().multipliertimer = 300;
+    score(30, 1);
+    h.frames(1);  // the frame it scores in
+    EXPECT_EQ(ctl().multiplier, 1);
+    h.frames(2);
+    EXPECT_EQ(ctl().multiplier, 0);
+    EXPECT_EQ(g.g.score, 30);
+    ASSERT_EQ(g.count<borvash::add>(), 1);
+    EXPECT_EQ(g.first<borvash::add>()->scoreadd, 30);
+}
+
 TEST_F(combo, an_empty_cash_in_changes_nothing_and_shows_nothing) {
     g.g.highestcombo = 30;
+    const double welle = g.first<borvash::generator>()->welle;
     // The worm forces a cash-in every frame in the earth; events worth 0 still count.
     h.frames(20);
     score(0, 3);
@@ -119,7 +137,7 @@ TEST_F(combo, an_empty_cash_in_changes_nothing_and_shows_nothing) {
     EXPECT_EQ(g.g.score, 0);
     EXPECT_EQ(g.g.highestcombo, 30);
     EXPECT_EQ(g.count<borvash::add>(), 0);
-    EXPECT_EQ(g.first<borvash::generator>()->welle, 3);
+    EXPECT_EQ(g.first<borvash::generator>()->welle, welle + 3);
 }
 
 TEST_F(combo, a_new_cash_in_replaces_the_pop_up) {
@@ -170,6 +188,43 @@ TEST_F(combo, the_pop_up_fades_after_half_a_second_and_goes) {
     EXPECT_TRUE(run_until([&] { return g.find(id) == nullptr; }, 30));
 }
 
+TEST(combo_display, shows_from_the_second_event_with_a_bar_that_shrinks_with_the_window) {
+    worm_test::worm_run w({}, 12345, true);
+    auto& c = *w.g().first<control>();
+    // In the air nothing forces the cash-in, so the combo stays open as set.
+    w.place_in_air(3200, 300, 90, 0);
+    struct row {
+        double multiplier, left;  // events so far, frames left of a 60-frame window
+        int badge;                // frame of the badge, -1: no badge
+        double bar_share;
+    };
+    for (const row r : {row{1, 60, -1, 0}, {2, 60, 0, 1}, {5, 30, 3, 0.5}, {8, 15, 6, 0.25}}) {
+        c.multipliertimer = 60;
+        c.scoreadd = 10;
+        c.multiplier = r.multiplier;
+        // The timer counts down once more before the drawing of the frame.
+        c.alarm[control::combo_timer] = r.left + 1;
+        w.gfx.forget();
+        w.gfx.recording = true;
+        w.frames(1);
+        w.gfx.recording = false;
+        int badge = -1;
+        double bar = -1;
+        for (const auto& call : w.gfx.sprites) {
+            const auto [name, frame] = w.texture_name(call.texture);
+            if (name == "spr_combo") badge = frame;
+            if (name == "spr_combo_bar") bar = call.xscale;
+        }
+        EXPECT_EQ(badge, r.badge) << r.multiplier;
+        if (r.badge < 0) {
+            EXPECT_EQ(bar, -1) << r.multiplier;
+        } else {
+            const double full = 160.0 / w.g().images()[w.g().image("spr_combo_bar")].width;
+            EXPECT_NEAR(bar, full * r.bar_share, 1e-9) << r.multiplier;
+        }
+    }
+}
+
 struct play_clock : run_fixture {
     void set_clock(double hour, double minu, double sec) {
         g.g.hour = hour;
@@ -187,7 +242,9 @@ TEST_F(play_clock, ticks_once_a_second_and_carries) {
     struct row {
         double h0, m0, s0, h1, m1, s1;
     };
-    for (const row r : {row{0, 59, 59, 1, 0, 0}, {0, 0, 59, 0, 1, 0}, {3, 12, 30, 3, 12, 31},
+    for (const row r : {row{0, 59, 59, 1, 0, 0},
+                        {0, 0, 59, 0, 1, 0},
+                        {3, 12, 30, 3, 12, 31},
                         {7, 58, 59, 7, 59, 0}}) {
         set_clock(r.h0, r.m0, r.s0);
         ASSERT_TRUE(next_tick());
@@ -233,10 +290,10 @@ TEST_F(culling, hides_outside_the_view_grown_by_the_image_size_whatever_the_mirr
         bool visible;
     };
     const row rows[] = {
-        {0.9, 0, 1, 1, true},    {0.9, 0, -1, 1, true},   {1.1, 0, 1, 1, false},
-        {1.1, 0, -1, 1, false},  {3.9, 0, 2, 1, true},    {4.1, 0, -2, 1, false},
-        {0.5, 0, 0.5, 1, false}, {0, 0.9, 1, -1, true},   {0, 1.1, 1, -1, false},
-        {0, 1.1, 1, 1, false},   {0, 2.2, 1, 1.5, true},  {0, 2.3, -1, -1.5, false},
+        {0.9, 0, 1, 1, true},    {0.9, 0, -1, 1, true},  {1.1, 0, 1, 1, false},
+        {1.1, 0, -1, 1, false},  {3.9, 0, 2, 1, true},   {4.1, 0, -2, 1, false},
+        {0.5, 0, 0.5, 1, false}, {0, 0.9, 1, -1, true},  {0, 1.1, 1, -1, false},
+        {0, 1.1, 1, 1, false},   {0, 2.2, 1, 1.5, true}, {0, 2.3, -1, -1.5, false},
     };
     for (const row& r : rows) {
         const auto& v = g.view();
@@ -357,8 +414,20 @@ TEST(hud_stars, one_more_star_at_each_wave_step) {
         double welle;
         int frame;
     };
-    for (const row r : {row{0, 0}, {14, 0}, {15, 1}, {99, 1}, {100, 2}, {174, 2}, {175, 3},
-                        {319, 3}, {320, 4}, {399, 4}, {400, 5}, {499, 5}, {500, 6}, {9000, 6}})
+    for (const row r : {row{0, 0},
+                        {14, 0},
+                        {15, 1},
+                        {99, 1},
+                        {100, 2},
+                        {174, 2},
+                        {175, 3},
+                        {319, 3},
+                        {320, 4},
+                        {399, 4},
+                        {400, 5},
+                        {499, 5},
+                        {500, 6},
+                        {9000, 6}})
         EXPECT_EQ(borvash::chase_stars(r.welle), r.frame) << r.welle;
 }
 
@@ -417,10 +486,20 @@ TEST_F(end_of_run, end_on_the_pause_screen_ends_the_run_where_the_worm_is) {
     EXPECT_EQ(g.count<borvash::gameover>(), 1);
     ASSERT_TRUE(run_until([&] { return in_results(); }, 600));
     EXPECT_EQ(g.g.score, 300);
-    // The stand-in results room goes back to the menu on a press.
-    press_at(10, 10);
-    h.frames(1);
-    EXPECT_EQ(g.room(), g.rooms.menu);
+    // Then the results and the level screens, each left with a tap once it lets go, and home.
+    bool saw_levels = false;
+    EXPECT_TRUE(run_until(
+        [&] {
+            saw_levels = saw_levels || g.room() == g.rooms.lvl;
+            if (g.room() != g.rooms.menu) {
+                press_at(g.view().x + 300, g.view().y + 200);
+                release_at(g.view().x + 300, g.view().y + 200);
+            }
+            return g.room() == g.rooms.menu;
+        },
+        3000));
+    EXPECT_TRUE(saw_levels);
+    EXPECT_EQ(g.g.score, 300);
 }
 
 }  // namespace

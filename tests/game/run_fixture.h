@@ -4,6 +4,7 @@
 
 #include "game/core/assets.h"
 #include "game/run/control.h"
+#include "game/world/powerups.h"
 #include "game_fixture.h"
 
 struct run_fixture : ::testing::Test {
@@ -16,10 +17,19 @@ struct run_fixture : ::testing::Test {
         h.frames(1);
         enter_run();
     }
-    // Leaves whatever room for a new run; the play room's layout has run on return.
+    // Leaves whatever room for a new run and takes "Start" on the power-up offer with nothing
+    // chosen, so the world runs on return. A fresh save would first show the tutorial.
     void enter_run() {
+        open_offer();
+        ASSERT_TRUE(g.first<borvash::powerups>()->start());
+        ASSERT_TRUE(run_until([&] { return !g.exists<borvash::powerups>(); }, 5));
+    }
+    // Stops on the power-up offer of a later run (the first-run screens behind the player).
+    void open_offer() {
+        g.g.whichcontrol = 1;
         g.goto_room(g.rooms.play);
         h.frames(1);
+        ASSERT_TRUE(run_until([&] { return g.exists<borvash::powerups>(); }, 5));
     }
     borvash::control& ctl() { return *g.first<borvash::control>(); }
 

@@ -9,6 +9,7 @@
 #include "game/core/assets.h"
 #include "game/run/body.h"
 #include "game/run/player.h"
+#include "game/world/powerups.h"
 #include "game_fixture.h"
 
 namespace worm_test {
@@ -123,10 +124,14 @@ struct worm_run {
         if (textures) game_->images().load_into(gfx, 1);
         game_->boot();
         frames(1);
+        game_->g.whichcontrol = 1;  // a later run: no first-run screens
         if (setup) setup(game_->g);
         game_->goto_room(game_->rooms.play);
         frames(1);  // the room changes at the end of this frame
-        frames(1);  // the run's first frame
+        // Takes "Start" on the power-up offer with nothing chosen; the world runs from here.
+        for (int i = 0; i < 5 && !game_->exists<borvash::powerups>(); ++i) frames(1);
+        if (auto* offer = game_->first<borvash::powerups>()) offer->start();
+        for (int i = 0; i < 5 && game_->exists<borvash::powerups>(); ++i) frames(1);
     }
     borvash::game& g() { return *game_; }
     borvash::player& head() { return *game_->first<borvash::player>(); }

@@ -4,20 +4,6 @@
 
 namespace art::fx {
 
-void add_centred(engine::image_bank& bank, std::string name, int frames, double w, double h,
-                 engine::shape mask, std::function<std::string(int)> draw) {
-    engine::image img;
-    img.name = std::move(name);
-    img.frames = frames;
-    img.width = w;
-    img.height = h;
-    img.origin_x = w / 2;
-    img.origin_y = h / 2;
-    img.mask = mask;
-    img.svg = std::move(draw);
-    bank.add(std::move(img));
-}
-
 std::string lit(svg& s, double x0, double y0, double x1, double y1, colour c) {
     return s.linear(x0, y0, x1, y1, {{0, c.shade(1.3)}, {0.45, c}, {1, c.shade(0.72)}});
 }

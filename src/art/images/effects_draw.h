@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/images/register.h"
 #include "art/palette.h"
 #include "art/svg.h"
 #include "engine/images.h"
@@ -15,9 +16,7 @@ inline constexpr double thin = 1.5;  // outline of things below ~24 units
 
 using points = std::vector<std::pair<double, double>>;
 
-// Registers an image with its origin at the centre.
-void add_centred(engine::image_bank& bank, std::string name, int frames, double w, double h,
-                 engine::shape mask, std::function<std::string(int)> draw);
+using art::add_centred;
 
 inline engine::shape oval(double l, double t, double r, double b) {
     return {engine::shape_kind::ellipse, l, t, r, b};

@@ -375,6 +375,30 @@ std::string armored(int theme, int frame, bool wreck) {
 
 using car_drawer = std::string (*)(int, int, bool);
 
+// --- the standing car of the layout ---------------------------------------------------
+
+// A small family sedan, parked: frame 0 whole, frame 1 wrecked.
+std::string sedan(int frame) {
+    const bool wreck = frame == 1;
+    svg s(88, 40);
+    const colour body = worn(rgb(0x3f8fd8), wreck);
+    pen b;
+    b.move(3, 27).quad(3, 21, 9, 20).line(22, 19).quad(28, 8, 36, 7).line(56, 7);
+    b.quad(63, 8, 68, 19).line(80, 21).quad(86, 22, 86, 28).line(86, 31).quad(86, 34, 82, 34);
+    b.line(7, 34).quad(3, 34, 3, 30).close();
+    shaded_path(s, b, 3, 7, 86, 34, body);
+    window(s, "M26 19Q31 10 37 10L44 10L44 19Z", 26, 10, 44, 19, glass, wreck);
+    window(s, "M48 10L55 10Q61 11 64 19L48 19Z", 48, 10, 64, 19, glass, wreck);
+    seam(s, "M46 20L46 32", 1);
+    seam(s, "M8 26L82 26", 0.8);
+    s.rect(80, 23, 5, 3, fill_ink(wreck ? soot : rgb(0xffe9a0), 1), 1);
+    s.rect(3.5, 23, 4, 3, fill_ink(wreck ? soot : rgb(0xe8443a), 1), 1);
+    if (!wreck) gloss(s, 40, 13, 9, 2.4, 0.5, 0);
+    running_gear(s, basic, 19, 70, 33, 7, 0, wreck, chrome);
+    if (wreck) wreck_marks(s, 8, 80, 24, 9);
+    return s.str();
+}
+
 struct car_kind {
     std::string_view role, wreck_role;
     car_drawer draw;
@@ -402,6 +426,7 @@ constexpr std::array<owner_row, 11> owners = {{
 }  // namespace
 
 void add_car_images(engine::image_bank& bank) {
+    add_image(bank, "spr_car1", 2, 88, 40, 44, 20, box(3, 7, 86, 40), sedan);
     for (const owner_row& o : owners) {
         const car_kind& k = kinds[static_cast<std::size_t>(o.kind)];
         const car_drawer draw = k.draw;

@@ -261,9 +261,27 @@ std::string robot_arm(int frame) {
     return s.str();
 }
 
+// Armour gauge over a walker: one shield pip per armour point, frame n showing n + 1 left.
+std::string armour_gauge(int pips, int frame, colour lit) {
+    const double w = pips * 12 + 4;
+    svg s(w, 12);
+    s.rect(1, 1, w - 2, 10, fill_ink(rgb(0x2a2630), 1.5), 3);
+    for (int i = 0; i < pips; ++i) {
+        const double px = 4 + i * 12;
+        const bool on = i <= frame;
+        s.rect(px, 3.5, 8, 5, fill(on ? lit : rgb(0x55505a)), 1.5);
+        if (on) gloss(s, px + 3, 4.6, 2.4, 0.8, 0.7, 0);
+    }
+    return s.str();
+}
+
 }  // namespace
 
 void add_walker_images(engine::image_bank& bank) {
+    add_image(bank, "spr_panzer_live", 2, 28, 12, 14, 6, box(0, 0, 28, 12),
+              [](int f) { return armour_gauge(2, f, rgb(0xffc93c)); });
+    add_image(bank, "spr_roboter_live", 3, 40, 12, 20, 6, box(0, 0, 40, 12),
+              [](int f) { return armour_gauge(3, f, rgb(0x5ec8ff)); });
     for (int t : {basic, alien, halloween}) {
         add_image(bank, owned_name("panzersprite", t), 4, 112, 52, 56, 26, box(3, 4, 109, 52),
                   [t](int f) { return tank_hull(t, f, false); });

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/images/register.h"
 #include "art/images/worm_draw.h"
 #include "art/palette.h"
 
@@ -141,30 +142,18 @@ std::string alien_eyes(int frame) {
     return s.str();
 }
 
-void add(engine::image_bank& bank, std::string name, int frames, double w, double h,
-         engine::shape mask, std::function<std::string(int)> draw) {
-    engine::image img;
-    img.name = std::move(name);
-    img.frames = frames;
-    img.width = w;
-    img.height = h;
-    img.origin_x = w / 2;
-    img.origin_y = h / 2;
-    img.mask = mask;
-    img.svg = std::move(draw);
-    bank.add(std::move(img));
-}
-
 }  // namespace
 
 void add_worm_extras(engine::image_bank& bank) {
     const engine::shape legs_box{engine::shape_kind::box, 8, 4, 40, 60};
-    add(bank, "spr_worm_spider_legs", spider_leg_frames, legs_w, legs_h, legs_box, spider_legs);
-    add(bank, "spr_worm_borvash_legs", borvash_leg_frames, legs_w, legs_h, legs_box, borvash_legs);
-    add(bank, "spr_wings", wing_frames, wings_size, wings_size,
-        {engine::shape_kind::ellipse, 10, 2, 50, 86}, wings);
-    add(bank, "spr_alien_eyes", alien_eye_frames, 48, 48,
-        {engine::shape_kind::ellipse, 17, 10, 35, 38}, alien_eyes);
+    add_centred(bank, "spr_worm_spider_legs", spider_leg_frames, legs_w, legs_h, legs_box,
+                spider_legs);
+    add_centred(bank, "spr_worm_borvash_legs", borvash_leg_frames, legs_w, legs_h, legs_box,
+                borvash_legs);
+    add_centred(bank, "spr_wings", wing_frames, wings_size, wings_size,
+                {engine::shape_kind::ellipse, 10, 2, 50, 86}, wings);
+    add_centred(bank, "spr_alien_eyes", alien_eye_frames, 48, 48,
+                {engine::shape_kind::ellipse, 17, 10, 35, 38}, alien_eyes);
 }
 
 }  // namespace art::worm

@@ -1,5 +1,6 @@
 #include "art/images/worm_images.h"
 
+#include "art/images/register.h"
 #include "art/images/worm_extras.h"
 #include "art/images/worm_look.h"
 
@@ -43,20 +44,6 @@ constexpr std::array<skin_info, skin_count> skin_table = {{
 static_assert(worm::tazer_frames == 8 && worm::mower_frames == 4 && worm::chainsaw_frames == 6,
               "the skin table's frame ranges follow the animated heads");
 
-void add_part(engine::image_bank& bank, std::string name, int frames, double w, double h,
-              engine::shape mask, std::function<std::string(int)> draw) {
-    engine::image img;
-    img.name = std::move(name);
-    img.frames = frames;
-    img.width = w;
-    img.height = h;
-    img.origin_x = w / 2;
-    img.origin_y = h / 2;
-    img.mask = mask;
-    img.svg = std::move(draw);
-    bank.add(std::move(img));
-}
-
 }  // namespace
 
 const std::array<skin_info, skin_count>& skins() {
@@ -75,28 +62,28 @@ void add_worm_images(engine::image_bank& bank) {
     using engine::shape_kind;
     for (const worm::look& l : worm::looks()) {
         if (l.head_frames > 0)
-            add_part(bank, worm_image_name(l.key, "head"), l.head_frames, worm::head_size,
-                     worm::head_size, {shape_kind::ellipse, 5, 8, 43, 40}, [l](int f) {
-                         svg s(worm::head_size, worm::head_size);
-                         if (l.head)
-                             l.head(s, l, f);
-                         else
-                             worm::jawed_head(s, l, f);
-                         return s.str();
-                     });
-        add_part(bank, worm_image_name(l.key, "body"), l.body_frames, worm::body_w, worm::body_h,
-                 {shape_kind::ellipse, 3, 4, 37, 32}, [l](int f) {
-                     svg s(worm::body_w, worm::body_h);
-                     l.body(s, l, f);
-                     return s.str();
-                 });
+            add_centred(bank, worm_image_name(l.key, "head"), l.head_frames, worm::head_size,
+                        worm::head_size, {shape_kind::ellipse, 5, 8, 43, 40}, [l](int f) {
+                            svg s(worm::head_size, worm::head_size);
+                            if (l.head)
+                                l.head(s, l, f);
+                            else
+                                worm::jawed_head(s, l, f);
+                            return s.str();
+                        });
+        add_centred(bank, worm_image_name(l.key, "body"), l.body_frames, worm::body_w, worm::body_h,
+                    {shape_kind::ellipse, 3, 4, 37, 32}, [l](int f) {
+                        svg s(worm::body_w, worm::body_h);
+                        l.body(s, l, f);
+                        return s.str();
+                    });
         if (l.tail)
-            add_part(bank, worm_image_name(l.key, "tail"), 1, worm::tail_w, worm::tail_h,
-                     {shape_kind::ellipse, 2, 3, 34, 25}, [l](int f) {
-                         svg s(worm::tail_w, worm::tail_h);
-                         l.tail(s, l, f);
-                         return s.str();
-                     });
+            add_centred(bank, worm_image_name(l.key, "tail"), 1, worm::tail_w, worm::tail_h,
+                        {shape_kind::ellipse, 2, 3, 34, 25}, [l](int f) {
+                            svg s(worm::tail_w, worm::tail_h);
+                            l.tail(s, l, f);
+                            return s.str();
+                        });
     }
     worm::add_worm_extras(bank);
 }

@@ -9,6 +9,7 @@
 #include "game/core/gallery.h"
 #include "game/core/game.h"
 #include "game/core/version.h"
+#include "game/run/autoplay.h"
 #include "platform/backend.h"
 
 namespace borvash {
@@ -100,6 +101,7 @@ int run_app(const options& o) {
     const double step = 1.0 / 60.0;
     double next = win.seconds();
     int failed_shots = 0;
+    autoplay bot(o.seed.value_or(1));
     while (!g.ended()) {
         events.clear();
         win.poll(events);
@@ -113,6 +115,7 @@ int run_app(const options& o) {
                 g.gui_to_pixel(e.x, e.y, e.x, e.y);
             events.push_back(e);
         }
+        if (o.autoplay) bot.feed(g, events);
         g.frame(events);
         for (const auto& shot : o.screenshots)
             if (shot.frame == g.frame_number() && !g.gfx().screenshot_png(shot.path)) {
@@ -126,6 +129,12 @@ int run_app(const options& o) {
         win.sleep_until(next);
     }
     g.sounds().stop_all();
+    if (o.autoplay) {
+        const auto& t = bot.seen();
+        std::printf("autoplay: frames %ld, runs %ld, break-outs %ld, highest wave %.0f, peak "
+                    "entities %zu\n",
+                    t.frames, t.runs, t.breakouts, t.peak_welle, t.peak_entities);
+    }
     return failed_shots ? 1 : 0;
 }
 

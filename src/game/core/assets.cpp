@@ -2,7 +2,9 @@
 
 #include "art/fonts/fonts.h"
 #include "art/images/effects_images.h"
+#include "art/images/screens_images.h"
 #include "art/images/theme_art.h"
+#include "art/images/tutorial_images.h"
 #include "art/images/ui_images.h"
 #include "art/palette.h"
 #include "art/images/worm_images.h"
@@ -37,6 +39,8 @@ void register_images(game& g) {
     art::add_worm_images(bank);
     art::add_effect_images(bank);
     art::add_ui_images(bank);
+    art::add_tutorial_images(bank);
+    art::add_screens_images(bank);
     sort_into_groups(bank);
 }
 

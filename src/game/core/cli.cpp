@@ -21,7 +21,7 @@ std::string usage_text() {
     return "usage: borvash [--platform desktop|android|ios] [--save-dir DIR] [--seed N]\n"
            "               [--today DAY] [--dev] [--headless] [--frames N] [--script FILE]\n"
            "               [--screenshot FRAME:FILE.png]... [--gallery FILE.png]\n"
-           "               [--help] [--version]\n"
+           "               [--autoplay] [--help] [--version]\n"
            "\n"
            "  --platform    run the desktop game or the phone form (touch keys, simulated\n"
            "                services) on this machine\n"
@@ -33,7 +33,8 @@ std::string usage_text() {
            "  --frames      stop after N logic frames\n"
            "  --script      replay input from FILE (lines: FRAME EVENT ARGS)\n"
            "  --screenshot  save the picture of logic frame FRAME as a PNG (repeatable)\n"
-           "  --gallery     save a contact sheet of every image and exit\n";
+           "  --gallery     save a contact sheet of every image and exit\n"
+           "  --autoplay    a bot plays runs by itself (demos, soak runs); prints what it saw\n";
 }
 
 parse_result parse_command_line(const std::vector<std::string>& args) {
@@ -59,6 +60,8 @@ parse_result parse_command_line(const std::vector<std::string>& args) {
             o.dev = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--platform") {
             if (!value(v)) return fail("--platform needs desktop, android or ios");
             if (v == "desktop")

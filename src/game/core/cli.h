@@ -20,6 +20,7 @@ struct options {
     std::optional<int> today;
     bool dev = false;
     bool headless = false;
+    bool autoplay = false;
     std::optional<long> frames;
     std::string script;
     std::vector<screenshot_request> screenshots;

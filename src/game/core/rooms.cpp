@@ -1,6 +1,7 @@
 #include "game/core/rooms.h"
 
-#include "game/screens/results_placeholder.h"
+#include "game/screens/gameoverroom.h"
+#include "game/screens/lvlroom.h"
 
 namespace borvash {
 
@@ -21,7 +22,7 @@ room_ids register_rooms(game& g) {
     r.play = add("play", play_room_width, play_room_height, {94, 200, 255}, layout_play);
     r.gameover =
         add("gameover", start_room_width, start_room_height, {40, 30, 30}, layout_gameover);
-    r.lvl = add("lvl", start_room_width, start_room_height, {40, 30, 50}, nullptr);
+    r.lvl = add("lvl", start_room_width, start_room_height, {40, 30, 50}, layout_lvl);
     r.snake = add("snake", minigame_room_width, minigame_room_height, {30, 40, 30}, nullptr);
     r.flappy = add("flappy", minigame_room_width, minigame_room_height, {94, 200, 255}, nullptr);
     r.zozodoziri =

@@ -110,10 +110,6 @@ void control::create() {
     alarm[overlay_timer] = 2;
 }
 
-void control::lay_touch_keys() {}
-
-void control::open_start_overlay() {}
-
 void control::timer(int n) {
     if (n == combo_timer) {
         cash_in();

@@ -1,5 +1,6 @@
 #include "game/run/pause.h"
 
+#include "engine/input.h"
 #include "engine/numbers.h"
 #include "game/run/run_depth.h"
 
@@ -60,6 +61,14 @@ void pause::create() {
 
 void pause::step() {
     surf.keep(G(), *this);
+    armed_ = true;
+}
+
+void pause::key_pressed(int key) {
+    // The pause key again (a pad's Start) goes back to the run like "Return": a pad has no
+    // pointer to reach the buttons with.
+    if (!armed_ || key != engine::key::space) return;
+    if (auto* back = G().first<pause_button_back>()) back->action();
 }
 
 void pause::draw() {

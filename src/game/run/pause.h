@@ -14,8 +14,12 @@ class pause : public actor {
 
     void create() override;
     void step() override;
+    void key_pressed(int key) override;
     void draw() override;
     void destroyed() override;
+
+  private:
+    bool armed_ = false;  // the press that opened the screen must not close it again
 };
 
 class pause_button_back : public button {

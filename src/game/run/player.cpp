@@ -77,6 +77,7 @@ void player::create() {
 
     mask_index = small_mask();
     build_chain();
+    register_contacts();
     sprite_index = G().image(art::worm_image_name(art::skins()[s.head].head_key, "head"));
     image_index = head_frame();
 }
@@ -96,7 +97,8 @@ void player::build_chain() {
         borvash::body& seg = G().create<borvash::body>(x - (i + 1) * w / 2, y);
         seg.target = in_front;
         seg.first = i == 0;
-        // The rockets gadget's launcher rides on segment 1; it arrives with the worm's weapons.
+        // The rockets gadget's launcher rides on segment 1.
+        if (i == 1 && truthy(gv().gadgetrocketsactive)) attach_launcher(seg.id());
         const bool is_tail = i == n - 1;
         if (is_tail) {
             seg.sprite_index = G().image(art::worm_image_name(tail_skin.tail_key, "tail"));
@@ -111,6 +113,7 @@ void player::build_chain() {
 }
 
 void player::step() {
+    shoot_key();  // keys come before the head's update of the frame
     const bool alive = !truthy(gv().death);
     if (alive) {
         earth_test();

@@ -84,6 +84,17 @@ class player : public actor {
     // The collision shape outside of a power landing.
     int small_mask() const;
 
+    // --- contacts and weapons
+    // Declares the head's side of every contact (player_contacts*.cpp).
+    void register_contacts();
+    // The head's side of touching a T; one overload per kind in player_contacts.h.
+    template <class T>
+    void contact(T& other);
+    // Held X or the on-screen shoot key fires (weapons.cpp).
+    void shoot_key();
+    // The rockets gadget's launcher on the given segment (weapons.cpp).
+    void attach_launcher(engine::handle segment);
+
   private:
     void build_chain();
     void earth_test();
@@ -101,6 +112,8 @@ class player : public actor {
     void update_health();
     void update_looks();
     void create_satellites();
+    // Takes the power-jump pad the head lies on, if any.
+    bool over_powerjump();
     void spray_dirt(int count, double x_from, double x_span, double dir_from, double dir_span,
                     double speed_base, double speed_random);
 };
@@ -124,6 +137,8 @@ inline constexpr shoot_level shoot_by_level[upgrade_levels] = {
     {0, 0}, {25, 5 * 60}, {50, 3 * 60}, {100, 1.75 * 60}, {200, 0.75 * 60}};
 
 inline constexpr double shield_recharge_frames = 30 * 60;
+// An electro bomb's field: reach from the head's box and the health it takes a frame.
+inline constexpr double electro_reach = 80, electro_drain = 0.25;
 inline constexpr double double_press_window = 60 / 4.0;  // frames
 // The head is in the earth once it is this far below the surface line.
 inline constexpr double earth_margin = 16;

@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/collision.h"
+#include "engine/geometry.h"
 #include "engine/numbers.h"
 #include "game/run/camera.h"
 #include "game/run/player.h"
+#include "game/world/aircraft.h"
 #include "game/world/dirt.h"
+#include "game/world/people.h"
+#include "game/world/pickups.h"
+#include "game/world/projectiles.h"
 #include "game/world/satellite.h"
+#include "game/world/vehicles.h"
 
 namespace borvash {
 
@@ -18,7 +25,10 @@ void player::earthquake_press() {
     if (truthy(earthallow)) {
         if (gt(earthquakeamount, 0)) {
             screen_shake(G(), 0.3 * 60, 16, 0.5);
-            // The three bomb kinds blow up here once they fly.
+            // Each bomb makes its own explosion as it goes.
+            G().remove_all<bomb>();
+            G().remove_all<bomb2>();
+            G().remove_all<bomb3>();
             earthquakeamount -= 1;
         }
     } else {
@@ -72,26 +82,53 @@ double box_gap(const engine::rect& a, const engine::rect& b) {
     return std::hypot(dx, dy);
 }
 
-template <class K>
-void nearer_prey(game& g, const engine::entity& head, const engine::rect& mine, double& gap) {
-    K* k = g.nearest<K>(head.x, head.y);
-    engine::rect theirs;
-    if (k && k->bbox(theirs)) gap = std::min(gap, box_gap(mine, theirs));
+// The nearest entity of any of the kinds Ks, by position.
+template <class... Ks>
+engine::entity* nearest_of(game& g, double x, double y) {
+    engine::entity* best = nullptr;
+    double best_d = 0;
+    auto consider = [&](engine::entity* e) {
+        if (!e) return;
+        const double d = engine::point_distance(x, y, e->x, e->y);
+        if (!best || d < best_d) {
+            best = e;
+            best_d = d;
+        }
+    };
+    (consider(g.nearest<Ks>(x, y)), ...);
+    return best;
+}
+
+// Gap from the head's box to e's box; false when either has no shape.
+bool gap_to(const engine::entity& head, const engine::entity* e, double& gap) {
+    engine::rect mine, theirs;
+    if (!e || !head.bbox(mine) || !e->bbox(theirs)) return false;
+    gap = box_gap(mine, theirs);
+    return true;
 }
 
 }  // namespace
 
 void player::update_mouth() {
-    engine::rect mine;
-    if (!bbox(mine)) {
-        mouth = 0;
-        return;
-    }
-    double gap = mouthdis + 1;
-    // Prey joins this list as its kinds arrive: people, cars, planes, helicopters, birds,
-    // pickups, balloons and eggs. Tanks, robots, stones, bombs and bullets never open it.
-    nearer_prey<satellite>(G(), *this, mine, gap);
-    mouth = gap < mouthdis ? 1 : 0;
+    // Prey only: tanks, robots, stones, bombs and bullets never open it.
+    const engine::entity* prey =
+        nearest_of<material, mysterybox, gem, ballon, helicopter1, bird1, person1, person2, person3,
+                   person4, car1, car2, car3, car4, satellite, plane1, plane2, plane3, eggs>(G(), x,
+                                                                                             y);
+    double gap = 0;
+    mouth = gap_to(*this, prey, gap) && gap < mouthdis ? 1 : 0;
+}
+
+bool player::over_powerjump() {
+    engine::world_shape mine;
+    if (!engine::shape_of(*this, mine)) return false;
+    powerjump* found = nullptr;
+    G().each<powerjump>([&](powerjump& p) {
+        engine::world_shape theirs;
+        if (!found && engine::shape_of(p, theirs) && engine::overlap(mine, theirs)) found = &p;
+    });
+    if (found) found->remove();
+    return found != nullptr;
 }
 
 void player::update_shield() {
@@ -106,7 +143,9 @@ void player::update_shield() {
 void player::update_health() {
     globals& v = gv();
     if (v.health > fullhealth) v.health = fullhealth;
-    // Electro bombs drain 0.25 a frame within 80 of the head once they exist.
+    double gap = 0;
+    if (gap_to(*this, G().nearest<bomb3>(x, y), gap) && engine::le(gap, electro_reach))
+        v.health -= electro_drain;
 }
 
 }  // namespace borvash

@@ -4,9 +4,11 @@
 
 #include "engine/input.h"
 #include "engine/numbers.h"
+#include "game/run/analog.h"
 #include "game/run/camera.h"
 #include "game/run/control.h"
 #include "game/run/player.h"
+#include "game/run/steering.h"
 
 namespace borvash {
 
@@ -51,9 +53,7 @@ void player::in_earth() {
 
 void player::in_air() {
     if (truthy(extrajump)) break_out();
-    // The analog stick steers in the air only while it exists; without it the worm keeps its
-    // course.
-    if (!truthy(gv().gameplay)) steer(extrarotation);
+    steer(extrarotation);
     if (gt(speed(), absolutespeed)) set_speed(absolutespeed);
 
     const double heavy = truthy(poweron) ? powerdown : 0;
@@ -66,9 +66,13 @@ void player::in_air() {
 }
 
 void player::break_out() {
-    // A power-jump pad under the head multiplies by extra * 1.5 and lifts the cap by 1.35 for
-    // this jump; the pads arrive with the pickups.
-    set_speed(speed() * extra);
+    // A power-jump pad under the head throws harder and lifts the air cap for this jump only.
+    if (over_powerjump()) {
+        set_speed(speed() * extra * 1.5);
+        absolutespeed *= 1.35;
+    } else {
+        set_speed(speed() * extra);
+    }
     extrajump = 0;
     G().snd_play(G().sound("snd_breakout"));
     const int dig = G().sound("snd_dig");
@@ -100,6 +104,8 @@ void player::steer(double step) {
     if (truthy(v.gameplay)) {
         // The stick turns the worm toward its lastangle, which is the head's own direction
         // while nobody holds it; with no stick in the run the worm keeps its course.
+        if (const analog* stick = G().first<analog>())
+            set_direction(turn_towards_direction(direction(), stick->lastangle, step));
         return;
     }
     const engine::input_state& in = G().input();

@@ -46,7 +46,8 @@ void title_card::released_anywhere() {
 }
 
 void title_card::key_pressed(int key) {
-    if (key == engine::key::enter) start_run();
+    // Space is also a pad's Start button.
+    if (key == engine::key::enter || key == engine::key::space) start_run();
 }
 
 }  // namespace borvash

@@ -1,17 +1,28 @@
 #pragma once
-// A satellite high over the field, put there by the worm at each break-out. For now it only
-// shows the theme's satellite and leaves when the worm is back in the earth; its drift, spin,
-// and being eaten come with the aircraft.
-#include "game/core/actor.h"
+// A satellite high over the field, put there by the worm at each break-out. It drifts and
+// turns until it is eaten, blasted or gone past the room edge, and leaves as soon as the worm
+// is back in the earth.
+#include "game/world/world_entity.h"
 
 namespace borvash {
 
-class satellite : public actor {
+class player;
+class playerbullet;
+class bulletkill;
+
+class satellite : public world_entity {
   public:
-    double worth = 200;
+    double turn = 0;  // degrees a frame
 
     void create() override;
     void step() override;
+
+    void hit_player(player& p);
+    void hit_bulletkill(bulletkill& b);
+    void hit_playerbullet(playerbullet& b);
+
+  private:
+    void eaten();
 };
 
 }  // namespace borvash

@@ -5,6 +5,7 @@
 
 #include "art/images/theme_art.h"
 #include "engine/numbers.h"
+#include "game/core/assets.h"
 
 namespace borvash {
 
@@ -94,6 +95,8 @@ bool known_theme(int theme) {
 
 void design_sprite(game& g, int theme) {
     if (!known_theme(theme)) return;
+    // Only the Basic pictures are made at start-up; the others when a run first wears them.
+    ensure_theme_images(g, theme);
     const bool destruction = engine::truthy(g.g.gadgetdestroyedactive);
     const bool quorble = engine::truthy(g.g.gadgetquorbleactive);
     auto wear = [&](std::string_view role) {

@@ -1,0 +1,54 @@
+#include "game/core/text_outline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/geometry.h"
+#include "engine/numbers.h"
+
+namespace borvash {
+
+void cb_move(engine::entity& e, double tx, double ty, double divisor, double minimum) {
+    const double d = engine::point_distance(e.x, e.y, tx, ty);
+    if (engine::gt(d, minimum)) {
+        const double per_frame = std::max(minimum, d / divisor) / 2;
+        e.motion_set(engine::point_direction(e.x, e.y, tx, ty), per_frame);
+        return;
+    }
+    e.x = tx;
+    e.y = ty;
+    e.set_speed(0);
+}
+
+namespace {
+
+void outlined(engine::painter& d, double x, double y, double thickness, std::string_view text,
+              double xscale, double yscale, platform::rgb outline, platform::rgb fill,
+              double angle) {
+    const platform::rgb before = d.colour();
+    // Whole offsets only: a fractional thickness rounds down, a negative one counts as 0.
+    const int t = std::max(0, static_cast<int>(std::floor(thickness)));
+    d.set_colour(outline);
+    for (int i = -t; i <= t; ++i)
+        for (int n = -t; n <= t; ++n)
+            d.text_transformed(x + i, y + n, text, xscale, yscale, angle);
+    d.set_colour(fill);
+    d.text_transformed(x, y, text, xscale, yscale, angle);
+    d.set_colour(before);
+}
+
+}  // namespace
+
+void draw_text_outline(engine::painter& d, double x, double y, double thickness,
+                       std::string_view text, double xscale, double yscale, platform::rgb outline,
+                       platform::rgb fill) {
+    outlined(d, x, y, thickness, text, xscale, yscale, outline, fill, 0);
+}
+
+void draw_text_outline_angle(engine::painter& d, double x, double y, double thickness,
+                             std::string_view text, double xscale, double yscale,
+                             platform::rgb outline, platform::rgb fill, double angle) {
+    outlined(d, x, y, thickness, text, xscale, yscale, outline, fill, angle);
+}
+
+}  // namespace borvash

@@ -1,0 +1,310 @@
+#include "game/screens/lvlroom.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/geometry.h"
+#include "engine/numbers.h"
+#include "game/core/text_outline.h"
+#include "game/run/fades.h"
+
+namespace borvash {
+
+namespace {
+
+struct level_name {
+    double from;  // the first level of the name
+    const char* name;
+};
+constexpr std::array<level_name, 7> level_names = {{{30, "God"},
+                                                    {21, "Zen-Master"},
+                                                    {16, "Master"},
+                                                    {10, "Expert"},
+                                                    {5, "Skilled"},
+                                                    {2, "Beginner"},
+                                                    {1, "Novice"}}};
+
+// The count runs faster while much is left; the tests follow one another on one frame.
+struct xp_step {
+    double above, up_to, move;
+};
+constexpr std::array<xp_step, 3> xp_steps = {{{200, 1e300, 10}, {120, 200, 5}, {60, 120, 2}}};
+
+constexpr platform::rgb bar_green{88, 200, 60}, outline_ink{42, 29, 26};
+constexpr double bar_width = 320, bar_height = 24, bar_dy = 60;
+
+// The three parts of the pop-up and the room's count stand on the view's centre.
+struct point {
+    double x, y;
+};
+point view_centre(const game& g) {
+    const auto& v = g.view();
+    return {v.x + v.w / 2, v.y + v.h / 2};
+}
+
+constexpr double ray_growth = 1.125, fade_growth = 1.25, ray_turn = 0.5;
+constexpr int confetti_pieces = 30;
+
+}  // namespace
+
+std::string lvl_name(double lvl) {
+    for (const level_name& n : level_names)
+        if (engine::ge(lvl, n.from)) return n.name;
+    return "Novice";
+}
+
+double lvl_xpend(double lvl) {
+    if (engine::le(lvl, 1)) return 100;
+    return std::min(4000.0, engine::round_even((lvl - 1) * 150));
+}
+
+double lvl_reward(double lvl) {
+    return std::min(1500.0, lvl * 200);
+}
+
+void lvlroom::create() {
+    xpget = engine::round_even(gv().score / 100);
+    maxxp = xpget;
+    finish = 0;
+}
+
+void lvlroom::step() {
+    game& gm = G();
+    if (gm.exists<fadein>() || gm.exists<newlvlmain>()) return;
+    if (engine::gt(xpget, 0))
+        count();
+    else
+        finish = 1;
+}
+
+void lvlroom::count() {
+    globals& v = gv();
+    if (engine::lt(v.xp, v.xpend)) {
+        for (const xp_step& s : xp_steps)
+            if (engine::gt(xpget, s.above) && engine::le(xpget, s.up_to)) {
+                const double n = std::min(s.move, xpget);
+                xpget -= n;
+                v.xp += n;
+            }
+        if (engine::le(xpget, 60) && engine::gt(xpget, 0)) {
+            xpget -= 1;
+            v.xp += 1;
+        }
+    }
+    if (engine::ge(v.xp, v.xpend)) {
+        // What lies above the requirement is not carried over.
+        v.xp = 0;
+        v.lvl += 1;
+        v.xpend = lvl_xpend(v.lvl);
+        const point c = view_centre(G());
+        G().create<newlvlmain>(c.x, c.y);
+    }
+}
+
+void lvlroom::released_anywhere() {
+    if (engine::truthy(finish)) G().goto_room(G().rooms.menu);
+}
+
+void lvlroom::draw() {
+    game& gm = G();
+    auto& d = gm.draw();
+    const globals& v = gv();
+    const point c = view_centre(gm);
+    d.sprite(gm.image("spr_level_panel"), 0, c.x, c.y);
+
+    d.set_halign(platform::halign::center);
+    d.set_valign(platform::valign::middle);
+    d.set_colour(platform::c_white);
+    d.set_font("font_header");
+    d.text(c.x, c.y - 128, "Level");
+    d.set_font("font_level");
+    draw_text_outline(d, c.x, c.y - 50, 2, engine::num_text(v.lvl), 1, 1, outline_ink,
+                      platform::c_white);
+
+    d.set_font("font_results");
+    draw_text_outline(d, c.x, c.y + 22, 1, "+" + engine::num_text(maxxp) + " xp", 1, 1, outline_ink,
+                      bar_green);
+
+    const double left = c.x - bar_width / 2, top = c.y + bar_dy - bar_height / 2;
+    if (engine::gt(v.xp, 0) && engine::gt(v.xpend, 0)) {
+        const double share = std::clamp(v.xp / v.xpend, 0.0, 1.0);
+        d.sprite_part(gm.image("spr_level_bar"), 0, 0, 0, bar_width * share, bar_height, left, top);
+    }
+    d.set_font("font_ingame_small");
+    draw_text_outline(d, c.x, c.y + bar_dy, 1,
+                      engine::num_text(v.xp) + "/" + engine::num_text(v.xpend), 1, 1, outline_ink,
+                      platform::c_white);
+
+    d.set_colour(outline_ink);
+    const char* prompt = !engine::truthy(finish) ? "Wait..."
+                         : gm.mobile()           ? "< Touch anywhere >"
+                                                 : "< Press anywhere >";
+    d.text(c.x, c.y + 128, prompt);
+    d.reset_text_state();
+}
+
+void newlvlmain::create() {
+    depth = -100;
+    G().create<newlvlback>(x, y);
+    reward = lvl_reward(gv().lvl);
+}
+
+void newlvlmain::released_anywhere() {
+    game& gm = G();
+    newlvlback* b = gm.first<newlvlback>();
+    if (!b || engine::truthy(b->back)) return;
+    b->back = 1;
+    gv().allcoins += reward;
+    gv().allcoinsallways += reward;
+    gm.save_variablen();
+}
+
+void newlvlback::create() {
+    depth = -100;
+    auto& rng = G().rng();
+    angle = 0;
+    length = 32;
+    auto channel = [&rng] { return static_cast<std::uint8_t>(20 + rng.floor_random(200)); };
+    colour.r = channel();
+    colour.g = channel();
+    colour.b = channel();
+    alpha = 0.01;
+    back = 0;
+    G().create<newlvltext>(x, y);
+}
+
+void newlvlback::step() {
+    game& gm = G();
+    if (!engine::truthy(back)) {
+        angle += ray_turn;
+        if (engine::ge(angle, 360)) angle = 0;
+        const double longest = gm.room_width() / 1.5;
+        if (engine::lt(length, longest)) length = std::min(longest, length * ray_growth);
+        if (engine::lt(alpha, 1 - fade_growth * alpha)) {
+            alpha *= fade_growth;
+        } else {
+            alpha = 1;
+            if (!burst) {
+                burst = true;
+                const point c = view_centre(gm);
+                auto& rng = gm.rng();
+                for (int i = 0; i < confetti_pieces; ++i) {
+                    auto& p = gm.create<confetti_big>(c.x, c.y);
+                    p.motion_set(rng.floor_random(180), 2 + rng.random(25));
+                }
+            }
+        }
+        return;
+    }
+    angle += ray_turn;
+    if (engine::ge(angle, 360)) angle = 0;
+    length /= ray_growth;
+    if (engine::gt(alpha, 0)) {
+        alpha /= fade_growth;
+        return;
+    }
+    gm.remove_all<newlvltext>();
+    gm.remove_all<newlvlmain>();
+    remove();
+}
+
+void newlvlback::draw() {
+    game& gm = G();
+    auto& d = gm.draw();
+    const auto& v = gm.view();
+    d.rectangle_colour(v.x, v.y, v.x + v.w, v.y + v.h, colour, alpha, false);
+    const point c = view_centre(gm);
+    auto tip = [&](double deg) {
+        const double r = deg * 3.14159265358979323846 / 180;
+        return point{c.x + length * std::cos(r), c.y - length * std::sin(r)};
+    };
+    constexpr double ray_alpha = 0.7;
+    for (int i = 1; i <= 10; ++i) {
+        const point a = tip(angle + 36 * i), b = tip(angle + 36 * i + 15);
+        d.triangle_colour(c.x, c.y, a.x, a.y, b.x, b.y, platform::c_white, platform::c_white,
+                          platform::c_black, ray_alpha);
+    }
+}
+
+void newlvltext::create() {
+    depth = -120;
+    alarm[0] = 2 * 60;
+}
+
+void newlvltext::timer(int n) {
+    if (n == 0) show = 1;
+}
+
+void newlvltext::draw() {
+    game& gm = G();
+    const newlvlback* b = gm.first<newlvlback>();
+    const newlvlmain* m = gm.first<newlvlmain>();
+    const double k = b ? b->alpha : 1;
+    auto& d = gm.draw();
+    const point c = view_centre(gm);
+    const auto& v = gm.view();
+    d.set_halign(platform::halign::center);
+    d.set_valign(platform::valign::middle);
+    d.set_font("font_newlvl");
+    draw_text_outline(d, c.x, c.y - 64 * k, 2, "New level!", k, k, platform::c_black,
+                      platform::c_white);
+    d.set_font("font_level");
+    draw_text_outline(d, c.x, c.y, 3, engine::num_text(gv().lvl), 1.5 * k, 1.5 * k,
+                      platform::c_black, platform::c_white);
+    d.set_font("font_newlvl");
+    const std::string reward = "Reward: " + engine::num_text(m ? m->reward : 0);
+    const double rx = c.x - 18 * k, ry = c.y + 128 * k;
+    draw_text_outline(d, rx, ry, 2, reward, k * 0.8, k * 0.8, platform::c_black, platform::c_white);
+    const double coin_x = rx + d.string_width(reward) * 0.8 * k / 2 + 22 * k;
+    d.sprite_ext(gm.image("spr_coin"), 0, coin_x, ry, 1.4 * k, 1.4 * k, 0, platform::c_white, 1);
+    if (engine::truthy(show)) {
+        d.set_font("font_ingame");
+        draw_text_outline(d, c.x, v.y + v.h - 28, 1, "< touch anywhere to continue >", 1, 1,
+                          platform::c_black, platform::c_white);
+    }
+    d.reset_text_state();
+}
+
+void confetti_big::create() {
+    auto& rng = G().rng();
+    depth = -110;
+    sprite_index = G().image("spr_confetti_big");
+    image_speed = 0.2;
+    image_index = rng.floor_random(std::max(1, image_number()));
+    image_angle = rng.floor_random(360);
+    gravity = 0.2;
+    gravity_direction = 270;
+    friction = 1.2;
+    maxspeed = 1 + rng.floor_random(3);
+    auto channel = [&rng] { return static_cast<std::uint8_t>(20 + rng.floor_random(180)); };
+    image_blend.r = channel();
+    image_blend.g = channel();
+    image_blend.b = channel();
+    alarm[0] = rng.choose({1.9, 2.0, 2.1, 2.2}) * 60;
+    fade = rng.choose({0.02, 0.03, 0.04, 0.05, 0.06});
+}
+
+void confetti_big::step() {
+    if (!slowed && engine::lt(speed(), maxspeed)) {
+        slowed = true;
+        friction = 0;
+    }
+    if (slowed && engine::gt(speed(), maxspeed)) set_speed(maxspeed);
+    if (fading) {
+        image_alpha -= fade;
+        if (engine::le(image_alpha, 0)) remove();
+    }
+}
+
+void confetti_big::timer(int n) {
+    if (n == 0) fading = true;
+}
+
+void layout_lvl(engine::runtime& rt) {
+    const auto& v = rt.view();
+    rt.create<lvlroom>(v.x + v.w / 2, v.y + v.h / 2);
+}
+
+}  // namespace borvash

@@ -1,0 +1,77 @@
+#pragma once
+// The level screen after the results: the run's score becomes experience that counts into the
+// level bar; every completed level opens a pop-up with rays and confetti that pays its coin
+// reward when tapped away. When the count is over a release goes back to the menu.
+#include <string>
+
+#include "game/core/actor.h"
+
+namespace borvash {
+
+// The level's name for the profile.
+std::string lvl_name(double lvl);
+// Experience needed to complete a level, and the coins for reaching it.
+double lvl_xpend(double lvl);
+double lvl_reward(double lvl);
+
+class lvlroom : public actor {
+  public:
+    double xpget = 0;  // experience still to count in
+    double maxxp = 0;  // experience of this run, shown
+    double finish = 0;
+
+    void create() override;
+    void step() override;
+    void released_anywhere() override;
+    void draw() override;
+
+  private:
+    void count();
+};
+
+// The level-up pop-up: the main entity holds the reward and takes the tap.
+class newlvlmain : public actor {
+  public:
+    double reward = 0;
+    void create() override;
+    void released_anywhere() override;
+    void draw() override {}
+};
+
+// The pop-up's backdrop: a colour wash with turning rays that opens, then closes.
+class newlvlback : public actor {
+  public:
+    double back = 0;  // 0 opening or open, 1 closing
+    double angle = 0, length = 32;
+    platform::rgb colour{255, 255, 255};
+    double alpha = 0.01;
+    bool burst = false;  // the confetti has flown
+
+    void create() override;
+    void step() override;
+    void end_step() override { visible = true; }
+    void draw() override;
+};
+
+class newlvltext : public actor {
+  public:
+    double show = 0;  // 1 once the continue prompt may show
+    void create() override;
+    void timer(int n) override;
+    void draw() override;
+};
+
+class confetti_big : public actor {
+  public:
+    double maxspeed = 1;
+    double fade = 0.02;
+    bool slowed = false;
+    bool fading = false;
+    void create() override;
+    void step() override;
+    void timer(int n) override;
+};
+
+void layout_lvl(engine::runtime& rt);
+
+}  // namespace borvash

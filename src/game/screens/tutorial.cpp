@@ -1,0 +1,159 @@
+#include "game/screens/tutorial.h"
+
+#include <algorithm>
+#include <string>
+
+#include "art/images/theme_art.h"
+#include "engine/numbers.h"
+#include "game/core/text_outline.h"
+
+namespace borvash {
+
+namespace {
+
+constexpr double depth_panel = -2050, depth_arrows = -2100;
+constexpr platform::rgb text_brown{74, 48, 30};
+constexpr platform::rgb outline_ink{42, 29, 26};
+constexpr double arrow_inset = 34;
+// The picture's box on the panel, and how far small things are blown up in it.
+constexpr double picture_w = 300, picture_h = 104, picture_gap = 20, picture_max_scale = 2.5;
+
+int figure_image(game& g, const tutorial_figure& f, std::string_view name) {
+    if (name.empty()) return -1;
+    // The world's pages always show Basic's look.
+    return f.role ? g.image(art::theme_image_name(name, 0)) : g.image(name);
+}
+
+}  // namespace
+
+void tutorial::create() {
+    depth = depth_panel;
+    sprite_index = G().image("spr_tutorial_panel");
+    image_speed = 0;
+    auto& l = G().create<tutorial_left>(x - half_w + arrow_inset, y + half_h - arrow_inset);
+    l.panel = id();
+    auto& r = G().create<tutorial_right>(x + half_w - arrow_inset, y + half_h - arrow_inset);
+    r.panel = id();
+}
+
+void tutorial::destroyed() {
+    const engine::handle me = id();
+    G().each<tutorial_arrow>([me](tutorial_arrow& a) {
+        if (a.panel == me) a.remove();
+    });
+}
+
+int tutorial::page() const {
+    return static_cast<int>(engine::clamp(engine::round_even(seite), 0, tutorial_page_count - 1));
+}
+
+void tutorial::page_left() {
+    seite = engine::le(seite, 0) ? maxseite : seite - 1;
+}
+
+void tutorial::page_right() {
+    seite = engine::ge(seite, maxseite) ? 0 : seite + 1;
+}
+
+void tutorial::draw_picture(double cx, double cy) {
+    game& gm = G();
+    const auto& figures = tutorial_picture(tutorial_pages()[static_cast<std::size_t>(page())],
+                                           gm.desktop());
+    struct placed {
+        int image;
+        const tutorial_figure* f;
+    };
+    std::array<placed, 2> shown{};
+    int n = 0;
+    double total_w = 0, max_h = 0;
+    for (const auto& f : figures) {
+        const int im = figure_image(gm, f, f.image);
+        if (im < 0) continue;
+        shown[static_cast<std::size_t>(n++)] = {im, &f};
+        total_w += gm.images()[im].width;
+        max_h = std::max(max_h, gm.images()[im].height);
+    }
+    if (n == 0) return;
+    total_w += picture_gap * (n - 1);
+    const double k = std::min({picture_max_scale, picture_w / std::max(1.0, total_w),
+                               picture_h / std::max(1.0, max_h)});
+    double left = cx - total_w * k / 2;
+    for (int i = 0; i < n; ++i) {
+        const placed& p = shown[static_cast<std::size_t>(i)];
+        const engine::image& im = gm.images()[p.image];
+        // Each thing centred in the box by its own picture, wherever its origin lies.
+        const double ax = left + im.origin_x * k;
+        const double ay = cy - im.height * k / 2 + im.origin_y * k;
+        gm.draw().sprite_ext(p.image, p.f->frame, ax, ay, k, k, 0, platform::c_white, 1);
+        const int arm = figure_image(gm, *p.f, p.f->arm);
+        if (arm >= 0)
+            gm.draw().sprite_ext(arm, p.f->arm_frame, ax + p.f->arm_dx * k, ay + p.f->arm_dy * k,
+                                 k, k, p.f->arm_angle, platform::c_white, 1);
+        left += (im.width + picture_gap) * k;
+    }
+}
+
+void tutorial::draw() {
+    game& gm = G();
+    auto& d = gm.draw();
+    const bool desktop = gm.desktop();
+    const tutorial_page& p = tutorial_pages()[static_cast<std::size_t>(page())];
+    d.sprite(sprite_index, 0, x, y);
+
+    d.set_halign(platform::halign::center);
+    d.set_valign(platform::valign::middle);
+    d.set_font("font_header");
+    draw_text_outline(d, x, y - 150, 2, "TUTORIAL", 1, 1, outline_ink, platform::c_white);
+    d.set_font("font_button");
+    d.set_colour(text_brown);
+    d.text(x, y - 104, tutorial_heading(p, desktop));
+
+    draw_picture(x, y - 30);
+
+    d.set_font("font_ingame_small");
+    d.set_valign(platform::valign::top);
+    if (page() < tutorial_centred_pages) {
+        d.text(x, y + 30, tutorial_text(p, desktop));
+    } else {
+        d.set_halign(platform::halign::left);
+        const double left = x - half_w + 48;
+        double top = y + 30;
+        if (!p.value.empty()) {
+            d.set_font("font_powerups_button");
+            d.text(left, top, p.value);
+            top += 26;
+            d.set_font("font_ingame_small");
+        }
+        d.text(left, top, tutorial_text(p, desktop));
+        d.set_halign(platform::halign::center);
+    }
+    d.set_valign(platform::valign::middle);
+    d.text(x, y + half_h - arrow_inset,
+           engine::num_text(seite + 1) + "/" + engine::num_text(maxseite + 1));
+    d.reset_text_state();
+}
+
+void tutorial_arrow::create() {
+    depth = depth_arrows;
+    image_speed = 0;
+}
+
+void tutorial_left::create() {
+    tutorial_arrow::create();
+    sprite_index = G().image("spr_arrow_left");
+}
+
+void tutorial_left::action() {
+    if (auto* t = G().find_as<tutorial>(panel)) t->page_left();
+}
+
+void tutorial_right::create() {
+    tutorial_arrow::create();
+    sprite_index = G().image("spr_arrow_right");
+}
+
+void tutorial_right::action() {
+    if (auto* t = G().find_as<tutorial>(panel)) t->page_right();
+}
+
+}  // namespace borvash

@@ -1,0 +1,268 @@
+// The aircraft family: creation from the family table, the fall of a wreck and its crash, and
+// the aircraft's side of being hit by the worm's blasts, a stone or a thrown vehicle.
+#include "game/world/aircraft.h"
+
+#include "engine/geometry.h"
+#include "engine/numbers.h"
+#include "game/run/control.h"
+#include "game/run/generator.h"
+#include "game/run/weapons.h"
+#include "game/world/effects.h"
+#include "game/world/effects_api.h"
+#include "game/world/projectiles.h"
+#include "game/world/vehicles.h"
+
+namespace borvash {
+
+using engine::gt;
+using engine::truthy;
+
+namespace {
+
+constexpr double halloween = 2, alien = 1;
+constexpr double fall_gravity = 0.2;
+
+// Flight height base and span, animation, random first frame, worth, then the victim counts
+// by blast, stone and thrown vehicle.
+constexpr aircraft_row plane1_row{128, 64, 0.4, true, 10, 4, 4, 4, false};
+constexpr aircraft_row helicopter1_row{136, 64, 0.75, true, 10, 4, 2, 2, false};
+constexpr aircraft_row plane2_row{128, 64, 0.4, true, 25, 4, 6, 2, false};
+constexpr aircraft_row plane3_row{328, 64, 0.4, false, 50, 50, 50, 2, true};
+
+constexpr double helicopter_alien_anim = 0.3;
+
+// Spin of a falling wreck: -3..4, never 0.
+double wreck_spin(engine::random_source& r) {
+    const double a = 4 - r.floor_random(8);
+    return engine::eq(a, 0) ? r.choose({-2.0, -1.0, 1.0, 2.0}) : a;
+}
+
+}  // namespace
+
+// --- the family ---------------------------------------------------------------------------
+
+void aircraft::create() {
+    engine::random_source& r = G().rng();
+    const aircraft_row& w = row();
+    sprite_index = intact_image();
+    image_speed = w.anim;
+    const int frames = image_number();
+    image_index = w.random_frame && frames > 0 ? r.floor_random(frames) : 0;
+    dir = r.choose({-1.0, 1.0});
+    set_hspeed(r.choose({2.0, 3.0}) * dir);
+    flyheight = gv().erdheight - (w.height_base + r.floor_random(w.height_span));
+    y = flyheight;
+    image_xscale = dir;  // the art faces right
+    angle = wreck_spin(r);
+    worth = w.worth;
+    on_collision(&aircraft::hit_playerbullet);
+    on_collision(&aircraft::hit_bulletkill);
+    on_collision(&aircraft::hit_stone);
+    on_collision(&aircraft::hit_car2);
+    on_collision(&aircraft::hit_car3);
+    on_collision(&aircraft::hit_car4);
+    on_collision(&aircraft::hit_panzer);
+    on_collision(&aircraft::hit_roboter);
+    created();
+}
+
+void aircraft::step() {
+    if (truthy(touched)) {
+        sprite_index = wreck_image();
+        if (gt(speed(), 0) && !truthy(destroyed)) image_angle += angle;
+        if (gt(y, gv().erdheight)) {
+            crash();
+            return;
+        }
+        gravity = fall_gravity;
+        gravity_direction = 270;
+    }
+    // Gone once wholly outside the room, over the top too: a wreck flung that high is lost.
+    engine::rect b;
+    if (!bbox(b)) b = {x, y, x, y};
+    if (b.right < 0 || b.left > G().room_width() || b.bottom < 0 || b.top > G().room_height())
+        remove();
+}
+
+void aircraft::timer(int n) {
+    if (n == removal_timer) remove();
+}
+
+void aircraft::blast_and(bool halloween_parts) {
+    game& g = G();
+    remove();
+    g.create<bulletkill>(x, y);
+    if (!engine::eq(gv().theme, halloween)) {
+        g.create<explosion>(x, y);
+        return;
+    }
+    if (!halloween_parts) {
+        bloodcreate(g, x, gv().erdheight);
+        return;
+    }
+    engine::random_source& r = g.rng();
+    const int parts = g.image("spr_parts_helicopter");
+    const int n = 5 + static_cast<int>(r.floor_random(10));
+    for (int i = 0; i < n; ++i) {
+        explosionparts& p = g.create<explosionparts>(x, y);
+        p.sprite_index = parts;
+        p.image_index = r.floor_random(5);
+        p.image_speed = 0;
+    }
+}
+
+void aircraft::crash() {
+    blast_and(false);
+}
+
+void aircraft::bring_down(double kills) {
+    globals& v = gv();
+    touched = 1;
+    sprite_index = wreck_image();
+    scoreadd(G(), worth);
+    v.killmeter += kills;
+    v.airplaneseaten += 1;
+}
+
+void aircraft::thrown_into(double other_speed) {
+    if (!gt(other_speed, 1) || truthy(touched)) return;
+    bring_down(row().by_thrown);
+}
+
+void aircraft::hit_playerbullet(playerbullet& b) {
+    if (!truthy(touched)) b.remove();
+}
+
+void aircraft::hit_bulletkill(bulletkill&) {
+    if (truthy(touched)) return;
+    const aircraft_row& w = row();
+    bring_down(w.by_blast + (w.random_victims ? G().rng().floor_random(50) : 0));
+}
+
+void aircraft::hit_stone(stone& s) {
+    if (!gt(s.speed(), 1) || truthy(touched)) return;
+    const aircraft_row& w = row();
+    bring_down(w.by_stone + (w.random_victims ? G().rng().floor_random(50) : 0));
+}
+
+void aircraft::hit_car2(car2& c) {
+    thrown_into(c.speed());
+}
+void aircraft::hit_car3(car3& c) {
+    thrown_into(c.speed());
+}
+void aircraft::hit_car4(car4& c) {
+    thrown_into(c.speed());
+}
+void aircraft::hit_panzer(panzer& p) {
+    thrown_into(p.speed());
+}
+void aircraft::hit_roboter(roboter& r) {
+    thrown_into(r.speed());
+}
+
+// --- the kinds ------------------------------------------------------------------------------
+
+const aircraft_row& plane1::row() const {
+    return plane1_row;
+}
+int plane1::intact_image() const {
+    return gv().plane1sprite;
+}
+int plane1::wreck_image() const {
+    return gv().plane1spritedestroyed;
+}
+
+const aircraft_row& helicopter1::row() const {
+    return helicopter1_row;
+}
+int helicopter1::intact_image() const {
+    return gv().helicopter1sprite;
+}
+int helicopter1::wreck_image() const {
+    return gv().helicopter1spritedestroyed;
+}
+
+void helicopter1::create() {
+    aircraft::create();
+    // The equipped theme, not the images: under Random it keeps the ordinary rotor.
+    if (engine::eq(gv().theme, alien)) image_speed = helicopter_alien_anim;
+    // Leaning into its flight: counterclockwise flying left, clockwise flying right.
+    const double tilt = G().rng().choose({12.0, 15.0, 18.0, 20.0});
+    image_angle = dir < 0 ? tilt : -tilt;
+}
+
+void helicopter1::crash() {
+    blast_and(true);
+}
+
+const aircraft_row& plane2::row() const {
+    return plane2_row;
+}
+int plane2::intact_image() const {
+    return gv().plane2sprite;
+}
+int plane2::wreck_image() const {
+    return gv().plane2spritedestroyed;
+}
+
+namespace {
+double bomb_delay(engine::random_source& r) {
+    return (2 + r.random(3)) * 60;
+}
+}  // namespace
+
+void plane2::create() {
+    aircraft::create();
+    engine::random_source& r = G().rng();
+    const generator* s = G().first<generator>();
+    const double welle = s ? s->welle : 0;
+    // Electro bombs only in the late waves.
+    bombkind = static_cast<int>(r.floor_random(gt(welle, 500) ? 3 : 2));
+    alarm[bomb_timer] = bomb_delay(r);
+}
+
+void plane2::timer(int n) {
+    aircraft::timer(n);
+    if (n != bomb_timer || truthy(touched)) return;
+    drop_bomb();
+    alarm[bomb_timer] = bomb_delay(G().rng());
+}
+
+void plane2::drop_bomb() {
+    game& g = G();
+    const double bx = x, by = y + 16;
+    falling_bomb* b = nullptr;
+    switch (bombkind) {
+        case 1:
+            b = &g.create<bomb2>(bx, by);
+            break;
+        case 2:
+            b = &g.create<bomb3>(bx, by);
+            break;
+        default:
+            b = &g.create<bomb>(bx, by);
+            break;
+    }
+    b->set_hspeed(hspeed());
+    b->gravity = 0.3;
+    b->gravity_direction = 270;
+}
+
+const aircraft_row& plane3::row() const {
+    return plane3_row;
+}
+int plane3::intact_image() const {
+    return gv().plane3sprite;
+}
+int plane3::wreck_image() const {
+    return gv().plane3spritedestroyed;
+}
+
+void plane3::crash() {
+    // So big that its fall shakes the screen; it leaves no blast.
+    G().create<explosion_big>(x, y);
+    remove();
+}
+
+}  // namespace borvash

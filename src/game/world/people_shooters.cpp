@@ -1,0 +1,96 @@
+// The policeman, the farmer and the S.S.T man: they walk about like everyone, but stand and
+// fire at the worm whenever it is out of the earth within their range.
+#include "engine/numbers.h"
+#include "game/run/player.h"
+#include "game/world/people.h"
+#include "game/world/projectiles.h"
+#include "game/world/vehicles.h"
+
+namespace borvash {
+
+namespace {
+
+template <class B>
+void fire_bullet(game& g, double px, double py, double dir) {
+    B& b = g.create<B>(px, py);
+    b.set_direction(dir);
+    b.image_angle = dir;
+}
+
+}  // namespace
+
+void shooter::create() {
+    sprite_index = body_image();
+    draw_interval();
+    shottimer = G().rng().floor_random(interval);
+    person::create();
+}
+
+void shooter::draw_interval() {
+    const double base = base_interval();
+    interval = base + G().rng().floor_random(base);
+}
+
+void shooter::step() {
+    const player* h = G().first<player>();
+    // 1. Firing mode; a shot due within 10 frames is still fired.
+    if (h && !engine::truthy(h->erdetouched) && gap_to_head(G(), *this) < shootradius) {
+        image_speed = 0;
+        shoot = 1;
+    } else if (shottimer > 10) {
+        shoot = 0;
+    }
+    if (engine::truthy(shoot)) {
+        // 2. Aim at the head (underground too), stand and count down to the shot.
+        if (h) armdir = engine::point_direction(x, y, h->x, h->y);
+        image_xscale = (armdir > 90 && armdir < 270) ? -1 : 1;
+        set_hspeed(0);
+        if (engine::le(shottimer, 0)) {
+            fire();
+            draw_interval();
+            shottimer = interval;
+        } else {
+            shottimer -= 1;
+        }
+    } else {
+        // 3. The arm follows the facing.
+        armdir = image_xscale < 0 ? 180 : 0;
+        face_motion();
+    }
+    bounce_at_edges();
+}
+
+void shooter::draw() {
+    auto& d = G().draw();
+    d.sprite_ext(sprite_index, image_index, x, y, image_xscale, 1, 0, image_blend, image_alpha);
+    const int hand = hand_image();
+    if (hand >= 0)
+        d.sprite_ext(hand, 0, x, y - 24, 1, image_xscale < 0 ? -1 : 1, armdir, image_blend,
+                     image_alpha);
+}
+
+// --- the three kinds --------------------------------------------------------------------
+
+void person2::fire() {
+    fire_bullet<bullet1>(G(), x, y - 20, armdir - 15 + G().rng().floor_random(30));
+    G().snd_play(gv().pistolesound);
+}
+int person2::body_image() const { return gv().person2sprite; }
+int person2::hand_image() const { return gv().person2hand; }
+
+// Three pellets 10 degrees apart, no scatter.
+void person3::fire() {
+    for (double d : {-10.0, 0.0, 10.0}) fire_bullet<bullet2>(G(), x, y - 20, armdir + d);
+    G().snd_play(gv().shotgunsound);
+}
+int person3::body_image() const { return gv().person3sprite; }
+int person3::hand_image() const { return gv().person3hand; }
+
+void person4::fire() {
+    fire_bullet<bullet3>(G(), x, y - 20, armdir - 15 + G().rng().floor_random(30));
+    G().snd_play(gv().machinegunsound);
+}
+int person4::body_image() const { return gv().person4sprite; }
+int person4::hand_image() const { return gv().person4hand; }
+
+}  // namespace borvash

@@ -1,0 +1,351 @@
+// People: being eaten, stoned or blasted, walking about, the crowd fleeing from the worm, and
+// the shooters' aim, spread and timing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "engine/numbers.h"
+#include "game/run/control.h"
+#include "game/run/generator.h"
+#include "game/run/weapons.h"
+#include "game/world/people.h"
+#include "game/world/powerups.h"
+#include "game/world/projectiles.h"
+#include "worm_fixture.h"
+
+namespace {
+
+using namespace borvash;
+
+// A run with nothing on the field but what a test creates; the spawner stands still and the
+// worm is parked deep in the earth at the far left.
+struct field : worm_test::worm_run {
+    explicit field(std::uint64_t seed = 4242)
+        : worm_run([](globals& v) { v.whichcontrol = 1; }, seed) {
+        frames(3);  // past the start-of-run overlay
+        g().remove_all<powerups>();
+        g().activate_all();
+        if (generator* s = g().first<generator>()) s->set_active(false);
+        g().remove_all<world_entity>();
+        park();
+        frames(1);
+    }
+    void park() { place(100, surface() + 300, 0, 0.5); }
+    control& ctl() { return *g().first<control>(); }
+    double pending() { return ctl().scoreadd; }
+    double events() { return ctl().multiplier; }
+    // Points scored so far, cashed or pending (the worm sits in the earth, so every combo is
+    // cashed one event at a time).
+    double scored() { return g().g.score + ctl().scoreadd; }
+    template <class T>
+    T& make(double x) {
+        return g().create<T>(x, surface());
+    }
+    stone& flying_stone(double spd) {
+        stone& s = g().create<stone>(100, surface() - 200);
+        s.motion_set(90, spd);
+        return s;
+    }
+};
+
+struct kind {
+    const char* name;
+    std::function<person&(field&)> make;
+    double worth;
+};
+const kind kinds[] = {
+    {"person1", [](field& f) -> person& { return f.make<person1>(2000); }, 5},
+    {"person2", [](field& f) -> person& { return f.make<person2>(2000); }, 10},
+    {"person3", [](field& f) -> person& { return f.make<person3>(2000); }, 10},
+    {"person4", [](field& f) -> person& { return f.make<person4>(2000); }, 20},
+};
+
+// --- contacts ------------------------------------------------------------------------
+
+TEST(person_contacts, worm_stones_blasts_and_bullets_follow_the_table) {
+    enum hitter { worm_moving, worm_still, slow_stone, fast_stone, blast, bullet };
+    struct row {
+        const char* what;
+        hitter by;
+        bool dies, counts, heals;
+    };
+    const row rows[] = {
+        {"moving worm", worm_moving, true, true, true},
+        {"worm at rest", worm_still, false, false, false},
+        {"stone at exactly 1", slow_stone, false, false, false},
+        {"stone above 1", fast_stone, true, true, false},
+        {"blast", blast, true, false, false},
+        {"bullet", bullet, false, false, false},
+    };
+    for (const kind& k : kinds)
+        for (const row& r : rows) {
+            SCOPED_TRACE(std::string(k.name) + ": " + r.what);
+            field f;
+            person& p = k.make(f);
+            globals& v = f.g().g;
+            v.health = 50;
+            const double health = v.health;
+            playerbullet* pb = nullptr;
+            switch (r.by) {
+                case worm_moving:
+                    f.head().set_speed(0.2);
+                    p.hit_player(f.head());
+                    break;
+                case worm_still:
+                    f.head().set_speed(0);
+                    p.hit_player(f.head());
+                    break;
+                case slow_stone:
+                    p.hit_stone(f.flying_stone(1));
+                    break;
+                case fast_stone:
+                    p.hit_stone(f.flying_stone(1.2));
+                    break;
+                case blast:
+                    p.hit_bulletkill(f.g().create<bulletkill>(100, 100));
+                    break;
+                case bullet:
+                    pb = &f.g().create<playerbullet>(p.x, p.y);
+                    p.hit_playerbullet(*pb);
+                    break;
+            }
+            EXPECT_EQ(p.alive(), !r.dies);
+            EXPECT_DOUBLE_EQ(f.events(), r.dies ? 1 : 0);
+            EXPECT_DOUBLE_EQ(f.pending(), r.dies ? k.worth : 0);
+            EXPECT_DOUBLE_EQ(v.humaneaten, r.counts ? 1 : 0);
+            EXPECT_DOUBLE_EQ(v.killmeter, r.counts ? 1 : 0);
+            EXPECT_NEAR(v.health - health, r.heals ? v.helthperunit : 0, 1e-9);
+            if (pb) {
+                EXPECT_FALSE(pb->alive());
+            }
+        }
+}
+
+TEST(person_contacts, a_blast_over_its_whole_life_kills_and_scores_once) {
+    field f;
+    person4& p = f.make<person4>(2000);
+    f.g().create<bulletkill>(p.x, p.y - 10);
+    f.frames(6);
+    EXPECT_FALSE(f.g().exists<person4>());
+    EXPECT_DOUBLE_EQ(f.scored(), 20);
+    EXPECT_DOUBLE_EQ(f.g().g.humaneaten, 0);
+}
+
+TEST(person_contacts, the_worm_swimming_through_a_person_eats_it) {
+    field f;
+    person1& p = f.make<person1>(2000);
+    f.place(p.x - 6, p.y - 10, 0, 3);
+    f.frames(2);
+    EXPECT_FALSE(f.g().exists<person1>());
+    EXPECT_DOUBLE_EQ(f.g().g.humaneaten, 1);
+    EXPECT_DOUBLE_EQ(f.scored(), 5);
+}
+
+// --- walking about ---------------------------------------------------------------------
+
+TEST(person_walking, people_stand_where_created_and_decide_to_walk_or_stand) {
+    field f;
+    std::set<double> speeds;
+    bool stood = false;
+    for (int i = 0; i < 40; ++i) {
+        person1& p = f.make<person1>(1000 + i * 40);
+        EXPECT_DOUBLE_EQ(p.walkdir, 1);
+        EXPECT_TRUE(p.depth == -1 || p.depth == 1);
+    }
+    f.frames(2);
+    f.g().each<person1>([&](person1& p) {
+        EXPECT_DOUBLE_EQ(p.y, f.surface());
+        if (engine::eq(p.hspeed(), 0)) {
+            stood = true;
+            EXPECT_DOUBLE_EQ(p.image_speed, 0);
+        } else {
+            speeds.insert(std::round(std::abs(p.hspeed()) * 10) / 10);
+            EXPECT_DOUBLE_EQ(p.image_speed, p.walkspeed / 2);
+            EXPECT_EQ(p.image_xscale, engine::sign(p.hspeed()));
+        }
+        EXPECT_GT(p.alarm[person::walk_timer], 0);
+        EXPECT_LT(p.alarm[person::walk_timer], 240);
+    });
+    EXPECT_TRUE(stood);
+    ASSERT_FALSE(speeds.empty());
+    EXPECT_GE(*speeds.begin(), 0.5);
+    EXPECT_LE(*speeds.rbegin(), 1.0);
+}
+
+TEST(person_walking, at_the_room_edges_people_turn_back_inward) {
+    field f;
+    person2& l = f.make<person2>(4);
+    person2& r = f.make<person2>(f.g().room_width() - 4);
+    l.set_hspeed(-1);
+    r.set_hspeed(1);
+    l.alarm[person::walk_timer] = r.alarm[person::walk_timer] = 500;
+    f.frames(1);
+    EXPECT_DOUBLE_EQ(l.hspeed(), 1);
+    EXPECT_DOUBLE_EQ(r.hspeed(), -1);
+}
+
+// --- the crowd flees -------------------------------------------------------------------
+
+TEST(person_fleeing, the_crowd_flees_the_way_it_last_walked_once_the_worm_is_out_near) {
+    struct row {
+        const char* what;
+        double walkdir;
+        bool worm_out;
+        bool flees;
+    };
+    const row rows[] = {
+        {"stood all along: right", 1, true, true},
+        {"last walked left: left, even toward the worm", -1, true, true},
+        {"worm near but in the earth", 1, false, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        field f;
+        person1& p = f.make<person1>(2000);
+        f.frames(1);
+        p.walkdir = r.walkdir;
+        p.set_hspeed(0);
+        if (r.worm_out)
+            f.place_in_air(p.x - 80, p.y - 120, 90, 0.1);
+        else
+            f.place(p.x - 80, p.y + 60, 0, 0.5);
+        f.frames(1);
+        f.park();
+        f.frames(2);
+        EXPECT_EQ(engine::truthy(p.run), r.flees);
+        if (r.flees) {
+            EXPECT_NEAR(p.hspeed(), p.runspeed * r.walkdir, 1e-9);
+            EXPECT_GE(p.runspeed, 2);
+            EXPECT_LT(p.runspeed, 4);
+            EXPECT_DOUBLE_EQ(p.image_speed, 0.5);
+            EXPECT_EQ(p.image_xscale, r.walkdir);
+            // Its walking timer runs out once more and is not restarted: no more decisions.
+            p.x = 2000;
+            f.frames(241);
+            EXPECT_DOUBLE_EQ(p.alarm[person::walk_timer], 0);
+            EXPECT_NEAR(p.hspeed(), p.runspeed * r.walkdir, 1e-9);
+        }
+    }
+}
+
+TEST(person_fleeing, a_fleeing_person_runs_out_of_the_room_and_is_gone) {
+    field f;
+    person1& p = f.make<person1>(f.g().room_width() - 30);
+    p.run = 1;
+    p.walkdir = 1;
+    f.frames(60);
+    EXPECT_FALSE(f.g().exists<person1>());
+}
+
+// --- shooters --------------------------------------------------------------------------
+
+TEST(shooter_guns, each_shooter_aims_at_the_worm_with_its_own_spread_and_sound) {
+    struct row {
+        const char* kind;
+        int per_shot;
+        double lo, hi;  // offsets from the aim
+        bool fixed;     // the farmer's pellets do not scatter
+    };
+    const row rows[] = {
+        {"person2", 1, -15, 14, false},
+        {"person3", 3, -10, 10, true},
+        {"person4", 1, -15, 14, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        field f;
+        shooter* s = nullptr;
+        std::string k = r.kind;
+        if (k == "person2") s = &f.make<person2>(2000);
+        if (k == "person3") s = &f.make<person3>(2000);
+        if (k == "person4") s = &f.make<person4>(2000);
+        std::set<double> offsets;
+        int volleys = 0;
+        for (int i = 0; i < 240; ++i) {
+            f.place_in_air(s->x - 120, s->y - 100, 90, 0.1);
+            f.head().set_vspeed(0);
+            f.frames(1);
+            int n = 0;
+            f.g().each<enemy_bullet>([&](enemy_bullet& b) {
+                // A shot has made its first move by the end of the frame that fired it.
+                if (std::hypot(b.x - b.hspeed() - s->x, b.y - b.vspeed() - (s->y - 20)) < 1e-6) {
+                    offsets.insert(std::round(engine::angle_difference(b.direction(), s->armdir)));
+                    EXPECT_NEAR(b.image_angle, b.direction(), 1e-9);
+                    ++n;
+                }
+                b.remove();
+            });
+            if (n > 0) {
+                EXPECT_EQ(n, r.per_shot);
+                ++volleys;
+            }
+        }
+        EXPECT_TRUE(engine::truthy(s->shoot));
+        EXPECT_DOUBLE_EQ(s->image_xscale, -1);  // the worm is up to the left
+        EXPECT_GT(s->armdir, 90);
+        EXPECT_LT(s->armdir, 180);
+        EXPECT_GE(volleys, 3);
+        ASSERT_FALSE(offsets.empty());
+        EXPECT_GE(*offsets.begin(), r.lo);
+        EXPECT_LE(*offsets.rbegin(), r.hi);
+        if (r.fixed) {
+            EXPECT_EQ(offsets, (std::set<double>{-10, 0, 10}));
+        } else {
+            EXPECT_GT(offsets.size(), 3u);
+        }
+    }
+}
+
+TEST(shooter_guns, a_shot_due_within_10_frames_still_comes_after_the_worm_dives) {
+    struct row {
+        double countdown;
+        bool fires;
+    };
+    for (const row r : {row{10, true}, row{11, false}}) {
+        SCOPED_TRACE(r.countdown);
+        field f;
+        person2& p = f.make<person2>(2000);
+        f.place(p.x - 100, p.y + 200, 0, 0.5);  // in the earth, down to the left
+        p.shoot = 1;
+        p.shottimer = r.countdown;
+        double dir = -1;
+        for (int i = 0; i < 20; ++i) {
+            f.frames(1);
+            if (bullet1* b = f.g().first<bullet1>(); b && dir < 0) dir = b->direction();
+        }
+        EXPECT_EQ(dir >= 0, r.fires);
+        if (r.fires) {
+            // Aimed at the worm underground (about 243 degrees), give or take 15.
+            EXPECT_GT(dir, 220);
+            EXPECT_LT(dir, 265);
+        }
+        EXPECT_FALSE(engine::truthy(p.shoot));
+    }
+}
+
+TEST(shooter_guns, intervals_follow_the_kind) {
+    struct row {
+        const char* kind;
+        double base;
+    };
+    for (const row r : {row{"person2", 20}, row{"person3", 30}, row{"person4", 60.0 / 9}}) {
+        SCOPED_TRACE(r.kind);
+        field f;
+        for (int i = 0; i < 20; ++i) {
+            shooter* s = nullptr;
+            std::string k = r.kind;
+            if (k == "person2") s = &f.make<person2>(2000);
+            if (k == "person3") s = &f.make<person3>(2000);
+            if (k == "person4") s = &f.make<person4>(2000);
+            EXPECT_GE(s->interval, r.base);
+            EXPECT_LT(s->interval, 2 * r.base);
+            EXPECT_GE(s->shottimer, 0);
+            EXPECT_LT(s->shottimer, s->interval);
+            EXPECT_DOUBLE_EQ(s->shottimer, std::floor(s->shottimer));
+        }
+    }
+}
+
+}  // namespace
