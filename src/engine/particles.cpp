@@ -31,13 +31,38 @@ bool particle_world::system_exists(int sys) const {
 }
 
 int particle_world::create_type(const particle_type& t) {
+    if (!free_types_.empty()) {
+        const int slot = free_types_.back();
+        free_types_.pop_back();
+        types_[static_cast<std::size_t>(slot)] = t;
+        type_free_[static_cast<std::size_t>(slot)] = false;
+        return slot;
+    }
     types_.push_back(t);
+    type_free_.push_back(false);
     return static_cast<int>(types_.size() - 1);
+}
+
+void particle_world::destroy_type(int t) {
+    if (!type_exists(t)) return;
+    // Particles still flying with it vanish rather than take the next owner's look.
+    for (auto& s : systems_)
+        std::erase_if(s.parts, [t](const particle& p) { return p.type == t; });
+    free_types_.push_back(t);
+    type_free_[static_cast<std::size_t>(t)] = true;
+}
+
+bool particle_world::type_exists(int t) const {
+    return t >= 0 && t < static_cast<int>(types_.size()) && !type_free_[static_cast<std::size_t>(t)];
+}
+
+std::size_t particle_world::live_types() const {
+    return types_.size() - free_types_.size();
 }
 
 void particle_world::burst(int sys, int type, double x1, double y1, double x2, double y2,
                            double count, random_source& rng) {
-    if (!system_exists(sys) || type < 0 || type >= static_cast<int>(types_.size())) return;
+    if (!system_exists(sys) || !type_exists(type)) return;
     const particle_type& t = types_[static_cast<std::size_t>(type)];
     const int n = static_cast<int>(round_even(count));
     auto& parts = systems_[static_cast<std::size_t>(sys)].parts;

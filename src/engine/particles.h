@@ -36,7 +36,12 @@ class particle_world {
     int create_system(double depth, handle owner = 0);
     void destroy_system(int sys);
     bool system_exists(int sys) const;
+    // Types are slots: a freed one is used again, so an effect that makes its own types for
+    // each burst does not grow the table for the whole process.
     int create_type(const particle_type& t);
+    void destroy_type(int t);
+    bool type_exists(int t) const;
+    std::size_t live_types() const;
     particle_type& type(int t) { return types_[static_cast<std::size_t>(t)]; }
     // Spreads count particles uniformly over the rectangle.
     void burst(int sys, int type, double x1, double y1, double x2, double y2, double count,
@@ -58,6 +63,8 @@ class particle_world {
   private:
     std::vector<system> systems_;
     std::vector<particle_type> types_;
+    std::vector<int> free_types_;
+    std::vector<bool> type_free_;  // by slot
 };
 
 }  // namespace engine

@@ -50,4 +50,27 @@ TEST(particles, a_frozen_owner_freezes_its_particles) {
     EXPECT_EQ(rt.particles().systems()[static_cast<std::size_t>(sys)].parts[0].y, y1);
 }
 
+TEST(particles, a_freed_type_is_used_again_and_takes_its_particles_with_it) {
+    engine::particle_world w;
+    engine::random_source rng(3);
+    engine::particle_type t;
+    t.life_min = t.life_max = 100;
+    const int keep = w.create_type(t);
+    const int gone = w.create_type(t);
+    const int sys = w.create_system(0);
+    w.burst(sys, keep, 0, 0, 0, 0, 3, rng);
+    w.burst(sys, gone, 0, 0, 0, 0, 5, rng);
+    w.destroy_type(gone);
+    w.destroy_type(gone);  // twice is harmless
+    EXPECT_EQ(w.count(sys), 3u);
+    EXPECT_FALSE(w.type_exists(gone));
+    w.burst(sys, gone, 0, 0, 0, 0, 5, rng);  // a freed type bursts nothing
+    EXPECT_EQ(w.count(sys), 3u);
+    EXPECT_EQ(w.create_type(t), gone);
+    EXPECT_EQ(w.live_types(), 2u);
+    for (int i = 0; i < 1000; ++i)
+        w.destroy_type(w.create_type(t));
+    EXPECT_EQ(w.live_types(), 2u);
+}
+
 }  // namespace

@@ -11,8 +11,6 @@
 #include "game/run/weapons.h"
 #include "game/world/aircraft.h"
 #include "game/world/effects.h"
-#include "game/world/people.h"
-#include "game/world/powerups.h"
 #include "game/world/projectiles.h"
 #include "game/world/satellite.h"
 #include "game/world/vehicles.h"
@@ -332,20 +330,22 @@ TEST(aircraft_fall, the_crash_leaves_a_blast_and_the_theme_explosion) {
         double theme;
         int blasts, explosions, big, parts;
         bool blood;
+        double shoot;  // the blast is as big as the worm's own at this level
     };
     const row rows[] = {
-        {"plane1", aircraft_at<plane1>, 0, 1, 1, 0, 0, false},
-        {"plane2 halloween", aircraft_at<plane2>, 2, 1, 0, 0, 0, true},
-        {"helicopter", aircraft_at<helicopter1>, 0, 1, 1, 0, 0, false},
-        {"helicopter halloween", aircraft_at<helicopter1>, 2, 1, 0, 0, 5, false},
-        {"helicopter random", aircraft_at<helicopter1>, 6, 1, 1, 0, 0, false},
-        {"plane3", aircraft_at<plane3>, 0, 0, 0, 1, 0, false},
-        {"plane3 halloween", aircraft_at<plane3>, 2, 0, 0, 1, 0, false},
+        {"plane1", aircraft_at<plane1>, 0, 1, 1, 0, 0, false, 0},
+        {"plane2 halloween", aircraft_at<plane2>, 2, 1, 0, 0, 0, true, 3},
+        {"helicopter", aircraft_at<helicopter1>, 0, 1, 1, 0, 0, false, 4},
+        {"helicopter halloween", aircraft_at<helicopter1>, 2, 1, 0, 0, 5, false, 2},
+        {"helicopter random", aircraft_at<helicopter1>, 6, 1, 1, 0, 0, false, 1},
+        {"plane3", aircraft_at<plane3>, 0, 0, 0, 1, 0, false, 4},
+        {"plane3 halloween", aircraft_at<plane3>, 2, 0, 0, 1, 0, false, 0},
     };
     for (const row& r : rows) {
         air_run w([&](globals& v) {
             v.theme = r.theme;
             v.effects = 1;
+            v.shootupgrade = r.shoot;
         });
         aircraft& a = r.make(w);
         const engine::handle id = a.id();
@@ -361,6 +361,7 @@ TEST(aircraft_fall, the_crash_leaves_a_blast_and_the_theme_explosion) {
             const bulletkill* k = w.g().first<bulletkill>();
             EXPECT_NEAR(k->x, air_run::site, 1e-9) << r.name;
             EXPECT_GT(k->y, w.surface()) << r.name;
+            EXPECT_EQ(k->mask_index, bulletkill::mask_for_level(w.g(), r.shoot)) << r.name;
         }
         EXPECT_EQ(w.g().count<explosion>(), r.explosions) << r.name;
         EXPECT_EQ(w.g().count<explosion_big>(), r.big) << r.name;

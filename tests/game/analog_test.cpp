@@ -19,9 +19,7 @@ TEST(AngleScript, DirectionIsAboveZeroAndAtMost360) {
         {10, 10, 50, 10, 360},  // straight right is 360, not 0
         {10, 10, 10, 10, 360},  // no direction at all
         {0, 0, 0, -5, 90},      // up, since y grows downward
-        {0, 0, -5, 0, 180},
-        {0, 0, 0, 5, 270},
-        {0, 0, 5, -5, 45},
+        {0, 0, -5, 0, 180},    {0, 0, 0, 5, 270}, {0, 0, 5, -5, 45},
     };
     for (const row& r : rows)
         EXPECT_NEAR(Angle_Script(angle_ask::direction, r.x1, r.y1, r.x2, r.y2), r.want, 1e-9)

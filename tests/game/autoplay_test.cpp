@@ -1,4 +1,5 @@
-// The bot plays from the title into a run, past the start screens, breaks out and scores.
+// The bot plays from the title into a run, past the start screens, breaks out, scores and
+// dashes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,11 +27,14 @@ struct bot_run {
     }
 };
 
-TEST(autoplay, starts_a_run_breaks_out_and_scores_within_a_minute) {
+TEST(autoplay, starts_a_run_breaks_out_scores_and_dashes_within_a_minute) {
     bot_run r;
     double best = 0;
     bool played = false;
-    for (int i = 0; i < 60 * 60 && !(played && best > 0 && r.bot.seen().breakouts >= 2); ++i) {
+    auto done = [&] {
+        return played && best > 0 && r.bot.seen().breakouts >= 2 && r.bot.seen().powerdashes >= 1;
+    };
+    for (int i = 0; i < 60 * 60 && !done(); ++i) {
         r.frame();
         // Playing means the worm is there and not frozen under a start screen.
         if (r.g.room() == r.g.rooms.play && r.g.first<borvash::player>()) played = true;
@@ -40,6 +44,7 @@ TEST(autoplay, starts_a_run_breaks_out_and_scores_within_a_minute) {
     EXPECT_GE(r.bot.seen().runs, 1);
     EXPECT_GE(r.bot.seen().breakouts, 2);
     EXPECT_GT(best, 0) << "broke out but never scored";
+    EXPECT_GE(r.bot.seen().powerdashes, 1) << "never dashed";
 }
 
 }  // namespace

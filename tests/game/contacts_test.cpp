@@ -15,7 +15,6 @@
 #include "game/world/effects.h"
 #include "game/world/pickups.h"
 #include "game/world/popups.h"
-#include "game/world/powerups.h"
 #include "game/world/projectiles.h"
 #include "game/world/vehicles.h"
 #include "worm_fixture.h"
@@ -29,21 +28,10 @@ constexpr double field_x = 3000;
 
 // A run whose head can be set up in the air or the earth, beside freshly made things.
 struct contact_run : worm_run {
+    // The fixture has taken the power-up offer's Start with nothing bought.
     explicit contact_run(const std::function<void(borvash::globals&)>& setup = {},
                          std::uint64_t seed = 12345)
-        : worm_run(
-              [setup](borvash::globals& g) {
-                  g.whichcontrol = 1;  // straight to the power-up offer, not the tutorial
-                  if (setup) setup(g);
-              },
-              seed) {
-        // Take the offer's Start with nothing bought, so the field runs.
-        for (int i = 0; i < 5 && !g().exists<borvash::powerups>(); ++i) frames(1);
-        if (auto* offer = g().first<borvash::powerups>()) {
-            offer->start();
-            frames(3);
-        }
-    }
+        : worm_run(setup, seed) {}
 
     double pending() { return g().first<borvash::control>()->scoreadd; }
     borvash::globals& v() { return g().g; }

@@ -212,8 +212,19 @@ TEST_F(effects_field, every_explosion_bursts_its_own_fire_and_smoke_and_is_gone_
         {"bullet", maker<bulletexplosion>(), explosion_orange, 360, 0, 30, 25, 10, 1, -2},
     };
     g.g.effects = 0;  // explosions show whatever the setting
+    g.g.sounds = 1;
+    // Tests register no sounds; a silent stand-in lets the test count what plays.
+    platform::pcm_sound quiet;
+    quiet.samples.assign(4410, 0);
+    g.sounds().add("snd_explosion", quiet);
+    const int bang = g.sounds()[g.sound("snd_explosion")].device_handle;
     for (const explosion_case& c : cases) {
+        const int heard = h.audio.plays(bang);
+        // Heard only near the view.
+        c.make(g, g.view().x + 900, surface() - 100);
+        EXPECT_EQ(h.audio.plays(bang), heard) << c.what;
         explosion_effect& e = c.make(g, mid_x(), surface() - 100);
+        EXPECT_EQ(h.audio.plays(bang), heard + 1) << c.what;
         const int ps = e.ps;
         const engine::handle id = e.id();
         auto& pw = g.particles();
@@ -257,6 +268,20 @@ TEST_F(effects_field, every_explosion_bursts_its_own_fire_and_smoke_and_is_gone_
         EXPECT_EQ(g.find(id), nullptr) << c.what;
         EXPECT_FALSE(pw.system_exists(ps)) << c.what;
     }
+}
+
+TEST_F(effects_field, explosions_give_back_their_particle_types_when_they_end_or_the_room_does) {
+    auto& pw = g.particles();
+    const std::size_t before = pw.live_types();
+    for (int i = 0; i < 50; ++i)
+        g.create<explosion_big>(mid_x(), surface() - 100);
+    EXPECT_EQ(pw.live_types(), before + 100);
+    h.frames(91);
+    EXPECT_EQ(pw.live_types(), before);
+    g.create<explosion>(mid_x(), surface() - 100);
+    g.goto_room(g.rooms.menu);
+    h.frames(1);
+    EXPECT_EQ(pw.live_types(), before);
 }
 
 TEST_F(effects_field, a_bullet_explosion_grows_with_the_shooting_level) {

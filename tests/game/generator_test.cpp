@@ -1,5 +1,6 @@
 // The spawner: the field it lays out, the ground mix and its cap by wave, the off-screen rule,
 // eggs when the worm is low, the power-jump pads, its six timers and the dev wave key.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -110,27 +111,55 @@ TEST_F(spawner, spawns_come_from_the_right_while_the_view_is_at_the_left_edge) {
 // --- the field at creation
 
 TEST_F(spawner, lays_out_skeletons_stones_a_crowd_and_decorations) {
+    const double w = g.room_width();
     for (int round = 0; round < 4; ++round) {
-        const int sk = g.count<borvash::skeleton>(), st = g.count<borvash::stone>();
-        const int p1 = g.count<borvash::person1>(), dk = g.count<borvash::deko>();
+        std::set<engine::handle> old;
+        for (const auto& e : g.all())
+            old.insert(e->id());
         auto& fresh = g.create<generator>(0, 0);
         EXPECT_EQ(fresh.welle, 1);
         EXPECT_EQ(fresh.hardness, 20);
-        const int skeletons = g.count<borvash::skeleton>() - sk;
-        const int stones = g.count<borvash::stone>() - st;
-        const int crowd = g.count<borvash::person1>() - p1;
-        const int decorations = g.count<borvash::deko>() - dk;
-        EXPECT_TRUE(skeletons >= 2 && skeletons <= 3) << skeletons;
-        EXPECT_TRUE(stones >= 3 && stones <= 6) << stones;
-        EXPECT_TRUE(crowd >= 15 && crowd <= 24) << crowd;
+        // Where each new piece was put (its start), and how many of each came.
+        struct placed {
+            int n = 0;
+            double x_lo = 1e9, x_hi = -1e9, y_lo = 1e9, y_hi = -1e9;
+            void add(const engine::entity& e) {
+                ++n;
+                x_lo = std::min(x_lo, e.xstart), x_hi = std::max(x_hi, e.xstart);
+                y_lo = std::min(y_lo, e.ystart), y_hi = std::max(y_hi, e.ystart);
+            }
+        };
+        placed skeletons, stones, crowd, decorations;
+        for (const auto& e : g.all()) {
+            if (old.count(e->id())) continue;
+            if (dynamic_cast<const borvash::skeleton*>(e.get())) skeletons.add(*e);
+            if (dynamic_cast<const borvash::stone*>(e.get())) stones.add(*e);
+            if (dynamic_cast<const borvash::person1*>(e.get())) crowd.add(*e);
+            if (dynamic_cast<const borvash::deko*>(e.get())) decorations.add(*e);
+        }
+        EXPECT_TRUE(skeletons.n >= 2 && skeletons.n <= 3) << skeletons.n;
+        EXPECT_TRUE(stones.n >= 3 && stones.n <= 6) << stones.n;
+        EXPECT_TRUE(crowd.n >= 15 && crowd.n <= 24) << crowd.n;
         // 6400 wide in steps of 128..383.
-        EXPECT_TRUE(decorations >= 16 && decorations <= 50) << decorations;
+        EXPECT_TRUE(decorations.n >= 16 && decorations.n <= 50) << decorations.n;
+        // Skeletons 64..435 below the surface, away from the room's ends.
+        EXPECT_GE(skeletons.x_lo, 128);
+        EXPECT_LE(skeletons.x_hi, w - 129);
+        EXPECT_GE(skeletons.y_lo, surface() + 64);
+        EXPECT_LE(skeletons.y_hi, surface() + 435);
+        EXPECT_GE(stones.x_lo, 48);
+        EXPECT_LE(stones.x_hi, w - 49);
+        EXPECT_EQ(stones.y_lo, surface());
+        EXPECT_EQ(stones.y_hi, surface());
+        EXPECT_GE(crowd.x_lo, 96);
+        EXPECT_LE(crowd.x_hi, w - 97);
+        EXPECT_EQ(crowd.y_lo, surface());
+        // The first decoration at least 128 in, none past the room's end.
+        EXPECT_GE(decorations.x_lo, 128);
+        EXPECT_LE(decorations.x_hi, w);
+        EXPECT_EQ(decorations.y_hi, surface());
         fresh.remove();
     }
-    g.each<borvash::skeleton>([&](borvash::skeleton& s) {
-        EXPECT_GE(s.x, 128);
-        EXPECT_LE(s.x, g.room_width() - 129);
-    });
 }
 
 // --- the ground mix and its cap

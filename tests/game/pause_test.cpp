@@ -40,6 +40,21 @@ TEST_F(pause_screen, the_pause_key_and_leaving_the_app_open_it) {
     }
 }
 
+TEST_F(pause_screen, not_over_a_start_screen_which_already_holds_the_world) {
+    open_offer();
+    for (const auto how : {event_kind::focus_lost, event_kind::background})
+        send(how);
+    tap_key(engine::key::space);
+    EXPECT_EQ(g.count<borvash::pause>(), 0);
+    ASSERT_TRUE(g.exists<borvash::powerups>());
+    // Its Start still works and the run goes on unpaused.
+    ASSERT_TRUE(g.first<borvash::powerups>()->start());
+    ASSERT_TRUE(run_until([&] { return !g.exists<borvash::powerups>(); }, 5));
+    h.frames(2);
+    EXPECT_EQ(g.count<borvash::pause>(), 0);
+    EXPECT_NE(g.first<borvash::player>(), nullptr);
+}
+
 TEST_F(pause_screen, the_pause_key_again_goes_back_to_the_run) {
     tap_key(engine::key::space);
     ASSERT_EQ(g.count<borvash::pause>(), 1);

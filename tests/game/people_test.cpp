@@ -22,8 +22,8 @@ using namespace borvash;
 // A run with nothing on the field but what a test creates; the spawner stands still and the
 // worm is parked deep in the earth at the far left.
 struct field : worm_test::worm_run {
-    explicit field(std::uint64_t seed = 4242)
-        : worm_run([](globals& v) { v.whichcontrol = 1; }, seed) {
+    explicit field(std::uint64_t seed = 4242, bool textures = false)
+        : worm_run([](globals& v) { v.whichcontrol = 1; }, seed, textures) {
         frames(3);  // past the start-of-run overlay
         g().remove_all<powerups>();
         g().activate_all();
@@ -33,6 +33,11 @@ struct field : worm_test::worm_run {
         frames(1);
     }
     void park() { place(100, surface() + 300, 0, 0.5); }
+    // Brings the view to x with the worm just under the surface (only what is in view draws).
+    void look_at(double x) {
+        place(x, surface() + 60, 0, 0.5);
+        frames(2);
+    }
     control& ctl() { return *g().first<control>(); }
     double pending() { return ctl().scoreadd; }
     double events() { return ctl().multiplier; }
@@ -345,6 +350,61 @@ TEST(shooter_guns, intervals_follow_the_kind) {
             EXPECT_LT(s->shottimer, s->interval);
             EXPECT_DOUBLE_EQ(s->shottimer, std::floor(s->shottimer));
         }
+    }
+}
+
+// --- looks ----------------------------------------------------------------------------
+
+TEST(person_looks, a_shooter_holds_its_arm_at_the_shoulder_turned_to_the_aim) {
+    struct row {
+        const char* kind;
+        double facing, armdir;
+    };
+    const row rows[] = {
+        {"person2", 1, 0},
+        {"person3", -1, 180},
+        {"person4", -1, 180},
+    };
+    field f(4242, true);
+    double site = 1000;
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.kind) + " facing " + std::to_string(r.facing));
+        f.gfx.recording = false;
+        f.gfx.forget();
+        site += 600;
+        shooter* s = nullptr;
+        const std::string k = r.kind;
+        if (k == "person2") s = &f.make<person2>(site);
+        if (k == "person3") s = &f.make<person3>(site);
+        if (k == "person4") s = &f.make<person4>(site);
+        f.look_at(s->x);
+        s->alarm[person::walk_timer] = 1000;
+        s->image_xscale = r.facing;
+        s->set_hspeed(0);
+        f.gfx.recording = true;
+        f.frames(1);
+        const std::string hand =
+            f.g().images().all()[static_cast<std::size_t>(s->hand_image())].name;
+        const std::string body =
+            f.g().images().all()[static_cast<std::size_t>(s->body_image())].name;
+        int arms = 0, bodies = 0;
+        for (const auto& c : f.gfx.sprites) {
+            const std::string n = f.texture_name(c.texture).first;
+            if (n == hand) {
+                ++arms;
+                EXPECT_NEAR(c.x, s->x, 1e-9);
+                EXPECT_NEAR(c.y, s->y - 24, 1e-9);
+                EXPECT_NEAR(c.angle, r.armdir, 1e-9);
+                EXPECT_EQ(c.yscale < 0, r.facing < 0);  // flipped, not upside down
+            } else if (n == body) {
+                ++bodies;
+                EXPECT_DOUBLE_EQ(c.angle, 0);
+                EXPECT_EQ(c.xscale < 0, r.facing < 0);
+            }
+        }
+        EXPECT_EQ(arms, 1);
+        EXPECT_EQ(bodies, 1);
+        s->remove();
     }
 }
 

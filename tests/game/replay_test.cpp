@@ -94,10 +94,11 @@ std::vector<std::string> replay_in_process(headless_game& h) {
 }
 
 TEST(replay, the_first_round_passes_every_screen_in_order) {
+    ASSERT_TRUE(std::filesystem::exists(script_path)) << script_path;
     headless_game h;
-    const std::vector<std::string> expected = {
-        "menu",     "play",       "tutorial", "power-ups",  "pause",
-        "gameover", "count over", "lvl",      "xp counted", "menu"};
+    const std::vector<std::string> expected = {"menu",       "play",     "tutorial",   "power-ups",
+                                               "pause",      "gameover", "count over", "lvl",
+                                               "xp counted", "menu"};
     EXPECT_EQ(replay_in_process(h), expected);
     EXPECT_EQ(h.g->room(), h.g->rooms.menu);
 }
@@ -112,9 +113,9 @@ TEST(replay, the_binary_leaves_the_save_of_a_first_round) {
     const auto ini = engine::ini_file::parse(read_text(dir.file("savefile.ini")));
 
     const std::map<std::string, double> changed = {
-        {"gamesplayed", 1},     {"whichcontrol", 1}, {"allcoins", 10}, {"allcoinsallways", 5},
-        {"highscore", 0},       {"lvl", 1},          {"xp", 0},        {"xpend", 100},
-        {"hour", 0},            {"minu", 0}};
+        {"gamesplayed", 1}, {"whichcontrol", 1}, {"allcoins", 10}, {"allcoinsallways", 5},
+        {"highscore", 0},   {"lvl", 1},          {"xp", 0},        {"xpend", 100},
+        {"hour", 0},        {"minu", 0}};
     for (const auto& f : borvash::save_table()) {
         SCOPED_TRACE(f.key);
         const auto value = ini.get_real(f.section, f.key);

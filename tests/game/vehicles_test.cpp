@@ -2,8 +2,12 @@
 // wreck's end, cars driving to their stop and letting people out, the walkers' armour and guns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/numbers.h"
 #include "game/run/control.h"
@@ -24,13 +28,14 @@ using namespace borvash;
 // A run with nothing on the field but what a test creates; the spawner stands still and the
 // worm is parked deep in the earth at the far left, away from everything.
 struct field : worm_test::worm_run {
-    explicit field(const std::function<void(globals&)>& setup = {}, std::uint64_t seed = 777)
+    explicit field(const std::function<void(globals&)>& setup = {}, std::uint64_t seed = 777,
+                   bool textures = false)
         : worm_run(
               [setup](globals& v) {
                   v.whichcontrol = 1;
                   if (setup) setup(v);
               },
-              seed) {
+              seed, textures) {
         frames(3);  // past the start-of-run overlay
         g().remove_all<powerups>();
         g().activate_all();
@@ -40,6 +45,12 @@ struct field : worm_test::worm_run {
         frames(1);
     }
     void park() { place(100, surface() + 300, 0, 0.5); }
+    // Brings the view to x by putting the worm just under the surface there (things outside
+    // the view are not drawn).
+    void look_at(double x, double below = 60) {
+        place(x, surface() + below, 0, 0.5);
+        frames(2);
+    }
     control& ctl() { return *g().first<control>(); }
     double pending() { return ctl().scoreadd; }
     double events() { return ctl().multiplier; }
@@ -408,17 +419,41 @@ TEST(walker_armour, a_slow_stone_and_a_thrown_walker_take_nothing) {
     EXPECT_TRUE(b.alive());
 }
 
-// Open choice: a walker whose armour is gone rests on the surface instead of sinking through.
-TEST(walker_armour, a_walker_without_armour_knocked_into_the_air_lands_and_rests) {
-    field f;
-    panzer& p = f.make<panzer>(2000);
-    const double stand = p.y;
-    p.live = 0;
-    p.motion_set(90, 3);  // the worm's knock, as it gives it
-    f.frames(90);
-    EXPECT_DOUBLE_EQ(p.y, stand);
-    EXPECT_DOUBLE_EQ(p.vspeed(), 0);
-    EXPECT_TRUE(p.alive());
+// Open choice: a knocked walker lands and rests on the surface with its fall stopped, also
+// once its armour is gone, instead of showing sunk or falling through the earth; a resting
+// walker is still hit as before.
+TEST(walker_armour, a_knocked_walker_lands_and_rests_and_the_next_hit_still_counts) {
+    struct row {
+        double live;
+        double live_after_stone;
+        bool wrecked;
+    };
+    for (const row r : {row{2, 1, false}, row{0, 0, true}}) {
+        SCOPED_TRACE(r.live);
+        field f;
+        panzer& p = f.make<panzer>(2000);
+        p.alarm[walker::walk_timer] = 1000;  // no walking decisions
+        const double stand = p.y;
+        p.live = r.live;
+        p.motion_set(90, 3);  // the worm's knock, as it gives it
+        bool rose = false;
+        for (int i = 0; i < 90; ++i) {
+            f.frames(1);
+            rose = rose || p.y < stand - 10;
+            // The frame it lands it may show one fall step deep; it never sinks further.
+            ASSERT_LT(p.y, stand + 4);
+        }
+        EXPECT_TRUE(rose);
+        EXPECT_DOUBLE_EQ(p.y, stand);
+        EXPECT_DOUBLE_EQ(p.vspeed(), 0);
+        EXPECT_DOUBLE_EQ(p.gravity, 0);
+        p.world_entity::timer = 0;
+        p.hit_stone(f.flying_stone(2));
+        EXPECT_DOUBLE_EQ(p.live, r.live_after_stone);
+        EXPECT_EQ(engine::truthy(p.destroyed), r.wrecked);
+        f.frames(10);
+        EXPECT_DOUBLE_EQ(p.y, stand);  // a wreck in place stays on the surface too
+    }
 }
 
 // --- walkers: guns ---------------------------------------------------------------------
@@ -504,6 +539,219 @@ TEST(walker_guns, a_shot_due_within_10_frames_still_comes_after_the_dive_but_not
             fired = fired || f.g().exists<enemy_bullet>();
         }
         EXPECT_EQ(fired, r.fires);
+    }
+}
+
+TEST(walker_guns, in_firing_mode_the_robot_turns_to_the_worm_and_the_tank_keeps_its_facing) {
+    struct row {
+        const char* kind;
+        double worm_dx;   // worm in the air this far to the side
+        double facing;    // facing before
+        double expected;  // facing while firing
+    };
+    const row rows[] = {
+        {"roboter, worm to the left", -200, 1, -1},
+        {"roboter, worm to the right", 200, -1, 1},
+        {"panzer, worm to the left", -200, 1, 1},
+        {"panzer, worm to the right", 200, -1, -1},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        field f;
+        walker* w = nullptr;
+        if (std::string(r.kind).rfind("panzer", 0) == 0)
+            w = &f.make<panzer>(2000);
+        else
+            w = &f.make<roboter>(2000);
+        w->image_xscale = r.facing;
+        w->set_hspeed(0.8 * r.facing);
+        w->alarm[walker::walk_timer] = 1000;
+        w->shoottimer = 500;  // aim only
+        const double wx = w->x, wy = w->y;
+        f.place_in_air(wx + r.worm_dx, wy - 100, 90, 0.1);
+        f.head().set_vspeed(0);
+        f.frames(1);
+        ASSERT_TRUE(engine::truthy(w->shoot));
+        EXPECT_DOUBLE_EQ(w->hspeed(), 0);
+        EXPECT_DOUBLE_EQ(w->image_xscale, r.expected);
+        // Aimed where the head was when the walker stepped.
+        EXPECT_NEAR(w->armdir, engine::point_direction(wx, wy, wx + r.worm_dx, wy - 100), 1e-6);
+    }
+}
+
+TEST(walker_walking, decisions_walk_or_stand_the_arm_follows_the_facing_and_edges_turn_it) {
+    field f;
+    std::set<double> speeds;
+    bool stood = false;
+    for (int i = 0; i < 30; ++i) {
+        roboter& r = f.make<roboter>(1000 + 60 * i);
+        EXPECT_DOUBLE_EQ(r.alarm[walker::walk_timer], 1);
+        EXPECT_TRUE(r.depth == -1 || r.depth == 1);
+        EXPECT_DOUBLE_EQ(r.y, f.surface() - r.sprite_height() / 2);
+    }
+    f.frames(2);
+    f.g().each<roboter>([&](roboter& r) {
+        EXPECT_GT(r.alarm[walker::walk_timer], 0);
+        EXPECT_LT(r.alarm[walker::walk_timer], 240);
+        if (engine::eq(r.hspeed(), 0)) {
+            stood = true;
+            EXPECT_DOUBLE_EQ(r.image_speed, 0);
+        } else {
+            speeds.insert(std::round(std::abs(r.hspeed()) * 10) / 10);
+            EXPECT_DOUBLE_EQ(r.image_speed, r.walkspeed / 2);
+            EXPECT_EQ(r.image_xscale, engine::sign(r.hspeed()));
+        }
+        EXPECT_DOUBLE_EQ(r.armdir, r.image_xscale < 0 ? 180 : 0);
+    });
+    EXPECT_TRUE(stood);
+    ASSERT_FALSE(speeds.empty());
+    EXPECT_GE(*speeds.begin(), 0.5);
+    EXPECT_LE(*speeds.rbegin(), 1.0);
+
+    panzer& l = f.make<panzer>(10);
+    panzer& r = f.make<panzer>(f.g().room_width() - 10);
+    l.alarm[walker::walk_timer] = r.alarm[walker::walk_timer] = 1000;
+    l.set_hspeed(-0.7);
+    r.set_hspeed(0.7);
+    f.frames(1);
+    EXPECT_DOUBLE_EQ(l.hspeed(), 1);
+    EXPECT_DOUBLE_EQ(r.hspeed(), -1);
+}
+
+// --- looks ------------------------------------------------------------------------------
+
+// What was drawn this frame with the given image, as (x, y, frame, yscale, angle).
+struct drawn_call {
+    double x, y, frame, yscale, angle;
+};
+std::vector<drawn_call> drawn(field& f, int image) {
+    std::vector<drawn_call> out;
+    if (image < 0) return out;
+    const std::string name = f.g().images().all()[static_cast<std::size_t>(image)].name;
+    for (const auto& c : f.gfx.sprites) {
+        const auto [n, frame] = f.texture_name(c.texture);
+        if (n == name) out.push_back({c.x, c.y, static_cast<double>(frame), c.yscale, c.angle});
+    }
+    return out;
+}
+
+TEST(vehicle_looks, farmers_ride_on_their_car_until_it_stops) {
+    struct row {
+        double occupants, facing;
+        bool stopped;
+        std::vector<double> behind;  // offsets of the riders behind the centre
+    };
+    const row rows[] = {
+        {1, 1, false, {30}},
+        {2, -1, false, {30, 20, 10}},
+        {3, 1, false, {30, 20, 10}},
+        {3, 1, true, {}},
+    };
+    field f({}, 777, true);
+    double site = 1000;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.occupants);
+        f.gfx.recording = false;
+        f.gfx.forget();
+        site += 600;
+        car2& c = f.make<car2>(site);
+        f.look_at(c.x);
+        c.occupants = r.occupants;
+        c.position = -1000;  // drives on
+        c.image_xscale = r.facing;
+        c.set_hspeed(0);
+        if (r.stopped) c.stayfinish = 1;
+        c.createcount = c.occupants;
+        f.gfx.recording = true;
+        f.frames(1);
+        std::vector<double> behind;
+        for (const drawn_call& d : drawn(f, f.g().g.person3sprite)) {
+            EXPECT_DOUBLE_EQ(d.y, c.y + 16);
+            behind.push_back((c.x - d.x) * r.facing);
+        }
+        std::sort(behind.rbegin(), behind.rend());
+        ASSERT_EQ(behind.size(), r.behind.size());
+        for (std::size_t i = 0; i < behind.size(); ++i)
+            EXPECT_NEAR(behind[i], r.behind[i], 1e-9);
+        EXPECT_EQ(drawn(f, c.sprite_index).size(), 1u);
+        c.remove();
+    }
+}
+
+TEST(vehicle_looks, the_armour_gauge_shows_the_points_left_only_near_the_worm) {
+    struct row {
+        const char* kind;
+        double live, worm_dx;  // the worm just under the surface, this far to the side
+        bool shown;
+        double above;
+    };
+    const row rows[] = {
+        {"panzer", 2, 0, true, 32},    {"panzer", 1, 0, true, 32},  {"panzer", 2, 300, false, 0},
+        {"panzer", 0, 0, false, 0},    {"roboter", 3, 0, true, 64}, {"roboter", 1, 0, true, 64},
+        {"roboter", 3, 300, false, 0},
+    };
+    field f({}, 777, true);
+    double site = 1000;
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.kind) + " " + std::to_string(r.live));
+        f.gfx.recording = false;
+        f.gfx.forget();
+        site += 600;
+        walker* w = nullptr;
+        int gauge = -1;
+        if (std::string(r.kind) == "panzer") {
+            w = &f.make<panzer>(site);
+            gauge = f.g().image("spr_panzer_live");
+        } else {
+            w = &f.make<roboter>(site);
+            gauge = f.g().image("spr_roboter_live");
+        }
+        w->live = r.live;
+        w->alarm[walker::walk_timer] = 1000;
+        f.look_at(w->x + r.worm_dx, 40);
+        f.gfx.recording = true;
+        f.frames(1);
+        const auto calls = drawn(f, gauge);
+        ASSERT_EQ(calls.size(), r.shown ? 1u : 0u);
+        if (r.shown) {
+            EXPECT_DOUBLE_EQ(calls[0].frame, r.live - 1);
+            EXPECT_NEAR(calls[0].x, w->x, 1e-9);
+            EXPECT_NEAR(calls[0].y, w->y - r.above, 1e-9);
+        }
+        w->remove();
+    }
+}
+
+TEST(vehicle_looks, the_robot_arm_flips_when_facing_left_and_goes_with_the_wreck) {
+    struct row {
+        double arm, facing;
+        bool destroyed;
+    };
+    field f({}, 777, true);
+    double site = 1000;
+    for (const row r : {row{0, 1, false}, row{1, -1, false}, row{1, 1, true}}) {
+        SCOPED_TRACE(r.facing);
+        f.gfx.recording = false;
+        f.gfx.forget();
+        site += 600;
+        roboter& rb = f.make<roboter>(site);
+        f.look_at(rb.x);
+        rb.arm = r.arm;
+        rb.alarm[walker::walk_timer] = 1000;
+        rb.set_hspeed(0);
+        rb.image_xscale = r.facing;
+        rb.destroyed = r.destroyed ? 1 : 0;
+        f.gfx.recording = true;
+        f.frames(1);
+        const auto calls = drawn(f, f.g().g.roboterrohr);
+        ASSERT_EQ(calls.size(), r.destroyed ? 0u : 1u);
+        if (!r.destroyed) {
+            EXPECT_DOUBLE_EQ(calls[0].frame, r.arm);
+            EXPECT_NEAR(calls[0].y, rb.y - 12, 1e-9);
+            EXPECT_EQ(calls[0].yscale < 0, r.facing < 0);
+            EXPECT_NEAR(calls[0].angle, rb.armdir, 1e-9);
+        }
+        rb.remove();
     }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "game/run/control.h"
 #include "game/run/weapons.h"
 #include "game/world/effects.h"
-#include "game/world/powerups.h"
 #include "game/world/vehicles.h"
 #include "worm_fixture.h"
 
@@ -22,20 +20,8 @@ namespace {
 using borvash::player;
 namespace key = engine::key;
 
-// A run past its power-up offer (taken with nothing bought), so the field runs.
-struct worm_run : worm_test::worm_run {
-    explicit worm_run(const std::function<void(borvash::globals&)>& setup = {})
-        : worm_test::worm_run([setup](borvash::globals& g) {
-              g.whichcontrol = 1;  // the offer, not the tutorial
-              if (setup) setup(g);
-          }) {
-        for (int i = 0; i < 5 && !g().exists<borvash::powerups>(); ++i) frames(1);
-        if (auto* offer = g().first<borvash::powerups>()) {
-            offer->start();
-            frames(3);
-        }
-    }
-};
+// A run past its power-up offer (the fixture takes Start with nothing bought).
+using worm_test::worm_run;
 
 constexpr double field_x = 3000;
 

@@ -32,6 +32,8 @@ void window_shape(const options& o, int& w, int& h) {
     if (platform::is_mobile(o.platform)) w = 854;
 }
 
+constexpr long autoplay_report_every = 60 * 60;
+
 }  // namespace
 
 int run_app(const options& o) {
@@ -117,6 +119,13 @@ int run_app(const options& o) {
         }
         if (o.autoplay) bot.feed(g, events);
         g.frame(events);
+        // A line a minute of game time, for soak runs to watch the field for growth.
+        if (o.autoplay && g.frame_number() % autoplay_report_every == 0) {
+            const auto& t = bot.seen();
+            std::printf("autoplay: frame %ld, entities %zu, wave %.0f, runs %ld\n",
+                        g.frame_number(), t.entities, t.welle, t.runs);
+            std::fflush(stdout);
+        }
         for (const auto& shot : o.screenshots)
             if (shot.frame == g.frame_number() && !g.gfx().screenshot_png(shot.path)) {
                 std::fprintf(stderr, "borvash: cannot write screenshot '%s'\n", shot.path.c_str());
@@ -131,9 +140,9 @@ int run_app(const options& o) {
     g.sounds().stop_all();
     if (o.autoplay) {
         const auto& t = bot.seen();
-        std::printf("autoplay: frames %ld, runs %ld, break-outs %ld, highest wave %.0f, peak "
-                    "entities %zu\n",
-                    t.frames, t.runs, t.breakouts, t.peak_welle, t.peak_entities);
+        std::printf("autoplay: frames %ld, runs %ld, break-outs %ld, powerdashes %ld, highest "
+                    "wave %.0f, peak entities %zu\n",
+                    t.frames, t.runs, t.breakouts, t.powerdashes, t.peak_welle, t.peak_entities);
     }
     return failed_shots ? 1 : 0;
 }

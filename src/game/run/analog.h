@@ -8,10 +8,10 @@ namespace borvash {
 
 class analog : public actor {
   public:
-    int stick_active = -1;   // the touch 0..4 holding the stick, -1 none
-    double change_timer = 0; // frames before another touch may take the stick
-    double angle = 0;        // from the pad's centre to the knob, this frame
-    double lastangle = 0;    // where the worm turns toward
+    int stick_active = -1;    // the touch 0..4 holding the stick, -1 none
+    double change_timer = 0;  // frames before another touch may take the stick
+    double angle = 0;         // from the pad's centre to the knob, this frame
+    double lastangle = 0;     // where the worm turns toward
 
     static constexpr double pad_dx = 102, pad_dy = 378;  // from the view's corner
     static constexpr double pad_radius = 64, knob_reach = 32;

@@ -88,7 +88,8 @@ void autoplay::tap_at(game& g, double room_x, double room_y,
 
 void autoplay::feed(game& g, std::vector<platform::input_event>& events) {
     seen_.frames += 1;
-    seen_.peak_entities = std::max(seen_.peak_entities, g.all().size());
+    seen_.entities = g.all().size();
+    seen_.peak_entities = std::max(seen_.peak_entities, seen_.entities);
     if (pointer_down_) {
         platform::input_event e{platform::event_kind::pointer_up};
         e.x = tap_x_;
@@ -105,6 +106,7 @@ void autoplay::feed(game& g, std::vector<platform::input_event>& events) {
 
 void autoplay::elsewhere(game& g, std::vector<platform::input_event>& out) {
     in_run_ = false;
+    seen_.welle = 0;
     release_all(out);
     if (++idle_ < outside_every) return;
     idle_ = 0;
@@ -133,8 +135,10 @@ void autoplay::play(game& g, std::vector<platform::input_event>& out) {
         phase_ = phase::dive;
         in_earth_ = true;
     }
-    if (const generator* s = g.first<generator>())
+    if (const generator* s = g.first<generator>()) {
+        seen_.welle = s->welle;
         seen_.peak_welle = std::max(seen_.peak_welle, s->welle);
+    }
     player* head = g.first<player>();
     if (!head) {
         // The world is frozen under a start screen (or the run is over).
@@ -150,8 +154,12 @@ void autoplay::play(game& g, std::vector<platform::input_event>& out) {
     const bool earth = engine::truthy(head->erdetouched);
     if (in_earth_ && !earth) seen_.breakouts += 1;
     if (!in_earth_ && earth) phase_ = phase::dive;
-    if (!earth && in_earth_) dashed_ = false;
+    if (!earth && in_earth_) dashed_ = dash_seen_ = false;
     in_earth_ = earth;
+    if (!earth && !dash_seen_ && engine::truthy(head->poweron)) {
+        dash_seen_ = true;
+        seen_.powerdashes += 1;
+    }
 
     double prey_x = g.room_width() / 2;
     const bool prey = nearest_prey(g, head->x, prey_x);

@@ -27,8 +27,11 @@ class autoplay {
         long frames = 0;
         long runs = 0;       // times it found itself in a fresh run
         long breakouts = 0;  // earth-to-air changes of the head
+        long powerdashes = 0;  // jumps in which a powerdash came on
         double peak_welle = 0;
         std::size_t peak_entities = 0;
+        double welle = 0;           // the wave now (0 outside a run)
+        std::size_t entities = 0;   // entities in the room now
     };
     const tally& seen() const { return seen_; }
 
@@ -50,6 +53,7 @@ class autoplay {
     bool in_earth_ = true;
     bool in_run_ = false;
     bool dashed_ = false;        // a powerdash was tried in this jump
+    bool dash_seen_ = false;     // the head's powerdash came on in this jump
     long dash_step_ = -1;        // 0..3 through press, release, press, release
     bool pointer_down_ = false;  // a tap is half done: release it next frame
     double tap_x_ = 0, tap_y_ = 0;

@@ -30,8 +30,7 @@ void on_circle(engine::runtime& rt, const engine::touch_state& t, double px, dou
 
 }  // namespace
 
-double Device_Input_Script(engine::runtime& rt, int kind, int touch, double a, double b,
-                           double c) {
+double Device_Input_Script(engine::runtime& rt, int kind, int touch, double a, double b, double c) {
     const engine::touch_state& t = rt.input().touch(std::clamp(touch, 0, engine::max_touches - 1));
     double x = 0, y = 0;
     switch (kind) {

@@ -18,9 +18,8 @@ struct star_step {
     int frame;
 };
 // One more star at each of these waves.
-constexpr std::array<star_step, 6> star_steps = {{
-    {15, 1}, {100, 2}, {175, 3}, {320, 4}, {400, 5}, {500, 6},
-}};
+constexpr std::array<star_step, 6> star_steps = {
+    {{15, 1}, {100, 2}, {175, 3}, {320, 4}, {400, 5}, {500, 6}}};
 
 constexpr platform::rgb bar_green{34, 110, 40};
 constexpr platform::rgb ink{42, 29, 26};
@@ -64,8 +63,8 @@ hud_texts hud_lines(game& g) {
     if (engine::gt(v.shootupgrade, 0))
         t.bullets = engine::lt(head->shootmax, 0) ? "0x" : engine::num_text(head->shootmax) + "x";
     if (engine::truthy(head->shield))
-        t.shield = engine::truthy(head->shieldup) ? "Ready :"
-                                                  : whole(head->shieldcooldown / 60) + ":";
+        t.shield =
+            engine::truthy(head->shieldup) ? "Ready :" : whole(head->shieldcooldown / 60) + ":";
     return t;
 }
 

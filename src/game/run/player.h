@@ -52,7 +52,7 @@ class player : public actor {
     // --- shield gadget: present, charged, frames until it recharges
     double shield = 0, shieldup = 0, shieldcooldown = 0;
 
-    // --- shooting: ammunition, reload frames, ready (the shot itself is not in yet)
+    // --- shooting: ammunition, reload frames, ready
     double shootmax = 0, shoottimer = 0, shootallow = 0;
 
     // --- looks

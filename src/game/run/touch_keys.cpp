@@ -99,8 +99,7 @@ void touch_keys::draw_gui() {
 
 double shoot_key_frame(game& g) {
     const player* head = g.first<player>();
-    const bool idle =
-        head && (!engine::truthy(head->shootallow) || engine::le(head->shootmax, 0));
+    const bool idle = head && (!engine::truthy(head->shootallow) || engine::le(head->shootmax, 0));
     return g.input().held(engine::key::x) || idle ? 1 : 0;
 }
 

@@ -18,26 +18,29 @@ constexpr std::array<coin_band, 3> coin_bands = {{{30000, 50}, {60000, 60}, {100
 constexpr double top_divisor = 80;
 constexpr double least_coins = 5;
 
-// The newspaper page of each theme (0 Basic .. 5 Arctic, 6 Random) and where its lines stand,
-// from the page's centre.
+// The newspaper page of each theme (0 Basic .. 5 Arctic, 6 Random).
 struct page_look {
     const char* image;
     bool headlines;
     platform::rgb ink;     // score and coins lines
     platform::rgb accent;  // "Highscore!"
-    double score_dx, score_dy, coins_dx, coins_dy;
 };
 constexpr platform::rgb paper_ink{42, 29, 26}, news_red{200, 40, 34};
+constexpr page_look basic_page{"spr_newspaper_basic_page", true, paper_ink, news_red};
 constexpr std::array<page_look, 7> pages = {{
-    {"spr_newspaper_basic_page", true, paper_ink, news_red, 150, 10, 150, 132},
-    {"spr_newspaper_alien_page", false, {124, 255, 79}, {255, 95, 210}, 150, -20, 150, 120},
-    {"spr_newspaper_halloween_page", false, {255, 160, 60}, {155, 224, 74}, 150, -20, 150, 120},
-    {"spr_newspaper_desert_page", true, {74, 40, 16}, {208, 84, 46}, 150, 10, 150, 132},
-    {"spr_newspaper_basic_page", true, paper_ink, news_red, 150, 10, 150, 132},
-    {"spr_newspaper_basic_page", true, paper_ink, news_red, 150, 10, 150, 132},
+    basic_page,
+    {"spr_newspaper_alien_page", false, {124, 255, 79}, {255, 95, 210}},
+    {"spr_newspaper_halloween_page", false, {255, 160, 60}, {155, 224, 74}},
+    {"spr_newspaper_desert_page", true, {74, 40, 16}, {208, 84, 46}},
+    basic_page,
+    basic_page,
     // The random theme's run wore a theme nobody kept: the plain page tells it.
-    {"spr_newspaper_basic_page", true, paper_ink, news_red, 150, 10, 150, 132},
+    basic_page,
 }};
+// Every page prints the same boxes in its right column: the score's, and under it the coins'
+// (centres from the page's centre).
+constexpr double box_dx = 139, score_box_dy = 15, coins_box_dy = 125;
+constexpr double score_lift = 16, highscore_drop = 24;
 constexpr double page_width = 620;
 constexpr double headline1_dy = -128, headline2_dy = -90, headline_room = 570;
 
@@ -197,22 +200,26 @@ void gameoverroom::draw() {
         fitted_text(d, cx, cy + headline2_dy * k, headline2, headline_room * k);
     }
 
-    const double sx = cx + look.score_dx * k, sy = cy + look.score_dy * k;
+    // With "Highscore!" under it the score moves up so both fit in the box.
+    const bool marked = engine::truthy(newhighscore);
+    const double sx = cx + box_dx * k;
+    const double sy = cy + (score_box_dy - (marked ? score_lift : 0)) * k;
     d.set_alpha(score_alpha);
     d.set_colour(look.ink);
     d.set_font("font_big");
     d.text_transformed(sx, sy, engine::num_text(engine::round_even(gv().score)), k, k, 0);
-    if (engine::truthy(newhighscore)) {
+    if (marked) {
         d.set_colour(look.accent);
         d.set_font("font_results_big");
-        d.text_transformed(sx, sy + 48 * k, "Highscore!", k * 0.8, k * 0.8, 0);
+        d.text_transformed(sx, cy + (score_box_dy + highscore_drop) * k, "Highscore!", k * 0.8,
+                           k * 0.8, 0);
     }
 
     d.set_alpha(coins_alpha);
     d.set_colour(look.ink);
     d.set_font("font_results");
     const std::string coins = engine::num_text(gv().allcoins) + " + " + engine::num_text(coinsget);
-    const double cxl = cx + look.coins_dx * k, cyl = cy + look.coins_dy * k;
+    const double cxl = cx + box_dx * k, cyl = cy + coins_box_dy * k;
     d.text_transformed(cxl - 14 * k, cyl, coins, k, k, 0);
     const double half = d.string_width(coins) * k / 2;
     d.sprite_ext(gm.image("spr_coin"), 0, cxl - 14 * k + half + 18 * k, cyl, k, k, 0,

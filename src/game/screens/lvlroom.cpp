@@ -261,7 +261,7 @@ void newlvltext::draw() {
     d.sprite_ext(gm.image("spr_coin"), 0, coin_x, ry, 1.4 * k, 1.4 * k, 0, platform::c_white, 1);
     if (engine::truthy(show)) {
         d.set_font("font_ingame");
-        draw_text_outline(d, c.x, v.y + v.h - 28, 1, "< touch anywhere to continue >", 1, 1,
+        draw_text_outline(d, c.x, v.y + v.h - 28, 1, "< touch anywhere to continue >", k, k,
                           platform::c_black, platform::c_white);
     }
     d.reset_text_state();

@@ -23,9 +23,9 @@ struct aircraft_row {
     double anim;        // animation frames per frame
     bool random_frame;  // first frame random, else 0
     double worth;
-    double by_blast;       // killmeter when a bullet blast brings it down
-    double by_stone;       // ... a flying stone
-    double by_thrown;      // ... a thrown tank, robot or car
+    double by_blast;      // killmeter when a bullet blast brings it down
+    double by_stone;      // ... a flying stone
+    double by_thrown;     // ... a thrown tank, robot or car
     bool random_victims;  // passenger plane: + floor(random(50)) on blast and stone
 };
 

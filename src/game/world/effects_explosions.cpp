@@ -123,8 +123,11 @@ void explosion_effect::timer(int n) {
 }
 
 void explosion_effect::destroyed() {
-    G().particles().destroy_system(ps);
-    ps = -1;
+    auto& pw = G().particles();
+    pw.destroy_system(ps);
+    pw.destroy_type(fire_type);
+    pw.destroy_type(smoke_type);
+    ps = fire_type = smoke_type = -1;
 }
 
 void explosion_big::create() {

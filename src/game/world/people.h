@@ -31,6 +31,7 @@ class person : public world_entity {
     virtual bool busy() const = 0;
     // Whether the walking timer restarts after a decision.
     virtual bool keeps_deciding() const { return true; }
+
   protected:
     void decide();
     void killed(bool counts);

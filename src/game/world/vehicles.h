@@ -60,9 +60,9 @@ class car1 : public ground_vehicle {
 // A car that drives to its stop, brakes and lets its occupants out.
 class car : public ground_vehicle {
   public:
-    double position = 0;    // x where the car stops
-    double site = 0;        // 1: drives left
-    double occupants = 1;   // how many ride in it
+    double position = 0;     // x where the car stops
+    double site = 0;         // 1: drives left
+    double occupants = 1;    // how many ride in it
     double createcount = 0;  // occupants let out so far
     double stay = 0, stayfinish = 0;
     double slowdown = 0.05;
@@ -152,6 +152,7 @@ class walker : public ground_vehicle {
     virtual bool turns_to_worm() const { return false; }
     virtual double gauge_height() const = 0;
     virtual int gauge_image() const = 0;
+
   protected:
     void draw_gauge();
 };

@@ -94,7 +94,8 @@ void car::step() {
     }
     if (engine::truthy(stayfinish) && createcount < occupants) {
         const double w = sprite_width();
-        const double ground = y + sprite_height() / 2;
+        // On the surface line, even beside a wreck whose image stands taller or lower.
+        const double ground = gv().erdheight;
         while (createcount < occupants) {
             let_out(x - w / 2 + G().rng().floor_random(w), ground);
             createcount += 1;
@@ -159,19 +160,43 @@ void car2::draw() {
     draw_body();
 }
 
-int car2::whole_image() const { return gv().car2sprite; }
-int car2::wreck_image() const { return gv().car2spritedestroyed; }
-const char* car2::parts_image() const { return "spr_parts_car"; }
-void car2::let_out(double px, double py) { G().create<person3>(px, py); }
+int car2::whole_image() const {
+    return gv().car2sprite;
+}
+int car2::wreck_image() const {
+    return gv().car2spritedestroyed;
+}
+const char* car2::parts_image() const {
+    return "spr_parts_car";
+}
+void car2::let_out(double px, double py) {
+    G().create<person3>(px, py);
+}
 
-int car3::whole_image() const { return gv().car3sprite; }
-int car3::wreck_image() const { return gv().car3spritedestroyed; }
-const char* car3::parts_image() const { return "spr_parts_policecar"; }
-void car3::let_out(double px, double py) { G().create<person2>(px, py); }
+int car3::whole_image() const {
+    return gv().car3sprite;
+}
+int car3::wreck_image() const {
+    return gv().car3spritedestroyed;
+}
+const char* car3::parts_image() const {
+    return "spr_parts_policecar";
+}
+void car3::let_out(double px, double py) {
+    G().create<person2>(px, py);
+}
 
-int car4::whole_image() const { return gv().car4sprite; }
-int car4::wreck_image() const { return gv().car4spritedestroyed; }
-const char* car4::parts_image() const { return "spr_parts_armored"; }
-void car4::let_out(double px, double py) { G().create<person4>(px, py); }
+int car4::whole_image() const {
+    return gv().car4sprite;
+}
+int car4::wreck_image() const {
+    return gv().car4spritedestroyed;
+}
+const char* car4::parts_image() const {
+    return "spr_parts_armored";
+}
+void car4::let_out(double px, double py) {
+    G().create<person4>(px, py);
+}
 
 }  // namespace borvash

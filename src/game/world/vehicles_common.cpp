@@ -66,8 +66,8 @@ void ground_vehicle::thrown_flight(bool straight) {
 }
 
 void ground_vehicle::draw_body() {
-    G().draw().sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale,
-                          image_angle, image_blend, image_alpha);
+    G().draw().sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                          image_blend, image_alpha);
 }
 
 void vehicle_explosion(game& g, double x, double y) {

@@ -150,8 +150,12 @@ void panzer::create() {
     walker::create();
 }
 
-int panzer::wreck_image() const { return gv().panzerdestroyed; }
-int panzer::gauge_image() const { return G().image("spr_panzer_live"); }
+int panzer::wreck_image() const {
+    return gv().panzerdestroyed;
+}
+int panzer::gauge_image() const {
+    return G().image("spr_panzer_live");
+}
 
 void panzer::score_kill() {
     scoreadd(G(), worth);
@@ -184,8 +188,12 @@ void roboter::create() {
     walker::create();
 }
 
-int roboter::wreck_image() const { return gv().roboterdestroyed; }
-int roboter::gauge_image() const { return G().image("spr_roboter_live"); }
+int roboter::wreck_image() const {
+    return gv().roboterdestroyed;
+}
+int roboter::gauge_image() const {
+    return G().image("spr_roboter_live");
+}
 
 void roboter::score_kill() {
     scoreadd(G(), worth);
