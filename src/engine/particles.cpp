@@ -53,7 +53,8 @@ void particle_world::destroy_type(int t) {
 }
 
 bool particle_world::type_exists(int t) const {
-    return t >= 0 && t < static_cast<int>(types_.size()) && !type_free_[static_cast<std::size_t>(t)];
+    return t >= 0 && t < static_cast<int>(types_.size()) &&
+           !type_free_[static_cast<std::size_t>(t)];
 }
 
 std::size_t particle_world::live_types() const {

@@ -71,7 +71,8 @@ struct runtime_fixture : ::testing::Test {
     }
     void TearDown() override { g_log = nullptr; }
     void frames(int n, const std::vector<input_event>& first = {}) {
-        for (int i = 0; i < n; ++i) rt->frame(i == 0 ? first : std::vector<input_event>{});
+        for (int i = 0; i < n; ++i)
+            rt->frame(i == 0 ? first : std::vector<input_event>{});
     }
 };
 
@@ -81,8 +82,8 @@ TEST_F(runtime_fixture, one_frame_runs_every_phase_in_order) {
     rt->create<target>(110, 100);
     frames(1, {{event_kind::key_down, 38, 0, 0, 0}, {event_kind::pointer_down, 0, 0, 100, 100}});
     const std::vector<std::string> expected = {
-        "begin_step", "timer0",   "key38",         "pressed",  "pressed_anywhere",
-        "step y=100", "collision", "end_step y=102", "draw",     "draw_gui"};
+        "begin_step", "timer0",    "key38",          "pressed", "pressed_anywhere",
+        "step y=100", "collision", "end_step y=102", "draw",    "draw_gui"};
     EXPECT_EQ(log, expected);
 }
 
@@ -103,7 +104,8 @@ TEST_F(runtime_fixture, timers_count_down_fire_once_and_zero_is_off) {
         e.alarm[5] = r.start;
         const long base = rt->frame_number();
         frames(6);
-        for (auto& f : fired) f -= base;
+        for (auto& f : fired)
+            f -= base;
         EXPECT_EQ(fired, r.fires) << "timer started at " << r.start;
         e.remove();
         frames(1);
@@ -172,7 +174,8 @@ TEST(motion, setters_keep_both_velocity_forms_in_step) {
          1.41421356, 45},
     };
     for (const auto& r : rows) {
-        struct plain : entity {} e;
+        struct plain : entity {
+        } e;
         r.apply(e);
         EXPECT_NEAR(e.hspeed(), r.hs, 1e-6) << r.what;
         EXPECT_NEAR(e.vspeed(), r.vs, 1e-6) << r.what;
@@ -201,6 +204,31 @@ TEST_F(runtime_fixture, collision_runs_once_per_frame_per_overlapping_pair) {
     far.y = 100;
     frames(1);
     EXPECT_EQ(c.hits, 9);
+}
+
+TEST_F(runtime_fixture, a_handler_takes_its_kind_and_subkinds_only_whatever_meets_it_first) {
+    struct bystander : box {};
+    struct two_handlers : box {
+        int targets = 0, boxes = 0;
+        void create() override {
+            box::create();
+            on_collision(&two_handlers::hit_target);
+            on_collision(&two_handlers::hit_box);
+        }
+        void hit_target(target&) { ++targets; }
+        void hit_box(box&) { ++boxes; }
+    };
+    // The same kinds met in both orders, by two handlers that take different kinds: a kind
+    // one handler turns away must still reach the other.
+    auto& a = rt->create<two_handlers>(100, 100);
+    rt->create<bystander>(105, 100);
+    rt->create<special_target>(95, 100);
+    rt->create<bystander>(100, 105);
+    auto& c = rt->create<counter>(100, 100);
+    frames(2);
+    EXPECT_EQ(a.targets, 2);    // the special target only
+    EXPECT_EQ(a.boxes, 2 * 4);  // everything else that overlaps is a box
+    EXPECT_EQ(c.hits, 2);       // the special target, not the bystanders nor a
 }
 
 TEST_F(runtime_fixture, inactive_entities_do_not_collide) {
@@ -280,8 +308,7 @@ TEST_F(runtime_fixture, room_change_waits_for_the_end_of_the_frame) {
     auto& k = rt->create<keeper>(0, 0);
     const engine::handle kh = k.id();
     frames(1);
-    const std::vector<std::string> expected = {"step", "end_step", "room_end",
-                                               "keeper room_start"};
+    const std::vector<std::string> expected = {"step", "end_step", "room_end", "keeper room_start"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(rt->room(), room_b);
     EXPECT_EQ(rt->count<mover>(), 0);
@@ -304,8 +331,7 @@ TEST_F(runtime_fixture, world_draws_back_to_front_then_screen_layer) {
     hidden.name = "hidden";
     hidden.visible = false;
     frames(1);
-    const std::vector<std::string> expected = {"draw back", "draw front", "gui back",
-                                               "gui front"};
+    const std::vector<std::string> expected = {"draw back", "draw front", "gui back", "gui front"};
     EXPECT_EQ(log, expected);
 }
 

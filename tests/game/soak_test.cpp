@@ -36,10 +36,11 @@ TEST(autoplay_soak, two_minutes_of_autoplay_up_to_wave_700_stay_bounded) {
     EXPECT_GE(bot.seen().breakouts, 1);
     RecordProperty("peak_entities", static_cast<int>(bot.seen().peak_entities));
     RecordProperty("runs", static_cast<int>(bot.seen().runs));
-    std::printf("soak: %ld frames, %ld runs, %ld break-outs, %ld powerdashes, wave %.0f, peak "
-                "entities %zu\n",
-                bot.seen().frames, bot.seen().runs, bot.seen().breakouts, bot.seen().powerdashes,
-                bot.seen().peak_welle, bot.seen().peak_entities);
+    std::printf(
+        "soak: %ld frames, %ld runs, %ld break-outs, %ld powerdashes, wave %.0f, peak "
+        "entities %zu\n",
+        bot.seen().frames, bot.seen().runs, bot.seen().breakouts, bot.seen().powerdashes,
+        bot.seen().peak_welle, bot.seen().peak_entities);
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ TEST(weapons_bullets, where_a_bullet_ends_decides_whether_it_leaves_a_blast) {
         const double y = r.dy < -1e8 ? -10 : w.surface() - r.dy;
         auto& b = w.g().create<borvash::playerbullet>(r.x, y);
         b.motion_set(r.dir, r.spd);
-        for (int i = 0; i < 5 && b.alive(); ++i)
+        const engine::handle id = b.id();  // the bullet is freed once it has gone
+        for (int i = 0; i < 5 && w.g().find(id); ++i)
             w.frames(1);
         EXPECT_FALSE(w.g().exists<borvash::playerbullet>()) << r.what;
         const borvash::bulletkill* k = w.g().first<borvash::bulletkill>();
@@ -280,6 +281,7 @@ TEST(weapons_rockets, a_rocket_ends_on_the_ground_or_on_a_car_in_the_largest_bla
         k.xx = rx;
         k.yy = w.surface();
         k.motion_set(270, 8);
+        const engine::handle id = k.id();
         if (on_car) {
             auto& c = w.g().create<borvash::car2>(rx, w.surface() - 20);
             c.x = rx;
@@ -287,7 +289,7 @@ TEST(weapons_rockets, a_rocket_ends_on_the_ground_or_on_a_car_in_the_largest_bla
             c.motion_set(0, 0);
         }
         w.frames(on_car ? 1 : 6);
-        EXPECT_FALSE(k.alive()) << on_car;
+        EXPECT_EQ(w.g().find(id), nullptr) << on_car;
         const borvash::bulletkill* b = w.g().first<borvash::bulletkill>();
         ASSERT_NE(b, nullptr) << on_car;
         EXPECT_EQ(image_name(w.g(), b->mask_index), "spr_mask_worm3");

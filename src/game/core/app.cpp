@@ -140,9 +140,10 @@ int run_app(const options& o) {
     g.sounds().stop_all();
     if (o.autoplay) {
         const auto& t = bot.seen();
-        std::printf("autoplay: frames %ld, runs %ld, break-outs %ld, powerdashes %ld, highest "
-                    "wave %.0f, peak entities %zu\n",
-                    t.frames, t.runs, t.breakouts, t.powerdashes, t.peak_welle, t.peak_entities);
+        std::printf(
+            "autoplay: frames %ld, runs %ld, break-outs %ld, powerdashes %ld, highest "
+            "wave %.0f, peak entities %zu\n",
+            t.frames, t.runs, t.breakouts, t.powerdashes, t.peak_welle, t.peak_entities);
     }
     return failed_shots ? 1 : 0;
 }

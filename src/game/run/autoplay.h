@@ -25,13 +25,13 @@ class autoplay {
     // What the bot has seen so far.
     struct tally {
         long frames = 0;
-        long runs = 0;       // times it found itself in a fresh run
-        long breakouts = 0;  // earth-to-air changes of the head
+        long runs = 0;         // times it found itself in a fresh run
+        long breakouts = 0;    // earth-to-air changes of the head
         long powerdashes = 0;  // jumps in which a powerdash came on
         double peak_welle = 0;
         std::size_t peak_entities = 0;
-        double welle = 0;           // the wave now (0 outside a run)
-        std::size_t entities = 0;   // entities in the room now
+        double welle = 0;          // the wave now (0 outside a run)
+        std::size_t entities = 0;  // entities in the room now
     };
     const tally& seen() const { return seen_; }
 
