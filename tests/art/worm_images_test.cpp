@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "art/images/effects_images.h"
+#include "art/images/screens_images.h"
 #include "art/images/worm_images.h"
 #include "engine/images.h"
 
@@ -57,6 +58,7 @@ class WormArt : public ::testing::Test {
         bank_ = new engine::image_bank;
         art::add_worm_images(*bank_);
         art::add_effect_images(*bank_);
+        art::add_screens_images(*bank_);  // the level pop-up's confetti lives with its screen
     }
     static void TearDownTestSuite() {
         delete bank_;
@@ -241,7 +243,7 @@ TEST_F(EffectImages, MasksGrowWithTheirLevel) {
 TEST_F(EffectImages, TintedParticlesAreDrawnLight) {
     // The game multiplies these by a fire or smoke colour: dark pixels would stay dark.
     for (const char* name : {"spr_flame", "spr_flame_big", "spr_flame_small", "spr_smoke",
-                             "spr_smoke_big", "spr_smoke_small"}) {
+                             "spr_smoke_big", "spr_smoke_small", "spr_confetti_big"}) {
         auto s = rasterise(image(name), 0);
         ASSERT_TRUE(s) << name;
         double weight = 0, light = 0;

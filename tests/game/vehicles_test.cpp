@@ -372,8 +372,9 @@ TEST(walker_armour, blasts_take_a_point_each_with_protection_then_wreck_in_place
         EXPECT_DOUBLE_EQ(f.g().g.killmeter, r.killmeter);
         EXPECT_DOUBLE_EQ(f.g().g.carseaten, r.carseaten);
         EXPECT_DOUBLE_EQ(f.g().g.robotsdestroyed, r.robots);
+        const engine::handle id = w->id();
         f.frames(120);
-        EXPECT_FALSE(w->alive());
+        EXPECT_FALSE(f.g().find(id));
         EXPECT_TRUE(f.g().exists<explosion>());
     }
 }

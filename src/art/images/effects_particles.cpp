@@ -162,11 +162,6 @@ void add_particles(engine::image_bank& bank) {
         confetti_piece(s, f, 10);
         return s.str();
     });
-    add_centred(bank, "spr_confetti_big", 6, 20, 20, box(2, 2, 18, 18), [](int f) {
-        svg s(20, 20);
-        confetti_piece(s, f + 1, 20);
-        return s.str();
-    });
     for (auto [name, z] :
          {std::pair{"spr_flame", 32.0}, {"spr_flame_big", 64.0}, {"spr_flame_small", 16.0}})
         add_centred(bank, name, 1, z, z, oval(z * 0.15, z * 0.15, z * 0.85, z * 0.85),

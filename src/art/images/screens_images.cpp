@@ -1,5 +1,6 @@
 #include "art/images/screens_images.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -138,6 +139,24 @@ void continue_badge(svg& s, double cx, double cy) {
     ui::fat_arrow(s, cx + 1, cy, 12, highlight, false);
 }
 
+// The paper's crest between two ruled bands: a worm coiled in a ring, no words to misread.
+void masthead_crest(svg& s, double cx, double cy, const paper_look& p) {
+    for (double side : {-1.0, 1.0})
+        for (int k = 0; k < 3; ++k) {
+            const double x0 = cx + side * 34, x1 = cx + side * (196 - k * 36);
+            s.rect(std::min(x0, x1), cy - 9 + k * 7, std::fabs(x1 - x0), 3,
+                   fill(p.masthead_letters), 1.5);
+        }
+    s.circle(cx, cy, 17, fill_ink(p.masthead_letters, 2));
+    s.circle(cx, cy, 12, fill(p.masthead));
+    s.path("M" + std::to_string(cx - 7) + " " + std::to_string(cy + 5) + "Q" +
+               std::to_string(cx - 8) + " " + std::to_string(cy - 8) + " " + std::to_string(cx) +
+               " " + std::to_string(cy - 6) + "Q" + std::to_string(cx + 8) + " " +
+               std::to_string(cy - 4) + " " + std::to_string(cx + 6) + " " + std::to_string(cy + 4),
+           line(p.masthead_letters, 4));
+    s.circle(cx + 6, cy + 4, 3, fill(p.masthead_letters));
+}
+
 std::string newspaper(int frame, const paper_look& p) {
     svg s(page_w, page_h);
     // Shadow, then the sheet with a slightly darker edge.
@@ -150,8 +169,7 @@ std::string newspaper(int frame, const paper_look& p) {
     if (p.glyph_headline)
         glyph_row(s, 180, 22, 240, 24, p.masthead_letters, 1);
     else
-        for (int i = 0; i < 9; ++i)  // the paper's name in blocky capitals
-            s.rect(200 + i * 26, 22, 18, 24, fill(p.masthead_letters), 3);
+        masthead_crest(s, page_w / 2 - 5, 34, p);
     s.rect(18, 60, page_w - 46, 3, fill(p.masthead));
     s.rect(18, 66, page_w - 46, 1.5, fill(p.masthead));
     // Headline band: empty where the game writes, printed where the page speaks for itself.

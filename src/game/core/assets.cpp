@@ -6,8 +6,8 @@
 #include "art/images/theme_art.h"
 #include "art/images/tutorial_images.h"
 #include "art/images/ui_images.h"
-#include "art/palette.h"
 #include "art/images/worm_images.h"
+#include "art/palette.h"
 #include "art/sound/sounds.h"
 #include "game/core/game.h"
 
@@ -31,6 +31,14 @@ void sort_into_groups(engine::image_bank& bank) {
     }
 }
 
+// Pictures of a screen the player may never open this time are made when it opens.
+void add_in_group(engine::image_bank& bank, const char* group, void (*add)(engine::image_bank&)) {
+    const std::size_t first = bank.size();
+    add(bank);
+    for (std::size_t i = first; i < bank.size(); ++i)
+        bank.at(static_cast<int>(i)).group = group;
+}
+
 }  // namespace
 
 void register_images(game& g) {
@@ -39,14 +47,18 @@ void register_images(game& g) {
     art::add_worm_images(bank);
     art::add_effect_images(bank);
     art::add_ui_images(bank);
-    art::add_tutorial_images(bank);
-    art::add_screens_images(bank);
+    add_in_group(bank, image_groups::tutorial, art::add_tutorial_images);
+    add_in_group(bank, image_groups::results, art::add_screens_images);
     sort_into_groups(bank);
 }
 
 void ensure_theme_images(game& g, int theme) {
     if (theme < 0 || theme >= art::theme_count) return;
     g.images().load_group(std::string(art::theme_names[static_cast<std::size_t>(theme)]));
+}
+
+void ensure_images(game& g, const char* group) {
+    g.images().load_group(group);
 }
 
 asset_report load_assets(game& g, bool rasterise) {

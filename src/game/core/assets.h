@@ -17,4 +17,11 @@ void register_images(game& g);
 // Makes the pictures of theme 0..5 if they are not made yet (nothing when not rasterising).
 void ensure_theme_images(game& g, int theme);
 
+// Screens whose pictures are made when they first open, not at start-up.
+namespace image_groups {
+inline constexpr const char* tutorial = "tutorial";  // tutorial pages, control choice
+inline constexpr const char* results = "results";    // newspaper pages, level panel
+}  // namespace image_groups
+void ensure_images(game& g, const char* group);
+
 }  // namespace borvash

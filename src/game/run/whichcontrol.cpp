@@ -1,6 +1,7 @@
 #include "game/run/whichcontrol.h"
 
 #include "engine/numbers.h"
+#include "game/core/assets.h"
 #include "game/core/text_outline.h"
 #include "game/run/analog.h"
 #include "game/run/firsttut.h"
@@ -26,6 +27,7 @@ void centre(game& g, double& cx, double& cy) {
 }  // namespace
 
 void whichcontrol::create() {
+    ensure_images(G(), image_groups::tutorial);
     game& gm = G();
     depth = run_depth::overlay;
     surf.capture(gm, *this);
@@ -99,7 +101,8 @@ void whichcontrol_button1::create() {
 void whichcontrol_button1::draw() {
     whichcontrol_choice::draw();
     // The arrow keys' picture rides the button down when it is pressed.
-    G().draw().sprite(G().image("spr_tutorial"), 0, x, y - 2 + (engine::eq(image_index, 1) ? 3 : 0));
+    G().draw().sprite(G().image("spr_tutorial"), 0, x,
+                      y - 2 + (engine::eq(image_index, 1) ? 3 : 0));
 }
 
 void whichcontrol_button2::create() {

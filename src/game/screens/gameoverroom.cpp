@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/numbers.h"
+#include "game/core/assets.h"
 
 namespace borvash {
 
@@ -73,6 +74,7 @@ double run_coins(double score) {
 }
 
 void gameoverroom::create() {
+    ensure_images(G(), image_groups::results);
     game& gm = G();
     globals& v = gv();
     auto& rng = gm.rng();

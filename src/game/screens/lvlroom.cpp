@@ -7,6 +7,7 @@
 
 #include "engine/geometry.h"
 #include "engine/numbers.h"
+#include "game/core/assets.h"
 #include "game/core/text_outline.h"
 #include "game/run/fades.h"
 
@@ -65,6 +66,7 @@ double lvl_reward(double lvl) {
 }
 
 void lvlroom::create() {
+    ensure_images(G(), image_groups::results);
     xpget = engine::round_even(gv().score / 100);
     maxxp = xpget;
     finish = 0;

@@ -5,6 +5,7 @@
 
 #include "art/images/theme_art.h"
 #include "engine/numbers.h"
+#include "game/core/assets.h"
 #include "game/core/text_outline.h"
 
 namespace borvash {
@@ -27,6 +28,7 @@ int figure_image(game& g, const tutorial_figure& f, std::string_view name) {
 }  // namespace
 
 void tutorial::create() {
+    ensure_images(G(), image_groups::tutorial);
     depth = depth_panel;
     sprite_index = G().image("spr_tutorial_panel");
     image_speed = 0;
@@ -57,8 +59,8 @@ void tutorial::page_right() {
 
 void tutorial::draw_picture(double cx, double cy) {
     game& gm = G();
-    const auto& figures = tutorial_picture(tutorial_pages()[static_cast<std::size_t>(page())],
-                                           gm.desktop());
+    const auto& figures =
+        tutorial_picture(tutorial_pages()[static_cast<std::size_t>(page())], gm.desktop());
     struct placed {
         int image;
         const tutorial_figure* f;
@@ -75,8 +77,8 @@ void tutorial::draw_picture(double cx, double cy) {
     }
     if (n == 0) return;
     total_w += picture_gap * (n - 1);
-    const double k = std::min({picture_max_scale, picture_w / std::max(1.0, total_w),
-                               picture_h / std::max(1.0, max_h)});
+    const double k = std::min(
+        {picture_max_scale, picture_w / std::max(1.0, total_w), picture_h / std::max(1.0, max_h)});
     double left = cx - total_w * k / 2;
     for (int i = 0; i < n; ++i) {
         const placed& p = shown[static_cast<std::size_t>(i)];
@@ -87,8 +89,8 @@ void tutorial::draw_picture(double cx, double cy) {
         gm.draw().sprite_ext(p.image, p.f->frame, ax, ay, k, k, 0, platform::c_white, 1);
         const int arm = figure_image(gm, *p.f, p.f->arm);
         if (arm >= 0)
-            gm.draw().sprite_ext(arm, p.f->arm_frame, ax + p.f->arm_dx * k, ay + p.f->arm_dy * k,
-                                 k, k, p.f->arm_angle, platform::c_white, 1);
+            gm.draw().sprite_ext(arm, p.f->arm_frame, ax + p.f->arm_dx * k, ay + p.f->arm_dy * k, k,
+                                 k, p.f->arm_angle, platform::c_white, 1);
         left += (im.width + picture_gap) * k;
     }
 }
