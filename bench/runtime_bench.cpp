@@ -64,13 +64,22 @@ void logic_frame(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
         const double x = rt.rng().random(6400), y = rt.rng().random(1260);
         switch (i % 10) {
-            case 0: rt.create<hunter>(x, y); break;
-            case 1: case 2: case 3: rt.create<flyer>(x, y); break;
-            default: rt.create<walker>(x, y); break;
+            case 0:
+                rt.create<hunter>(x, y);
+                break;
+            case 1:
+            case 2:
+            case 3:
+                rt.create<flyer>(x, y);
+                break;
+            default:
+                rt.create<walker>(x, y);
+                break;
         }
     }
     const std::vector<platform::input_event> none;
-    for (auto _ : state) rt.frame(none);
+    for (auto _ : state)
+        rt.frame(none);
     state.counters["entities"] = static_cast<double>(rt.all().size());
 }
 BENCHMARK(logic_frame)->Arg(100)->Arg(300)->Arg(400)->Unit(benchmark::kMicrosecond);

@@ -14,12 +14,12 @@ inline constexpr std::array<std::string_view, theme_count> theme_names = {
     "basic", "alien", "halloween", "desert", "beach", "arctic"};
 
 struct theme_palette {
-    colour sky_top, sky_bottom;      // background gradient
-    colour hill_far, hill_near;      // parallax layers
-    colour grass, grass_dark;        // the surface band
+    colour sky_top, sky_bottom;  // background gradient
+    colour hill_far, hill_near;  // parallax layers
+    colour grass, grass_dark;    // the surface band
     colour earth, earth_dark, earth_deep;
     colour stone, stone_dark;
-    colour accent, accent2;          // theme signature colours (vehicles, props)
+    colour accent, accent2;  // theme signature colours (vehicles, props)
     colour metal, metal_dark;
 };
 
@@ -50,7 +50,9 @@ inline constexpr std::array<theme_palette, theme_count> palettes = {{
      rgb(0xff5a5a), rgb(0xc8d4dc), rgb(0x6a7884)},
 }};
 
-inline const theme_palette& palette_of(theme_id t) { return palettes[static_cast<int>(t)]; }
+inline const theme_palette& palette_of(theme_id t) {
+    return palettes[static_cast<int>(t)];
+}
 
 // Colours shared by every theme.
 inline constexpr colour skin_light = rgb(0xf5c9a0);

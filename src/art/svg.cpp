@@ -45,8 +45,8 @@ std::string svg::attrs(const style& s) const {
 }
 
 svg& svg::rect(double x, double y, double w, double h, const style& s, double corner) {
-    body_ += "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) +
-             "\" height=\"" + num(h) + "\"";
+    body_ += "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" +
+             num(h) + "\"";
     if (corner > 0) body_ += " rx=\"" + num(corner) + "\"";
     body_ += attrs(s) + "/>";
     return *this;
@@ -59,8 +59,8 @@ svg& svg::circle(double cx, double cy, double r, const style& s) {
 }
 
 svg& svg::ellipse(double cx, double cy, double rx, double ry, const style& s) {
-    body_ += "<ellipse cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(rx) +
-             "\" ry=\"" + num(ry) + "\"" + attrs(s) + "/>";
+    body_ += "<ellipse cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(rx) + "\" ry=\"" +
+             num(ry) + "\"" + attrs(s) + "/>";
     return *this;
 }
 
@@ -73,7 +73,8 @@ svg& svg::path(std::string_view d, const style& s) {
 
 static std::string points(const std::vector<std::pair<double, double>>& pts) {
     std::string p;
-    for (auto& [x, y] : pts) p += num(x) + "," + num(y) + " ";
+    for (auto& [x, y] : pts)
+        p += num(x) + "," + num(y) + " ";
     return p;
 }
 
@@ -113,8 +114,8 @@ svg& svg::end_group() {
 std::string svg::linear(double x1, double y1, double x2, double y2,
                         const std::vector<std::pair<double, colour>>& stops) {
     const std::string id = "g" + std::to_string(next_id_++);
-    defs_ += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" +
-             num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" + num(y2) + "\">";
+    defs_ += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" + num(x1) +
+             "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" + num(y2) + "\">";
     for (auto& [at, c] : stops)
         defs_ += "<stop offset=\"" + num(at) + "\" stop-color=\"" + c.hex() + "\"/>";
     defs_ += "</linearGradient>";
@@ -125,8 +126,8 @@ std::string svg::radial(double cx, double cy, double r,
                         const std::vector<std::pair<double, colour>>& stops,
                         const std::vector<double>& stop_opacity) {
     const std::string id = "g" + std::to_string(next_id_++);
-    defs_ += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" +
-             num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\">";
+    defs_ += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(cx) +
+             "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\">";
     for (std::size_t i = 0; i < stops.size(); ++i) {
         defs_ += "<stop offset=\"" + num(stops[i].first) + "\" stop-color=\"" +
                  stops[i].second.hex() + "\"";

@@ -33,19 +33,25 @@ struct style {
     double opacity = 1;
 };
 
-inline style fill(colour c) { return {c.hex(), "none", 0, 1}; }
-inline style fill_ink(colour c, double w = outline_width) { return {c.hex(), ink.hex(), w, 1}; }
+inline style fill(colour c) {
+    return {c.hex(), "none", 0, 1};
+}
+inline style fill_ink(colour c, double w = outline_width) {
+    return {c.hex(), ink.hex(), w, 1};
+}
 inline style fill_url(const std::string& url, double w = outline_width) {
     return {url, ink.hex(), w, 1};
 }
-inline style line(colour c, double w) { return {"none", c.hex(), w, 1}; }
+inline style line(colour c, double w) {
+    return {"none", c.hex(), w, 1};
+}
 inline style with_opacity(style s, double o) {
     s.opacity = o;
     return s;
 }
 
 class svg {
-public:
+  public:
     svg(double width, double height);
 
     svg& rect(double x, double y, double w, double h, const style& s, double corner = 0);
@@ -74,7 +80,7 @@ public:
     double width() const { return w_; }
     double height() const { return h_; }
 
-private:
+  private:
     std::string attrs(const style& s) const;
     double w_, h_;
     std::string defs_;

@@ -55,7 +55,8 @@ TEST(script, parses_events_and_reports_the_first_bad_line) {
         const char* text;
         const char* error_start;
     };
-    for (const row r : {row{"x keydown up", "line 1: frame"}, {"1 jump", "line 1: unknown event"},
+    for (const row r : {row{"x keydown up", "line 1: frame"},
+                        {"1 jump", "line 1: unknown event"},
                         {"1 keydown\n", "line 1: wrong number"},
                         {"1 keydown up\n2 keydown nokey", "line 2: unknown key"},
                         {"1 press 1 nan", "line 1: bad number"},

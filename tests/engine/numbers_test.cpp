@@ -14,8 +14,10 @@ TEST(numbers, comparisons_use_the_small_tolerance) {
         double a, b;
         bool eq, gt;
     };
-    const row rows[] = {{1.0, 1.000009, true, false}, {1.00002, 1.0, false, true},
-                        {0.1 + 0.2, 0.3, true, false}, {1.0, 1.00001, false, false},
+    const row rows[] = {{1.0, 1.000009, true, false},
+                        {1.00002, 1.0, false, true},
+                        {0.1 + 0.2, 0.3, true, false},
+                        {1.0, 1.00001, false, false},
                         {-1.0, -1.000005, true, false}};
     for (const auto& r : rows) {
         EXPECT_EQ(engine::eq(r.a, r.b), r.eq) << r.a << " == " << r.b;
@@ -45,8 +47,12 @@ TEST(numbers, truth_rounding_and_text) {
         double v;
         const char* text;
     };
-    for (const text_row r : {text_row{12, "12"}, {-3, "-3"}, {0.5, "0.5"}, {853.3333, "853.33"},
-                             {1e6, "1000000"}, {-0.0, "0"},
+    for (const text_row r : {text_row{12, "12"},
+                             {-3, "-3"},
+                             {0.5, "0.5"},
+                             {853.3333, "853.33"},
+                             {1e6, "1000000"},
+                             {-0.0, "0"},
                              {std::numeric_limits<double>::quiet_NaN(), "0"}})
         EXPECT_EQ(engine::num_text(r.v), r.text) << r.v;
     EXPECT_EQ(engine::mod(-7, 3), -1);  // keeps the dividend's sign

@@ -21,32 +21,32 @@ struct recording_renderer : platform::renderer {
     void set_blend(platform::blend_mode) override {}
     std::vector<int> load_vector_images(const std::vector<platform::vector_image>& v) override {
         std::vector<int> out;
-        for (std::size_t i = 0; i < v.size(); ++i) out.push_back(static_cast<int>(i));
+        for (std::size_t i = 0; i < v.size(); ++i)
+            out.push_back(static_cast<int>(i));
         return out;
     }
-    void draw_texture(int tex, double x, double y, double, double, double, double, double,
-                      double, double, platform::rgb, double) override {
+    void draw_texture(int tex, double x, double y, double, double, double, double, double, double,
+                      double, platform::rgb, double) override {
         log.push_back("tex " + std::to_string(tex) + " " + std::to_string(static_cast<int>(x)) +
                       "," + std::to_string(static_cast<int>(y)));
     }
-    void draw_texture_part(int tex, double, double, double, double, double, double, double,
-                           double, platform::rgb, double) override {
+    void draw_texture_part(int tex, double, double, double, double, double, double, double, double,
+                           platform::rgb, double) override {
         log.push_back("part " + std::to_string(tex));
     }
     int load_font(const std::string&, double) override { return 0; }
     double text_width(int, std::string_view s) override { return 10.0 * s.size(); }
     double line_height(int) override { return 20; }
     void draw_text_line(int, std::string_view s, double x, double y, platform::halign,
-                        platform::valign, platform::rgb, double, double, double,
-                        double) override {
+                        platform::valign, platform::rgb, double, double, double, double) override {
         log.push_back("text " + std::string(s) + " " + std::to_string(static_cast<int>(x)) + "," +
                       std::to_string(static_cast<int>(y)));
     }
     void draw_rect(double, double, double, double, platform::rgb, double, bool) override {
         log.push_back("rect");
     }
-    void draw_triangle(double, double, double, double, double, double, platform::rgb,
-                       platform::rgb, platform::rgb, double) override {
+    void draw_triangle(double, double, double, double, double, double, platform::rgb, platform::rgb,
+                       platform::rgb, double) override {
         log.push_back("tri");
     }
     void draw_circle(double, double, double, platform::rgb, double, bool) override {

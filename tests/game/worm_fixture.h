@@ -129,9 +129,11 @@ struct worm_run {
         game_->goto_room(game_->rooms.play);
         frames(1);  // the room changes at the end of this frame
         // Takes "Start" on the power-up offer with nothing chosen; the world runs from here.
-        for (int i = 0; i < 5 && !game_->exists<borvash::powerups>(); ++i) frames(1);
+        for (int i = 0; i < 5 && !game_->exists<borvash::powerups>(); ++i)
+            frames(1);
         if (auto* offer = game_->first<borvash::powerups>()) offer->start();
-        for (int i = 0; i < 5 && game_->exists<borvash::powerups>(); ++i) frames(1);
+        for (int i = 0; i < 5 && game_->exists<borvash::powerups>(); ++i)
+            frames(1);
     }
     borvash::game& g() { return *game_; }
     borvash::player& head() { return *game_->first<borvash::player>(); }

@@ -131,7 +131,8 @@ std::string theme_image_name(std::string_view role, int theme, bool destruction,
 const std::vector<std::string_view>& theme_roles() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> v;
-        for (const role_row& row : rows) v.push_back(row.role);
+        for (const role_row& row : rows)
+            v.push_back(row.role);
         return v;
     }();
     return names;

@@ -31,9 +31,8 @@ void card(svg& s) {
     const std::string earth =
         s.linear(0, surface_y, 0, pic_h - 2, {{0, p.earth}, {1, p.earth_dark}});
     const double b = pic_h - 2, r = pic_w - 2;
-    s.path("M2 " + num(surface_y) + "H" + num(r) + "V" + num(b - 14) + "Q" + num(r) + " " +
-               num(b) + " " + num(r - 14) + " " + num(b) + "H16Q2 " + num(b) + " 2 " +
-               num(b - 14) + "Z",
+    s.path("M2 " + num(surface_y) + "H" + num(r) + "V" + num(b - 14) + "Q" + num(r) + " " + num(b) +
+               " " + num(r - 14) + " " + num(b) + "H16Q2 " + num(b) + " 2 " + num(b - 14) + "Z",
            fill_url(earth, 0));
     s.rect(2, surface_y - 3, pic_w - 4, 7, fill(p.grass));
     s.path("M2 " + num(surface_y + 4) + "H" + num(r), line(p.grass_dark, 2));
@@ -63,8 +62,9 @@ void worm(svg& s, const points& body, bool mouth_open = false) {
     s.circle(ex + ux * 1.2, ey + uy * 1.2, 1.4, fill(ink));
     if (mouth_open) {
         const double mx = hx + ux * 7, my = hy + uy * 7;
-        s.polygon({{mx - uy * 6, my + ux * 6}, {mx + ux * 5, my + uy * 5}, {mx + uy * 6, my - ux * 6}},
-                  fill_ink(rgb(0x8a1f2a), 1.5));
+        s.polygon(
+            {{mx - uy * 6, my + ux * 6}, {mx + ux * 5, my + uy * 5}, {mx + uy * 6, my - ux * 6}},
+            fill_ink(rgb(0x8a1f2a), 1.5));
     }
 }
 
@@ -102,14 +102,16 @@ double keycap(svg& s, double x, double y, double w, double h, double turn) {
 void turn_marks(svg& s, double cx, double cy, double r) {
     const std::string left = "M" + num(cx - r) + " " + num(cy + 4) + "A" + num(r) + " " + num(r) +
                              " 0 0 1 " + num(cx - 4) + " " + num(cy - r);
-    const std::string right = "M" + num(cx + r) + " " + num(cy + 4) + "A" + num(r) + " " +
-                              num(r) + " 0 0 0 " + num(cx + 4) + " " + num(cy - r);
+    const std::string right = "M" + num(cx + r) + " " + num(cy + 4) + "A" + num(r) + " " + num(r) +
+                              " 0 0 0 " + num(cx + 4) + " " + num(cy - r);
     for (const auto& d : {left, right}) {
         s.path(d, line(ink, 5));
         s.path(d, line(highlight, 2.5));
     }
-    s.polygon({{cx - 4, cy - r - 6}, {cx + 4, cy - r}, {cx - 4, cy - r + 6}}, fill_ink(highlight, 1.5));
-    s.polygon({{cx + 4, cy - r - 6}, {cx - 4, cy - r}, {cx + 4, cy - r + 6}}, fill_ink(highlight, 1.5));
+    s.polygon({{cx - 4, cy - r - 6}, {cx + 4, cy - r}, {cx - 4, cy - r + 6}},
+              fill_ink(highlight, 1.5));
+    s.polygon({{cx + 4, cy - r - 6}, {cx - 4, cy - r}, {cx + 4, cy - r + 6}},
+              fill_ink(highlight, 1.5));
 }
 
 // The worm's jump out of the earth, a dashed arc that comes down hard.
@@ -175,9 +177,8 @@ std::string mobile_picture(int frame) {
         default: {  // the stick
             s.circle(36, 88, 22, {ink.hex(), ink.hex(), 2, 0.35});
             s.circle(36, 88, 22, line(ink, 2));
-            const std::string g = s.radial(40, 78, 16, {{0, ui_button.shade(1.45)},
-                                                         {0.5, ui_button},
-                                                         {1, ui_button_dark}});
+            const std::string g = s.radial(
+                40, 78, 16, {{0, ui_button.shade(1.45)}, {0.5, ui_button}, {1, ui_button_dark}});
             s.circle(44, 80, 12, fill_url(g));
             worm(s, {{96, 110}, {104, 104}, {112, 98}, {121, 93}, {130, 88}, {139, 83}});
             touch_key(s, 208, 92, 15, accelerate_orange, -90);

@@ -44,9 +44,8 @@ std::string choice_stick(int frame) {
     s.circle(cx, cy, 36, {ink.hex(), ink.hex(), 2.5, 0.35});
     s.circle(cx, cy, 36, line(ink, 2.5));
     s.circle(cx, cy, 26, with_opacity(line(highlight, 1.5), 0.45));
-    const std::string grad = s.radial(cx + 4, cy - 12, 24,
-                                      {{0, ui_button.shade(1.45)}, {0.5, ui_button},
-                                       {1, ui_button_dark}});
+    const std::string grad = s.radial(
+        cx + 4, cy - 12, 24, {{0, ui_button.shade(1.45)}, {0.5, ui_button}, {1, ui_button_dark}});
     s.circle(cx + 10, cy - 8, 18, fill_url(grad));
     s.ellipse(cx + 5, cy - 16, 7, 3, with_opacity(fill(highlight), 0.55));
     return s.str();

@@ -19,7 +19,9 @@ constexpr colour glow_green = rgb(0x7cff4f);
 constexpr colour pumpkin_orange = rgb(0xff7a1a);
 constexpr colour bat_black = rgb(0x2a2232);
 
-colour worn(colour c, bool wreck) { return wreck ? c.mix(soot, 0.5) : c; }
+colour worn(colour c, bool wreck) {
+    return wreck ? c.mix(soot, 0.5) : c;
+}
 
 void canopy(svg& s, std::string_view d, double x0, double y0, double x1, double y1, bool wreck) {
     if (wreck) {
@@ -28,14 +30,20 @@ void canopy(svg& s, std::string_view d, double x0, double y0, double x1, double 
                with_opacity(line(highlight, 0.8), 0.7));
         return;
     }
-    s.path(d, fill_url(s.linear(x0, y0, x1, y1, {{0, glass.shade(1.4)}, {1, glass.shade(0.8)}}), 1.5));
+    s.path(d,
+           fill_url(s.linear(x0, y0, x1, y1, {{0, glass.shade(1.4)}, {1, glass.shade(0.8)}}), 1.5));
     gloss(s, x0 + (x1 - x0) * 0.35, y0 + (y1 - y0) * 0.4, (x1 - x0) * 0.16, 1.4, 0.7);
 }
 
 // Seen from the side the blade shortens and lengthens as it turns; a faint disc shows speed.
 void propeller(svg& s, double x, double cy, double reach, int frame, bool wreck) {
     if (wreck) {
-        s.path(pen().move(x, cy).quad(x + 5, cy - 8, x + 2, cy - 14).move(x, cy).line(x - 1, cy + 9).str(),
+        s.path(pen()
+                   .move(x, cy)
+                   .quad(x + 5, cy - 8, x + 2, cy - 14)
+                   .move(x, cy)
+                   .line(x - 1, cy + 9)
+                   .str(),
                line(ink, 3));
         return;
     }
@@ -144,8 +152,7 @@ std::string fighter(int theme, int frame, bool wreck) {
         constexpr std::array<double, 4> flame = {15, 10, 17, 12};
         const double l = flame[static_cast<std::size_t>(frame % 4)];
         const colour hot = theme == halloween ? rgb(0x9be04a) : rgb(0xffa53a);
-        s.path(pen().move(20, 22).line(20 - l, 26).line(20, 30).close().str(),
-               fill_ink(hot, 1.2));
+        s.path(pen().move(20, 22).line(20 - l, 26).line(20, 30).close().str(), fill_ink(hot, 1.2));
         s.path(pen().move(20, 24).line(20 - l * 0.55, 26).line(20, 28).close().str(),
                fill(rgb(0xfff2b0)));
     }
@@ -225,9 +232,12 @@ std::string alien_fighter(int frame, bool wreck) {
 std::string satellite(int) {
     svg s(64, 48);
     for (double x : {2.0, 44.0}) {
-        s.rect(x, 17, 18, 14, fill_url(s.linear(x, 17, x + 18, 31, {{0, rgb(0x5a8ae8)}, {1, rgb(0x1f3f9a)}}), 1.5), 1);
-        seam(s, "M" + num(x + 6) + " 17L" + num(x + 6) + " 31M" + num(x + 12) + " 17L" +
-                    num(x + 12) + " 31M" + num(x) + " 24L" + num(x + 18) + " 24",
+        s.rect(x, 17, 18, 14,
+               fill_url(s.linear(x, 17, x + 18, 31, {{0, rgb(0x5a8ae8)}, {1, rgb(0x1f3f9a)}}), 1.5),
+               1);
+        seam(s,
+             "M" + num(x + 6) + " 17L" + num(x + 6) + " 31M" + num(x + 12) + " 17L" + num(x + 12) +
+                 " 31M" + num(x) + " 24L" + num(x + 18) + " 24",
              0.8, 0.6);
         gloss(s, x + 5, 19.5, 3, 1, 0.6, 0);
     }
@@ -254,7 +264,9 @@ void add_aircraft_images(engine::image_bank& bank) {
                   [plane](int f) { return plane(f, false); });
         add_image(bank, owned_name("plane1spritedestroyed", t), 1, 128, 48, 64, 24, plane_mask,
                   [plane](int) { return plane(0, true); });
-        auto jet = [t](int f, bool w) { return t == alien ? alien_fighter(f, w) : fighter(t, f, w); };
+        auto jet = [t](int f, bool w) {
+            return t == alien ? alien_fighter(f, w) : fighter(t, f, w);
+        };
         add_image(bank, owned_name("plane2sprite", t), 4, 136, 48, 68, 24, box(16, 6, 134, 42),
                   [jet](int f) { return jet(f, false); });
         add_image(bank, owned_name("plane2spritedestroyed", t), 1, 136, 48, 68, 24,

@@ -19,11 +19,15 @@ constexpr colour glow_green = rgb(0x7cff4f);
 constexpr colour pumpkin_orange = rgb(0xff7a1a);
 constexpr colour snow = rgb(0xf6fbff);
 
-colour worn(colour c, bool wreck) { return wreck ? c.mix(soot, 0.5) : c; }
+colour worn(colour c, bool wreck) {
+    return wreck ? c.mix(soot, 0.5) : c;
+}
 
 void snow_ridge(svg& s, double x0, double x1, double y) {
     pen p;
-    p.move(x0, y + 1).quad(x0 + 4, y - 4, (x0 + x1) * 0.5, y - 3.5).quad(x1 - 4, y - 4.5, x1, y + 1);
+    p.move(x0, y + 1)
+        .quad(x0 + 4, y - 4, (x0 + x1) * 0.5, y - 3.5)
+        .quad(x1 - 4, y - 4.5, x1, y + 1);
     p.quad((x0 + x1) * 0.5, y + 2, x0, y + 1).close();
     s.path(p, fill_ink(snow, 1.5));
 }
@@ -34,7 +38,8 @@ void stroke_text(svg& s, std::string_view text, double x, double y, double h, co
         pen p;
         if (ch == 'B') {
             p.move(x, y + h).line(x, y).quad(x + w * 1.05, y, x + w, y + h * 0.25);
-            p.quad(x + w, y + h * 0.48, x, y + h * 0.48).quad(x + w * 1.15, y + h * 0.5, x + w, y + h * 0.8);
+            p.quad(x + w, y + h * 0.48, x, y + h * 0.48)
+                .quad(x + w * 1.15, y + h * 0.5, x + w, y + h * 0.8);
             p.quad(x + w * 0.9, y + h, x, y + h);
         } else if (ch == 'N') {
             p.move(x, y + h).line(x, y).line(x + w, y + h).line(x + w, y);
@@ -125,7 +130,8 @@ std::string mothership(int frame, bool wreck) {
     for (int i = 0; i < 9; ++i) {
         const bool lit = !wreck && (i + frame) % 2 == 0;
         const double x = 30 + i * 20.5;
-        s.circle(x, 43 + std::sin(i * 0.35) * 0.5, 3, fill_ink(lit ? rgb(0xff5fd2) : rim.shade(1.2), 1));
+        s.circle(x, 43 + std::sin(i * 0.35) * 0.5, 3,
+                 fill_ink(lit ? rgb(0xff5fd2) : rim.shade(1.2), 1));
         if (lit) s.circle(x, 43, 6, with_opacity(fill(rgb(0xff5fd2)), 0.3));
     }
     s.ellipse(112, 59, 30, 6, fill_ink(rim, bold));
@@ -200,7 +206,9 @@ std::string helicopter(int theme, int frame, bool wreck) {
         s.path(win, fill_ink(rgb(0x2a2630), 1.5));
         s.path("M96 30L102 22L108 30", with_opacity(line(highlight, 0.8), 0.7));
     } else {
-        s.path(win, fill_url(s.linear(92, 18, 113, 32, {{0, bubble.shade(1.35)}, {1, bubble.shade(0.8)}}), 1.5));
+        s.path(win, fill_url(s.linear(92, 18, 113, 32,
+                                      {{0, bubble.shade(1.35)}, {1, bubble.shade(0.8)}}),
+                             1.5));
         gloss(s, 101, 23, 4, 1.5, 0.7, 30);
     }
     s.rect(64, 20, 10, 8, fill_ink(wreck ? rgb(0x2a2630) : glass.shade(0.9), 1.2), 2);
@@ -248,7 +256,9 @@ std::string alien_pod(int frame, bool wreck) {
     if (wreck) {
         shaded_path(s, b, 30, 8, 98, 42, bell);
     } else {
-        s.path(b, fill_url(s.radial(54, 16, 46, {{0, bell.shade(1.5)}, {0.6, bell}, {1, bell.shade(0.7)}}), bold));
+        s.path(b, fill_url(s.radial(54, 16, 46,
+                                    {{0, bell.shade(1.5)}, {0.6, bell}, {1, bell.shade(0.7)}}),
+                           bold));
     }
     // The camera eye that films for the news.
     s.circle(86, 26, 8, fill_ink(rgb(0xf4f6fa), 1.5));
@@ -282,12 +292,14 @@ void add_airliner_images(engine::image_bank& bank) {
                   [big](int f) { return big(f, false); });
         add_image(bank, owned_name("plane3spritedestroyed", t), 1, 224, 72, 112, 36,
                   box(6, 8, 222, 62), [big](int) { return big(0, true); });
-        auto heli = [t](int f, bool w) { return t == alien ? alien_pod(f, w) : helicopter(t, f, w); };
+        auto heli = [t](int f, bool w) {
+            return t == alien ? alien_pod(f, w) : helicopter(t, f, w);
+        };
         const engine::shape heli_mask = t == alien ? box(28, 8, 100, 56) : box(8, 12, 118, 54);
         add_image(bank, owned_name("helicopter1sprite", t), 4, 128, 60, 64, 30, heli_mask,
                   [heli](int f) { return heli(f, false); });
-        add_image(bank, owned_name("helicopter1spritedestroyed", t), 1, 128, 60, 64, 30,
-                  heli_mask, [heli](int) { return heli(0, true); });
+        add_image(bank, owned_name("helicopter1spritedestroyed", t), 1, 128, 60, 64, 30, heli_mask,
+                  [heli](int) { return heli(0, true); });
     }
 }
 

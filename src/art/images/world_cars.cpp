@@ -19,7 +19,9 @@ constexpr colour snow = rgb(0xf6fbff);
 constexpr colour chrome = rgb(0xc8d0d8);
 
 // A wreck keeps its shape but loses its colour to soot.
-colour worn(colour c, bool wreck) { return wreck ? c.mix(soot, 0.5) : c; }
+colour worn(colour c, bool wreck) {
+    return wreck ? c.mix(soot, 0.5) : c;
+}
 
 void window(svg& s, std::string_view d, double x0, double y0, double x1, double y1, colour tint,
             bool wreck) {
@@ -33,8 +35,8 @@ void window(svg& s, std::string_view d, double x0, double y0, double x1, double 
         s.path(p, with_opacity(line(highlight, 0.8), 0.7));
         return;
     }
-    s.path(d, fill_url(s.linear(x0, y0, x1, y1, {{0, tint.shade(1.35)}, {1, tint.shade(0.8)}}),
-                       1.5));
+    s.path(d,
+           fill_url(s.linear(x0, y0, x1, y1, {{0, tint.shade(1.35)}, {1, tint.shade(0.8)}}), 1.5));
     pen g;
     g.move(x0 + (x1 - x0) * 0.25, y1 - 2).line(x0 + (x1 - x0) * 0.55, y0 + 2);
     s.path(g, with_opacity(line(highlight, 2.2), 0.6));
@@ -72,7 +74,8 @@ void running_gear(svg& s, int theme, double xa, double xb, double cy, double r, 
                 const double a = (i * 60.0 + 15.0 * (frame % 4)) * 3.14159265358979 / 180.0;
                 const double c = std::cos(a), sn = std::sin(a);
                 pen ch;
-                ch.move(x + c * (r - 2.6), cy + sn * (r - 2.6)).line(x + c * (r + 0.3), cy + sn * (r + 0.3));
+                ch.move(x + c * (r - 2.6), cy + sn * (r - 2.6))
+                    .line(x + c * (r + 0.3), cy + sn * (r + 0.3));
                 s.path(ch, line(chrome, 1.4));
             }
         }
@@ -105,14 +108,20 @@ void pumpkin(svg& s, double cx, double cy, double r, bool wreck) {
     const colour o = worn(rgb(0xff7a1a), wreck);
     s.ellipse(cx - r * 0.45, cy, r * 0.6, r * 0.85, fill_ink(darker(o), 1.5));
     s.ellipse(cx + r * 0.45, cy, r * 0.6, r * 0.85, fill_ink(darker(o), 1.5));
-    s.ellipse(cx, cy, r * 0.62, r * 0.9, fill_url(body_gradient(s, cx - r, cy - r, cx + r, cy + r, o), 1.5));
+    s.ellipse(cx, cy, r * 0.62, r * 0.9,
+              fill_url(body_gradient(s, cx - r, cy - r, cx + r, cy + r, o), 1.5));
     s.rect(cx - 1, cy - r * 1.2, 2.2, r * 0.45, fill_ink(rgb(0x4a7a2a), 1), 0.8);
     if (!wreck) {
-        s.polygon({{cx - r * 0.5, cy - r * 0.2}, {cx - r * 0.2, cy - r * 0.45}, {cx - r * 0.15, cy}},
-                  fill(rgb(0xffe066)));
-        s.polygon({{cx + r * 0.5, cy - r * 0.2}, {cx + r * 0.2, cy - r * 0.45}, {cx + r * 0.15, cy}},
-                  fill(rgb(0xffe066)));
-        s.path(pen().move(cx - r * 0.5, cy + r * 0.3).quad(cx, cy + r * 0.7, cx + r * 0.5, cy + r * 0.3).str(),
+        s.polygon(
+            {{cx - r * 0.5, cy - r * 0.2}, {cx - r * 0.2, cy - r * 0.45}, {cx - r * 0.15, cy}},
+            fill(rgb(0xffe066)));
+        s.polygon(
+            {{cx + r * 0.5, cy - r * 0.2}, {cx + r * 0.2, cy - r * 0.45}, {cx + r * 0.15, cy}},
+            fill(rgb(0xffe066)));
+        s.path(pen()
+                   .move(cx - r * 0.5, cy + r * 0.3)
+                   .quad(cx, cy + r * 0.7, cx + r * 0.5, cy + r * 0.3)
+                   .str(),
                line(rgb(0xffe066), 1.3));
     }
 }
@@ -185,8 +194,9 @@ std::string pickup(int theme, int frame, bool wreck) {
         shaded_path(s, b, 4, 18, 95, 38, body);
         s.ellipse(66, 19, 15, 12, fill_ink(worn(rgb(0x7cff4f), wreck).shade(0.85), 1.5));
         if (!wreck) {
-            s.ellipse(66, 19, 15, 12,
-                      fill_url(s.radial(61, 13, 16, {{0, rgb(0xd8ffc8)}, {1, rgb(0x52c83a)}}), 1.5));
+            s.ellipse(
+                66, 19, 15, 12,
+                fill_url(s.radial(61, 13, 16, {{0, rgb(0xd8ffc8)}, {1, rgb(0x52c83a)}}), 1.5));
             s.circle(67, 18, 4.5, fill_ink(rgb(0x7cff4f).shade(0.8), 1));  // the pilot's head
             s.ellipse(68.5, 17.5, 1.3, 1.8, fill(ink));
             gloss(s, 60, 12, 5, 2.2, 0.7);
@@ -240,10 +250,12 @@ std::string police(int theme, int frame, bool wreck) {
     colour body = rgb(0xf4f6fa), stripe = rgb(0x2f5fd0);
     colour lamp_a = rgb(0xe8302a), lamp_b = rgb(0x2f6fff);
     colour hub = chrome;
-    if (theme == alien) body = rgb(0xb8c4e8), stripe = rgb(0xff5fd2), lamp_a = rgb(0x7cff4f),
-                        lamp_b = rgb(0xff5fd2);
-    if (theme == halloween) body = rgb(0x2e2a3a), stripe = rgb(0xff7a1a), lamp_a = rgb(0xff7a1a),
-                            lamp_b = rgb(0x9be04a), hub = rgb(0xff7a1a);
+    if (theme == alien)
+        body = rgb(0xb8c4e8), stripe = rgb(0xff5fd2), lamp_a = rgb(0x7cff4f),
+        lamp_b = rgb(0xff5fd2);
+    if (theme == halloween)
+        body = rgb(0x2e2a3a), stripe = rgb(0xff7a1a), lamp_a = rgb(0xff7a1a),
+        lamp_b = rgb(0x9be04a), hub = rgb(0xff7a1a);
     if (theme == arctic) stripe = rgb(0xff5a5a), lamp_b = rgb(0x2a7ad0);
     body = worn(body, wreck);
     stripe = worn(stripe, wreck);
@@ -254,8 +266,9 @@ std::string police(int theme, int frame, bool wreck) {
         disc.quad(10, 38, 2, 29).close();
         s.ellipse(48, 18, 20, 12, fill_ink(worn(rgb(0x8aa8ff), wreck), 1.5));
         if (!wreck) {
-            s.ellipse(48, 18, 20, 12,
-                      fill_url(s.radial(42, 12, 20, {{0, rgb(0xe0ecff)}, {1, rgb(0x6a86e8)}}), 1.5));
+            s.ellipse(
+                48, 18, 20, 12,
+                fill_url(s.radial(42, 12, 20, {{0, rgb(0xe0ecff)}, {1, rgb(0x6a86e8)}}), 1.5));
             gloss(s, 40, 11, 6, 2.4, 0.7);
         } else {
             window(s, "M28 18A20 12 0 0 1 68 18Z", 30, 7, 66, 18, glass, true);
@@ -281,8 +294,16 @@ std::string police(int theme, int frame, bool wreck) {
         window(s, "M37 10L49 10L49 18L28 18Z", 28, 10, 49, 18, glass, wreck);
         window(s, "M52 10L62 10Q64 10 66 12L72 18L52 18Z", 52, 10, 72, 18, glass, wreck);
         seam(s, "M50 19L50 36M34 19L34 26M72 19L72 33");
-        s.polygon({{60, 22.5}, {61, 24.6}, {63.3, 24.8}, {61.5, 26.2}, {62.2, 28.4}, {60, 27.2},
-                   {57.8, 28.4}, {58.5, 26.2}, {56.7, 24.8}, {59, 24.6}},
+        s.polygon({{60, 22.5},
+                   {61, 24.6},
+                   {63.3, 24.8},
+                   {61.5, 26.2},
+                   {62.2, 28.4},
+                   {60, 27.2},
+                   {57.8, 28.4},
+                   {58.5, 26.2},
+                   {56.7, 24.8},
+                   {59, 24.6}},
                   fill_ink(wreck ? soot : gold, 0.8));
         s.rect(89, 31, 6, 5, fill_ink(chrome.shade(wreck ? 0.6 : 1.0), 1.2), 1.5);
         s.ellipse(91, 25, 2, 2.3, fill_ink(wreck ? soot : rgb(0xffe27a), 1));
@@ -313,8 +334,8 @@ std::string armored(int theme, int frame, bool wreck) {
     colour armour = rgb(0x3e4a40), plate = rgb(0x2c3530), mark = rgb(0xffc93c);
     colour hub = rgb(0x68747c);
     if (theme == alien) armour = rgb(0x4b3f70), plate = rgb(0x30244c), mark = rgb(0x7cff4f);
-    if (theme == halloween) armour = rgb(0x2a2230), plate = rgb(0x1a1620), mark = rgb(0xff7a1a),
-                            hub = rgb(0xff7a1a);
+    if (theme == halloween)
+        armour = rgb(0x2a2230), plate = rgb(0x1a1620), mark = rgb(0xff7a1a), hub = rgb(0xff7a1a);
     armour = worn(armour, wreck);
     plate = worn(plate, wreck);
     const double wy = theme == alien ? 44 : 45;
@@ -332,7 +353,8 @@ std::string armored(int theme, int frame, bool wreck) {
     // Armour plates and rivets.
     s.path(pen().move(8, 30).line(72, 30).line(72, 40).line(8, 40).close().str(),
            fill_ink(plate, 1.2));
-    for (int i = 0; i < 8; ++i) s.circle(12 + i * 8.3, 35, 1, fill(armour.shade(1.5)));
+    for (int i = 0; i < 8; ++i)
+        s.circle(12 + i * 8.3, 35, 1, fill(armour.shade(1.5)));
     seam(s, "M40 11L40 29M72 10L72 44M92 25L92 44");
     // Slit windows and the slanted windscreen.
     window(s, "M16 14L34 14L34 19L16 19Z", 16, 14, 34, 19, glass.shade(0.8), wreck);
@@ -409,7 +431,11 @@ struct car_kind {
 constexpr std::array<car_kind, 3> kinds = {{
     {"car2sprite", "car2spritedestroyed", pickup, 96, 48, {engine::shape_kind::box, 3, 5, 94, 48}},
     {"car3sprite", "car3spritedestroyed", police, 96, 48, {engine::shape_kind::box, 3, 6, 94, 48}},
-    {"car4sprite", "car4spritedestroyed", armored, 112, 56,
+    {"car4sprite",
+     "car4spritedestroyed",
+     armored,
+     112,
+     56,
      {engine::shape_kind::box, 4, 8, 110, 56}},
 }};
 
@@ -418,9 +444,17 @@ struct owner_row {
 };
 
 constexpr std::array<owner_row, 11> owners = {{
-    {0, basic}, {0, alien}, {0, halloween}, {0, arctic},
-    {1, basic}, {1, alien}, {1, halloween}, {1, arctic},
-    {2, basic}, {2, alien}, {2, halloween},
+    {0, basic},
+    {0, alien},
+    {0, halloween},
+    {0, arctic},
+    {1, basic},
+    {1, alien},
+    {1, halloween},
+    {1, arctic},
+    {2, basic},
+    {2, alien},
+    {2, halloween},
 }};
 
 }  // namespace

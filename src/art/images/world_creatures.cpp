@@ -20,7 +20,8 @@ double stride(int frame) {
     return s[static_cast<std::size_t>(frame % 4)];
 }
 
-void animal_leg(svg& s, double x, double top, double foot_dx, colour c, colour hoof, double w = 3.6) {
+void animal_leg(svg& s, double x, double top, double foot_dx, colour c, colour hoof,
+                double w = 3.6) {
     rig::limb(s, pen().move(x, top).line(x + foot_dx, 29).str(), w, c);
     s.ellipse(x + foot_dx + 0.3, 30, w * 0.6, 1.5, fill_ink(hoof, 1));
 }
@@ -43,7 +44,8 @@ std::string cow(int frame) {
     // Head with horns and a pink muzzle.
     const double nod = frame % 2 ? 1 : 0;
     s.path(pen().move(33, 7 + nod).quad(33, 3 + nod, 30, 2.5 + nod).str(), line(ink, 2.4));
-    s.path(pen().move(33, 7 + nod).quad(33, 3 + nod, 30, 2.5 + nod).str(), line(rgb(0xf4eddc), 1.2));
+    s.path(pen().move(33, 7 + nod).quad(33, 3 + nod, 30, 2.5 + nod).str(),
+           line(rgb(0xf4eddc), 1.2));
     s.ellipse(31, 9 + nod, 3, 1.6, fill_ink(hide.shade(0.85), 1));
     s.ellipse(36, 11 + nod, 6, 5.5, fill_url(body_gradient(s, 30, 5, 42, 17, hide), bold));
     s.ellipse(39.5, 14 + nod, 4, 3, fill_ink(rgb(0xffb0c0), 1.2));
@@ -142,7 +144,8 @@ std::string penguin(int frame) {
     svg s(44, 32);
     const double tilt = frame == 1 ? 6 : frame == 3 ? -6 : 0;
     s.begin_group("rotate(" + num(tilt) + " 22 30)");
-    for (double x : {18.0, 25.0}) s.ellipse(x, 30, 3.5, 1.6, fill_ink(rgb(0xff9a2a), 1.1));
+    for (double x : {18.0, 25.0})
+        s.ellipse(x, 30, 3.5, 1.6, fill_ink(rgb(0xff9a2a), 1.1));
     s.ellipse(22, 17, 9, 13, fill_url(body_gradient(s, 13, 4, 31, 30, rgb(0x2e3440)), bold));
     s.ellipse(24, 20, 6, 9, fill_ink(rgb(0xf8f8f4), 1));
     s.path("M14 15Q10 22 13 25", line(ink, 3.6));
@@ -163,7 +166,8 @@ double wing_lift(int frame) {
     return lift[static_cast<std::size_t>(frame % 4)];
 }
 
-void wing(svg& s, double root_x, double root_y, double span, double lift, colour c, double w = bold) {
+void wing(svg& s, double root_x, double root_y, double span, double lift, colour c,
+          double w = bold) {
     const double tip_y = root_y - lift * 10 + (lift == 0 ? 1 : 0);
     pen p;
     p.move(root_x - 5, root_y).quad(root_x - span * 0.3, tip_y - 2, root_x - span * 0.55, tip_y);
@@ -192,7 +196,8 @@ std::string eyeball(int frame) {
     const double l = wing_lift(frame);
     const colour skin = rgb(0xff5fd2);
     wing(s, 13, 12, 20, -l * 0.6, skin.shade(0.7));
-    s.circle(18, 12, 7.5, fill_url(s.radial(16, 9, 9, {{0, rgb(0xffffff)}, {1, rgb(0xe0d8e8)}}), bold));
+    s.circle(18, 12, 7.5,
+             fill_url(s.radial(16, 9, 9, {{0, rgb(0xffffff)}, {1, rgb(0xe0d8e8)}}), bold));
     s.path("M11 13L13.5 12.5M12 16L14 14.5", line(rgb(0xe8443a), 0.7));
     s.circle(21, 12, 3.8, fill(rgb(0x7cff4f)));
     s.circle(22, 12, 1.9, fill(ink));
@@ -209,7 +214,8 @@ std::string bat(int frame) {
         const double tip = 12 - l * 8 * side * side;
         pen w;
         w.move(16, 11).quad(16 + side * 7, tip - 6, 16 + side * 15, tip - 2);
-        w.quad(16 + side * 12, tip + 1, 16 + side * 11, tip + 4).quad(16 + side * 8, tip + 1, 16 + side * 6, tip + 5);
+        w.quad(16 + side * 12, tip + 1, 16 + side * 11, tip + 4)
+            .quad(16 + side * 8, tip + 1, 16 + side * 6, tip + 5);
         w.quad(16 + side * 4, tip + 2, 16, 15).close();
         s.path(w, fill_ink(fur.shade(side < 0 ? 0.8 : 1.2), bold));
     }

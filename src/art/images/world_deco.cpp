@@ -26,7 +26,8 @@ constexpr colour pumpkin_orange = rgb(0xff7a1a);
 constexpr colour candle = rgb(0xffe066);
 
 void stem(svg& s, double x0, double y0, double x1, double y1, colour c, double w = 2.4) {
-    s.path(pen().move(x0, y0).quad((x0 + x1) / 2 + 2, (y0 + y1) / 2, x1, y1).str(), line(ink, w + 2));
+    s.path(pen().move(x0, y0).quad((x0 + x1) / 2 + 2, (y0 + y1) / 2, x1, y1).str(),
+           line(ink, w + 2));
     s.path(pen().move(x0, y0).quad((x0 + x1) / 2 + 2, (y0 + y1) / 2, x1, y1).str(), line(c, w));
 }
 
@@ -43,7 +44,8 @@ void flower(svg& s, double cx, double cy, double r, colour petal, colour middle)
 void pumpkin(svg& s, double cx, double cy, double r) {
     for (double dx : {-0.45, 0.45})
         s.ellipse(cx + dx * r, cy, r * 0.62, r * 0.85, fill_ink(pumpkin_orange.shade(0.8), bold));
-    s.ellipse(cx, cy, r * 0.65, r * 0.9, fill_url(body_gradient(s, cx - r, cy - r, cx + r, cy + r, pumpkin_orange), bold));
+    s.ellipse(cx, cy, r * 0.65, r * 0.9,
+              fill_url(body_gradient(s, cx - r, cy - r, cx + r, cy + r, pumpkin_orange), bold));
     s.rect(cx - 1.5, cy - r * 1.15, 3, r * 0.4, fill_ink(rgb(0x4a7a2a), 1.2), 1);
 }
 
@@ -57,11 +59,13 @@ std::string basic_deco(int frame) {
                 const double x = 20 + i * 12, top = 40 - (i % 2) * 8;
                 stem(s, x, ground, x + (i - 1) * 2, top, leaf);
                 s.ellipse(x - 3, ground - 6, 4, 1.8, fill_ink(leaf, 1.2));
-                flower(s, x + (i - 1) * 2, top, 5, i == 1 ? rgb(0xffffff) : rgb(0xff8ac8), rgb(0xffc93c));
+                flower(s, x + (i - 1) * 2, top, 5, i == 1 ? rgb(0xffffff) : rgb(0xff8ac8),
+                       rgb(0xffc93c));
             }
             break;
         case 1:
-            for (auto [x, y, r] : {std::array{20.0, 48.0, 12.0}, {44.0, 48.0, 12.0}, {32.0, 40.0, 15.0}})
+            for (auto [x, y, r] :
+                 {std::array{20.0, 48.0, 12.0}, {44.0, 48.0, 12.0}, {32.0, 40.0, 15.0}})
                 shaded_ellipse(s, x, y, r, r * 0.9, leaf);
             s.rect(10, 52, 44, 10, fill(leaf.shade(0.72)), 5);
             s.path("M8 62Q10 50 20 53Q32 49 44 53Q54 50 56 62Z", fill_ink(leaf.shade(0.8), bold));
@@ -70,22 +74,35 @@ std::string basic_deco(int frame) {
             gloss(s, 26, 31, 6, 2.4, 0.45);
             break;
         case 2:
-            s.path("M27 62L28 40L36 40L37 62Z", fill_url(body_gradient(s, 27, 40, 37, 62, bone), bold));
-            s.path("M12 42Q12 20 32 20Q52 20 52 42Q32 47 12 42Z", fill_url(body_gradient(s, 12, 20, 52, 46, rgb(0xe8443a)), bold));
-            for (auto [x, y, r] : {std::array{22.0, 33.0, 3.5}, {34.0, 27.0, 4.0}, {44.0, 35.0, 3.0}, {30.0, 38.0, 2.5}})
+            s.path("M27 62L28 40L36 40L37 62Z",
+                   fill_url(body_gradient(s, 27, 40, 37, 62, bone), bold));
+            s.path("M12 42Q12 20 32 20Q52 20 52 42Q32 47 12 42Z",
+                   fill_url(body_gradient(s, 12, 20, 52, 46, rgb(0xe8443a)), bold));
+            for (auto [x, y, r] : {std::array{22.0, 33.0, 3.5},
+                                   {34.0, 27.0, 4.0},
+                                   {44.0, 35.0, 3.0},
+                                   {30.0, 38.0, 2.5}})
                 s.circle(x, y, r, fill_ink(rgb(0xffffff), 1));
             gloss(s, 22, 25, 5, 2, 0.5);
             break;
         case 3:
             for (double x : {10.0, 30.0, 50.0}) {
-                s.path(pen().move(x - 4, ground).line(x - 4, 30).line(x, 25).line(x + 4, 30).line(x + 4, ground).close().str(),
+                s.path(pen()
+                           .move(x - 4, ground)
+                           .line(x - 4, 30)
+                           .line(x, 25)
+                           .line(x + 4, 30)
+                           .line(x + 4, ground)
+                           .close()
+                           .str(),
                        fill_url(body_gradient(s, x - 4, 25, x + 4, ground, wood), bold));
             }
             s.rect(4, 34, 56, 5, fill_url(body_gradient(s, 4, 34, 60, 39, wood), bold), 1);
             s.rect(4, 48, 56, 5, fill_url(body_gradient(s, 4, 48, 60, 53, wood), bold), 1);
             break;
         case 4:
-            s.path("M14 62Q18 54 18 40L46 40Q46 54 50 62Z", fill_url(body_gradient(s, 14, 40, 50, 62, wood), bold));
+            s.path("M14 62Q18 54 18 40L46 40Q46 54 50 62Z",
+                   fill_url(body_gradient(s, 14, 40, 50, 62, wood), bold));
             s.ellipse(32, 40, 14, 4.5, fill_ink(rgb(0xe8c08a), bold));
             s.ellipse(32, 40, 8, 2.4, line(wood, 1));
             s.ellipse(32, 40, 3.5, 1, line(wood, 1));
@@ -98,7 +115,8 @@ std::string basic_deco(int frame) {
             s.path("M32 52Q22 44 16 50Q24 56 32 52Z", fill_ink(leaf.shade(0.85), 1.4));
             for (int i = 0; i < 12; ++i) {
                 const double a = i * pi / 6;
-                s.ellipse(33 + std::cos(a) * 9, 20 + std::sin(a) * 9, 4, 2.2, fill_ink(rgb(0xffc93c), 1));
+                s.ellipse(33 + std::cos(a) * 9, 20 + std::sin(a) * 9, 4, 2.2,
+                          fill_ink(rgb(0xffc93c), 1));
             }
             s.circle(33, 20, 7, fill_ink(rgb(0x6a4026), bold));
             s.circle(31, 18, 2, with_opacity(fill(highlight), 0.4));
@@ -113,21 +131,37 @@ std::string alien_deco(int frame) {
     svg s(64, 64);
     switch (frame) {
         case 0:
-            for (auto [x, h, r] : {std::array{20.0, 22.0, 11.0}, {40.0, 30.0, 14.0}, {52.0, 14.0, 7.0}}) {
+            for (auto [x, h, r] :
+                 {std::array{20.0, 22.0, 11.0}, {40.0, 30.0, 14.0}, {52.0, 14.0, 7.0}}) {
                 s.rect(x - 2.5, ground - h, 5, h, fill_ink(rgb(0xd8f0e8), bold), 2);
-                s.path(pen().move(x - r, ground - h + 2).quad(x - r, ground - h - r, x, ground - h - r).quad(x + r, ground - h - r, x + r, ground - h + 2).close().str(),
-                       fill_url(s.radial(x - r * 0.3, ground - h - r * 0.6, r * 1.4, {{0, rgb(0xa8fff0)}, {1, rgb(0x1f8f78)}}), bold));
+                s.path(pen()
+                           .move(x - r, ground - h + 2)
+                           .quad(x - r, ground - h - r, x, ground - h - r)
+                           .quad(x + r, ground - h - r, x + r, ground - h + 2)
+                           .close()
+                           .str(),
+                       fill_url(s.radial(x - r * 0.3, ground - h - r * 0.6, r * 1.4,
+                                         {{0, rgb(0xa8fff0)}, {1, rgb(0x1f8f78)}}),
+                                bold));
                 for (double d : {-0.5, 0.2, 0.6})
-                    s.circle(x + d * r, ground - h - r * 0.35 + std::fabs(d) * 3, 1.4, fill(glow_green));
+                    s.circle(x + d * r, ground - h - r * 0.35 + std::fabs(d) * 3, 1.4,
+                             fill(glow_green));
             }
             break;
         case 1:
-            for (auto [x, h, t, c] : {std::array{26.0, 44.0, -8.0, 0.0}, {38.0, 34.0, 12.0, 1.0}, {18.0, 24.0, -25.0, 1.0}}) {
+            for (auto [x, h, t, c] : {std::array{26.0, 44.0, -8.0, 0.0},
+                                      {38.0, 34.0, 12.0, 1.0},
+                                      {18.0, 24.0, -25.0, 1.0}}) {
                 const colour col = c > 0 ? pink : glow_green;
                 s.begin_group("rotate(" + num(t) + " " + num(x) + " " + num(ground) + ")");
-                s.polygon({{x - 6, ground}, {x - 5, ground - h * 0.75}, {x, ground - h}, {x + 5, ground - h * 0.75}, {x + 6, ground}},
+                s.polygon({{x - 6, ground},
+                           {x - 5, ground - h * 0.75},
+                           {x, ground - h},
+                           {x + 5, ground - h * 0.75},
+                           {x + 6, ground}},
                           fill_url(body_gradient(s, x - 6, ground - h, x + 6, ground, col), bold));
-                s.path(pen().move(x, ground - h).line(x, ground - 2).str(), with_opacity(line(highlight, 1.2), 0.5));
+                s.path(pen().move(x, ground - h).line(x, ground - 2).str(),
+                       with_opacity(line(highlight, 1.2), 0.5));
                 s.end_group();
             }
             break;
@@ -135,7 +169,9 @@ std::string alien_deco(int frame) {
             for (int i = 0; i < 3; ++i) {
                 const double x = 18 + i * 14, dir = i % 2 ? 1 : -1;
                 pen t;
-                t.move(x, ground).quad(x + dir * 10, ground - 20, x, ground - 32 + i * 4).quad(x - dir * 8, ground - 38 + i * 4, x - dir * 4, ground - 30 + i * 4);
+                t.move(x, ground)
+                    .quad(x + dir * 10, ground - 20, x, ground - 32 + i * 4)
+                    .quad(x - dir * 8, ground - 38 + i * 4, x - dir * 4, ground - 30 + i * 4);
                 s.path(t, line(ink, 7));
                 s.path(t, line(rgb(0xb06ae0), 5));
                 s.path(t, with_opacity(line(rgb(0xe0b0ff), 1.4), 0.7));
@@ -145,13 +181,18 @@ std::string alien_deco(int frame) {
             stem(s, 32, ground, 32, 30, rgb(0x3fe0b0), 4);
             s.path("M32 50Q18 40 14 48Q22 56 32 52Z", fill_ink(rgb(0x3fe0b0), 1.4));
             s.path("M32 44Q46 34 50 42Q42 50 32 46Z", fill_ink(rgb(0x1f8f78), 1.4));
-            s.circle(32, 24, 9, fill_url(s.radial(29, 21, 10, {{0, rgb(0xffffff)}, {0.5, pink}, {1, pink.shade(0.6)}}), bold));
+            s.circle(32, 24, 9,
+                     fill_url(s.radial(29, 21, 10,
+                                       {{0, rgb(0xffffff)}, {0.5, pink}, {1, pink.shade(0.6)}}),
+                              bold));
             s.circle(32, 24, 14, with_opacity(fill(pink), 0.25));
             break;
         case 4:
             stem(s, 32, ground, 28, 26, rgb(0x5a3a8c), 3.5);
             s.ellipse(24, 50, 7, 3, fill_ink(rgb(0x5a3a8c), 1.2));
-            s.circle(28, 20, 9, fill_url(s.radial(25, 17, 10, {{0, rgb(0xffffff)}, {1, rgb(0xd8d0e8)}}), bold));
+            s.circle(
+                28, 20, 9,
+                fill_url(s.radial(25, 17, 10, {{0, rgb(0xffffff)}, {1, rgb(0xd8d0e8)}}), bold));
             s.circle(31, 20, 4.5, fill(glow_green));
             s.circle(32, 20, 2.2, fill(ink));
             s.circle(30, 18.5, 1, fill(highlight));
@@ -175,7 +216,8 @@ std::string halloween_deco(int frame) {
     const colour grave = rgb(0x8a8494);
     switch (frame) {
         case 0:
-            s.path("M16 62L16 28Q16 12 32 12Q48 12 48 28L48 62Z", fill_url(body_gradient(s, 16, 12, 48, 62, grave), bold));
+            s.path("M16 62L16 28Q16 12 32 12Q48 12 48 28L48 62Z",
+                   fill_url(body_gradient(s, 16, 12, 48, 62, grave), bold));
             s.path("M32 24L32 44M25 31L39 31", line(grave.shade(0.6), 3));
             s.path("M18 56Q26 50 32 56Q40 50 46 56", line(rgb(0x5a7a2a), 2.4));
             gloss(s, 23, 20, 4, 2, 0.4);
@@ -189,7 +231,12 @@ std::string halloween_deco(int frame) {
             break;
         case 2: {
             pen t;
-            t.move(26, ground).quad(30, 40, 28, 18).move(29, 34).quad(40, 28, 46, 14).move(28, 26).quad(18, 20, 12, 10);
+            t.move(26, ground)
+                .quad(30, 40, 28, 18)
+                .move(29, 34)
+                .quad(40, 28, 46, 14)
+                .move(28, 26)
+                .quad(18, 20, 12, 10);
             t.move(38, 28).line(44, 30).move(20, 20).line(16, 24).move(29, 20).line(33, 8);
             s.path(t, line(ink, 6));
             s.path(t, line(rgb(0x4a3a48), 3.6));
@@ -198,8 +245,10 @@ std::string halloween_deco(int frame) {
         }
         case 3:
             s.begin_group("rotate(8 32 62)");
-            s.rect(29, 16, 6, 46, fill_url(body_gradient(s, 29, 16, 35, 62, wood.shade(0.7)), bold), 1);
-            s.rect(18, 26, 28, 6, fill_url(body_gradient(s, 18, 26, 46, 32, wood.shade(0.7)), bold), 1);
+            s.rect(29, 16, 6, 46, fill_url(body_gradient(s, 29, 16, 35, 62, wood.shade(0.7)), bold),
+                   1);
+            s.rect(18, 26, 28, 6, fill_url(body_gradient(s, 18, 26, 46, 32, wood.shade(0.7)), bold),
+                   1);
             s.end_group();
             s.path("M20 62Q32 54 44 62Z", fill_ink(rgb(0x4a3428), 1.4));
             break;
@@ -215,10 +264,13 @@ std::string halloween_deco(int frame) {
             for (int i = 0; i < 5; ++i) {
                 const double a = (-150 + i * 30) * pi / 180;
                 pen th;
-                th.move(32, ground).quad(32 + std::cos(a) * 12, ground + std::sin(a) * 20, 32 + std::cos(a) * 26, ground + std::sin(a) * 34);
+                th.move(32, ground)
+                    .quad(32 + std::cos(a) * 12, ground + std::sin(a) * 20, 32 + std::cos(a) * 26,
+                          ground + std::sin(a) * 34);
                 s.path(th, line(ink, 4.4));
                 s.path(th, line(rgb(0x5a3a6a), 2.4));
-                s.circle(32 + std::cos(a) * 26, ground + std::sin(a) * 34, 2.6, fill_ink(rgb(0x9be04a), 1));
+                s.circle(32 + std::cos(a) * 26, ground + std::sin(a) * 34, 2.6,
+                         fill_ink(rgb(0x9be04a), 1));
             }
             break;
     }
@@ -229,7 +281,10 @@ std::string halloween_deco(int frame) {
 
 void cactus_arm(svg& s, double x, double y, double dir, double up, colour c) {
     pen p;
-    p.move(x, y).line(x + dir * 9, y).quad(x + dir * 12, y, x + dir * 12, y - 3).line(x + dir * 12, y - up);
+    p.move(x, y)
+        .line(x + dir * 9, y)
+        .quad(x + dir * 12, y, x + dir * 12, y - 3)
+        .line(x + dir * 12, y - up);
     s.path(p, line(ink, 9));
     s.path(p, line(c, 6.4));
 }
@@ -252,7 +307,8 @@ std::string desert_deco(int frame) {
             break;
         case 2:
             s.path("M22 62Q18 52 26 50L38 50Q46 52 42 62Z", fill_ink(sand.shade(0.9), 1.4));
-            s.path("M20 44Q32 34 44 44Q46 54 38 58L26 58Q18 54 20 44Z", fill_url(body_gradient(s, 18, 36, 46, 58, bone), bold));
+            s.path("M20 44Q32 34 44 44Q46 54 38 58L26 58Q18 54 20 44Z",
+                   fill_url(body_gradient(s, 18, 36, 46, 58, bone), bold));
             s.circle(27, 46, 3, fill(ink));
             s.circle(37, 46, 3, fill(ink));
             s.path("M31 53L33 53", line(ink, 1.4));
@@ -262,7 +318,9 @@ std::string desert_deco(int frame) {
             s.path("M42 42Q54 38 52 28", line(bone, 3));
             break;
         case 3:
-            for (auto [x, y, rx, ry] : {std::array{22.0, 54.0, 13.0, 9.0}, {42.0, 55.0, 12.0, 8.0}, {32.0, 44.0, 11.0, 8.0}})
+            for (auto [x, y, rx, ry] : {std::array{22.0, 54.0, 13.0, 9.0},
+                                        {42.0, 55.0, 12.0, 8.0},
+                                        {32.0, 44.0, 11.0, 8.0}})
                 shaded_ellipse(s, x, y, rx, ry, rgb(0xc8a27a));
             gloss(s, 28, 40, 4, 1.6, 0.45);
             break;
@@ -271,17 +329,23 @@ std::string desert_deco(int frame) {
             pen w;
             for (int i = 0; i < 10; ++i) {
                 const double a = i * 0.9;
-                w.move(32 + std::cos(a) * 14, 46 + std::sin(a) * 14).quad(32, 46, 32 + std::cos(a + 2.2) * 14, 46 + std::sin(a + 2.2) * 14);
+                w.move(32 + std::cos(a) * 14, 46 + std::sin(a) * 14)
+                    .quad(32, 46, 32 + std::cos(a + 2.2) * 14, 46 + std::sin(a + 2.2) * 14);
             }
             s.path(w, line(rgb(0x8a6a30), 1.2));
             s.circle(32, 46, 15, line(ink, bold));
             break;
         }
         default:
-            for (auto [x, y, t] : {std::array{32.0, 48.0, 0.0}, {22.0, 32.0, -25.0}, {42.0, 30.0, 20.0}}) {
+            for (auto [x, y, t] :
+                 {std::array{32.0, 48.0, 0.0}, {22.0, 32.0, -25.0}, {42.0, 30.0, 20.0}}) {
                 s.begin_group("rotate(" + num(t) + " " + num(x) + " " + num(y + 10) + ")");
-                s.ellipse(x, y, 8, 11, fill_url(body_gradient(s, x - 8, y - 11, x + 8, y + 11, cactus.shade(1.1)), bold));
-                for (double d : {-4.0, 0.0, 4.0}) s.circle(x + d, y + d * 0.5, 0.8, fill(rgb(0xf4eddc)));
+                s.ellipse(
+                    x, y, 8, 11,
+                    fill_url(body_gradient(s, x - 8, y - 11, x + 8, y + 11, cactus.shade(1.1)),
+                             bold));
+                for (double d : {-4.0, 0.0, 4.0})
+                    s.circle(x + d, y + d * 0.5, 0.8, fill(rgb(0xf4eddc)));
                 s.end_group();
             }
             s.circle(42, 18, 3, fill_ink(rgb(0xe8443a), 1));
@@ -300,7 +364,8 @@ std::string beach_deco(int frame) {
             pen p;
             p.move(32, 60).line(14, 40).quad(14, 26, 32, 26).quad(50, 26, 50, 40).close();
             s.path(p, fill_url(body_gradient(s, 14, 26, 50, 60, rgb(0xffb0a0)), bold));
-            for (double x : {20.0, 26.0, 32.0, 38.0, 44.0}) seam(s, pen().move(32, 58).line(x, 28).str(), 1.1, 0.5);
+            for (double x : {20.0, 26.0, 32.0, 38.0, 44.0})
+                seam(s, pen().move(32, 58).line(x, 28).str(), 1.1, 0.5);
             s.path("M26 62L32 56L38 62Z", fill_ink(rgb(0xffb0a0), bold));
             break;
         }
@@ -311,15 +376,26 @@ std::string beach_deco(int frame) {
                 pts.emplace_back(32 + std::cos(a) * r, 46 + std::sin(a) * r);
             }
             s.polygon(pts, fill_url(body_gradient(s, 16, 30, 48, 62, rgb(0xff8a4a)), bold));
-            for (auto [x, y] : pts) s.circle((x + 32) / 2, (y + 46) / 2, 0.9, fill(rgb(0xfff4d6)));
+            for (auto [x, y] : pts)
+                s.circle((x + 32) / 2, (y + 46) / 2, 0.9, fill(rgb(0xfff4d6)));
             break;
         }
         case 2:
-            s.path("M8 62L10 42L54 42L56 62Z", fill_url(body_gradient(s, 8, 42, 56, 62, sand.shade(0.95)), bold));
+            s.path("M8 62L10 42L54 42L56 62Z",
+                   fill_url(body_gradient(s, 8, 42, 56, 62, sand.shade(0.95)), bold));
             for (double x : {12.0, 28.0, 44.0}) {
                 s.path(pen().move(x, 42).line(x, 22).line(x + 8, 22).line(x + 8, 42).close().str(),
                        fill_url(body_gradient(s, x, 22, x + 8, 42, sand), bold));
-                s.path(pen().move(x, 22).line(x, 18).line(x + 2.5, 18).line(x + 2.5, 21).line(x + 5.5, 21).line(x + 5.5, 18).line(x + 8, 18).line(x + 8, 22).str(),
+                s.path(pen()
+                           .move(x, 22)
+                           .line(x, 18)
+                           .line(x + 2.5, 18)
+                           .line(x + 2.5, 21)
+                           .line(x + 5.5, 21)
+                           .line(x + 5.5, 18)
+                           .line(x + 8, 18)
+                           .line(x + 8, 22)
+                           .str(),
                        fill_ink(sand, 1.4));
             }
             s.path("M32 18L32 6L40 9L32 12", fill_ink(rgb(0xff6f61), 1.2));
@@ -339,11 +415,13 @@ std::string beach_deco(int frame) {
         case 4:
             s.path("M30 62Q34 40 30 22", line(ink, 7));
             s.path("M30 62Q34 40 30 22", line(wood, 5));
-            for (double y : {50.0, 42.0, 34.0, 27.0}) seam(s, pen().move(29, y).line(34, y - 1).str(), 1, 0.5);
+            for (double y : {50.0, 42.0, 34.0, 27.0})
+                seam(s, pen().move(29, y).line(34, y - 1).str(), 1, 0.5);
             for (int i = 0; i < 5; ++i) {
                 const double a = (-170 + i * 40) * pi / 180;
                 pen f;
-                f.move(30, 22).quad(30 + std::cos(a) * 14, 22 + std::sin(a) * 14 - 6, 30 + std::cos(a) * 24, 22 + std::sin(a) * 16 + 6);
+                f.move(30, 22).quad(30 + std::cos(a) * 14, 22 + std::sin(a) * 14 - 6,
+                                    30 + std::cos(a) * 24, 22 + std::sin(a) * 16 + 6);
                 f.quad(30 + std::cos(a) * 12, 22 + std::sin(a) * 8, 30, 22).close();
                 s.path(f, fill_ink(i % 2 ? leaf : leaf.shade(0.85), 1.4));
             }
@@ -351,7 +429,8 @@ std::string beach_deco(int frame) {
             s.circle(33, 25, 2.6, fill_ink(rgb(0x8a5a30), 1));
             break;
         default:
-            s.path("M16 40L40 40L37 62L19 62Z", fill_url(body_gradient(s, 16, 40, 40, 62, rgb(0x2fd0a0)), bold));
+            s.path("M16 40L40 40L37 62L19 62Z",
+                   fill_url(body_gradient(s, 16, 40, 40, 62, rgb(0x2fd0a0)), bold));
             s.path("M17 40Q28 28 39 40", line(ink, 1.6));
             s.path(pen().move(42, 62).line(48, 30).str(), line(ink, 3.4));
             s.path(pen().move(42, 62).line(48, 30).str(), line(rgb(0xffc93c), 1.6));
@@ -384,22 +463,37 @@ std::string arctic_deco(int frame) {
             s.rect(29, 50, 6, 12, fill_ink(wood.shade(0.8), bold), 1);
             for (int i = 0; i < 3; ++i) {
                 const double y = 54 - i * 14, w = 22 - i * 5;
-                s.polygon({{32 - w, y}, {32, y - 20}, {32 + w, y}}, fill_url(body_gradient(s, 32 - w, y - 20, 32 + w, y, rgb(0x2e7a4a)), bold));
-                s.path(pen().move(32 - w + 2, y - 1).quad(32, y - 8, 32 + w - 2, y - 1).quad(32, y - 4, 32 - w + 2, y - 1).close().str(), fill(snow));
+                s.polygon(
+                    {{32 - w, y}, {32, y - 20}, {32 + w, y}},
+                    fill_url(body_gradient(s, 32 - w, y - 20, 32 + w, y, rgb(0x2e7a4a)), bold));
+                s.path(pen()
+                           .move(32 - w + 2, y - 1)
+                           .quad(32, y - 8, 32 + w - 2, y - 1)
+                           .quad(32, y - 4, 32 - w + 2, y - 1)
+                           .close()
+                           .str(),
+                       fill(snow));
             }
             s.polygon({{27, 18}, {32, 6}, {37, 18}}, fill_ink(snow, 1.4));
             break;
         case 2:
-            for (auto [x, h, t] : {std::array{32.0, 40.0, 0.0}, {20.0, 26.0, -22.0}, {44.0, 30.0, 18.0}}) {
+            for (auto [x, h, t] :
+                 {std::array{32.0, 40.0, 0.0}, {20.0, 26.0, -22.0}, {44.0, 30.0, 18.0}}) {
                 s.begin_group("rotate(" + num(t) + " " + num(x) + " " + num(ground) + ")");
-                s.polygon({{x - 6, ground}, {x - 6, ground - h * 0.8}, {x, ground - h}, {x + 6, ground - h * 0.8}, {x + 6, ground}},
+                s.polygon({{x - 6, ground},
+                           {x - 6, ground - h * 0.8},
+                           {x, ground - h},
+                           {x + 6, ground - h * 0.8},
+                           {x + 6, ground}},
                           fill_url(body_gradient(s, x - 6, ground - h, x + 6, ground, ice), bold));
-                s.path(pen().move(x - 2, ground - 4).line(x - 2, ground - h * 0.8).str(), with_opacity(line(highlight, 1.6), 0.7));
+                s.path(pen().move(x - 2, ground - 4).line(x - 2, ground - h * 0.8).str(),
+                       with_opacity(line(highlight, 1.6), 0.7));
                 s.end_group();
             }
             break;
         case 3:
-            s.path("M6 62Q10 40 32 40Q54 40 58 62Z", fill_url(body_gradient(s, 6, 40, 58, 62, snow), bold));
+            s.path("M6 62Q10 40 32 40Q54 40 58 62Z",
+                   fill_url(body_gradient(s, 6, 40, 58, 62, snow), bold));
             s.path("M36 42L40 16", line(ink, 3.6));
             s.path("M36 42L40 16", line(wood, 1.8));
             s.path("M40 20L48 24L40 27Z", fill_ink(rgb(0xff5a5a), 1.2));
@@ -407,9 +501,11 @@ std::string arctic_deco(int frame) {
             break;
         case 4:
             for (auto [x, y] : {std::pair{12.0, 44.0}, {32.0, 44.0}, {22.0, 26.0}})
-                s.rect(x, y, 20, 18, fill_url(body_gradient(s, x, y, x + 20, y + 18, ice), bold), 2);
+                s.rect(x, y, 20, 18, fill_url(body_gradient(s, x, y, x + 20, y + 18, ice), bold),
+                       2);
             for (auto [x, y] : {std::pair{16.0, 48.0}, {36.0, 48.0}, {26.0, 30.0}})
-                s.path(pen().move(x, y + 10).line(x + 6, y).str(), with_opacity(line(highlight, 1.6), 0.7));
+                s.path(pen().move(x, y + 10).line(x + 6, y).str(),
+                       with_opacity(line(highlight, 1.6), 0.7));
             break;
         default:
             s.ellipse(32, 58, 22, 5, fill_ink(rgb(0x2a5a8a), bold));
@@ -419,7 +515,8 @@ std::string arctic_deco(int frame) {
             s.path(fish, fill_url(body_gradient(s, 26, 34, 42, 46, rgb(0x9ac0d8)), 1.6));
             s.path("M26 40L21 36L21 44Z", fill_ink(rgb(0x9ac0d8), 1.4));
             s.circle(38, 39, 1, fill(ink));
-            for (double x : {18.0, 46.0}) s.circle(x, 54, 1.6, fill(snow));
+            for (double x : {18.0, 46.0})
+                s.circle(x, 54, 1.6, fill(snow));
             break;
     }
     return s.str();

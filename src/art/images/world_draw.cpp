@@ -16,8 +16,8 @@ pen& pen::line(double x, double y) {
 }
 
 pen& pen::curve(double x1, double y1, double x2, double y2, double x, double y) {
-    d_ += "C" + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) + " " + num(x) + " " +
-          num(y);
+    d_ +=
+        "C" + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) + " " + num(x) + " " + num(y);
     return *this;
 }
 
@@ -39,8 +39,12 @@ std::string owned_name(std::string_view role, int theme) {
     return n;
 }
 
-colour darker(colour c) { return c.shade(0.72); }
-colour lighter(colour c) { return c.shade(1.3); }
+colour darker(colour c) {
+    return c.shade(0.72);
+}
+colour lighter(colour c) {
+    return c.shade(1.3);
+}
 
 std::string body_gradient(svg& s, double x0, double y0, double x1, double y1, colour base) {
     return s.linear(x0, y0, x1, y1, {{0, lighter(base)}, {0.45, base}, {1, darker(base)}});
@@ -59,8 +63,8 @@ void shaded_rect(svg& s, double x, double y, double w, double h, double corner, 
     s.rect(x, y, w, h, fill_url(body_gradient(s, x, y, x + w, y + h, c), ow), corner);
 }
 
-void shaded_path(svg& s, std::string_view d, double x0, double y0, double x1, double y1,
-                 colour c, double ow) {
+void shaded_path(svg& s, std::string_view d, double x0, double y0, double x1, double y1, colour c,
+                 double ow) {
     s.path(d, fill_url(body_gradient(s, x0, y0, x1, y1, c), ow));
 }
 
@@ -77,7 +81,8 @@ void seam(svg& s, std::string_view d, double w, double opacity) {
 void wheel(svg& s, double cx, double cy, double r, int frame, colour hub) {
     const colour tyre = rgb(0x36302e);
     s.circle(cx, cy, r, fill_url(body_gradient(s, cx - r, cy - r, cx + r, cy + r, tyre)));
-    s.circle(cx, cy, r * 0.55, fill_url(body_gradient(s, cx - r, cy - r, cx + r, cy + r, hub), 1.2));
+    s.circle(cx, cy, r * 0.55,
+             fill_url(body_gradient(s, cx - r, cy - r, cx + r, cy + r, hub), 1.2));
     const double step = 30.0 * (frame % 4);
     for (int i = 0; i < 3; ++i) {
         const double a = (step + 120.0 * i) * 3.14159265358979 / 180.0;
@@ -98,7 +103,8 @@ void smoke(svg& s, double cx, double cy, double r, double opacity) {
 
 void scorch(svg& s, double cx, double cy, double rx, double ry) {
     s.ellipse(cx, cy, rx, ry, with_opacity(fill(rgb(0x1e1614)), 0.55));
-    s.ellipse(cx + rx * 0.3, cy - ry * 0.2, rx * 0.5, ry * 0.45, with_opacity(fill(rgb(0x1e1614)), 0.4));
+    s.ellipse(cx + rx * 0.3, cy - ry * 0.2, rx * 0.5, ry * 0.45,
+              with_opacity(fill(rgb(0x1e1614)), 0.4));
 }
 
 double dice::next() {

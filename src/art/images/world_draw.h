@@ -19,7 +19,7 @@ inline constexpr double heavy = 3.0;  // landscape silhouettes
 
 // Path data with short numbers.
 class pen {
-public:
+  public:
     pen& move(double x, double y);
     pen& line(double x, double y);
     pen& curve(double x1, double y1, double x2, double y2, double x, double y);
@@ -28,7 +28,7 @@ public:
     const std::string& str() const { return d_; }
     operator std::string_view() const { return d_; }
 
-private:
+  private:
     std::string d_;
 };
 
@@ -39,19 +39,20 @@ colour darker(colour c);   // the shade tone
 colour lighter(colour c);  // the light tone
 
 // A gradient or colour with no outline: glows, skies, soft light.
-inline style paint(const std::string& fill_ref) { return {fill_ref, "none", 0, 1}; }
+inline style paint(const std::string& fill_ref) {
+    return {fill_ref, "none", 0, 1};
+}
 
 // Light at the top-left corner of the box, shade at the bottom-right.
 std::string body_gradient(svg& s, double x0, double y0, double x1, double y1, colour base);
 std::string vertical_gradient(svg& s, double y0, double y1, colour top, colour bottom);
 
-void shaded_ellipse(svg& s, double cx, double cy, double rx, double ry, colour c,
-                    double w = bold);
+void shaded_ellipse(svg& s, double cx, double cy, double rx, double ry, colour c, double w = bold);
 void shaded_rect(svg& s, double x, double y, double w, double h, double corner, colour c,
                  double ow = bold);
 // The box is the path's extent, for the gradient.
-void shaded_path(svg& s, std::string_view d, double x0, double y0, double x1, double y1,
-                 colour c, double ow = bold);
+void shaded_path(svg& s, std::string_view d, double x0, double y0, double x1, double y1, colour c,
+                 double ow = bold);
 // White highlight, rotated by `turn` degrees about its centre.
 void gloss(svg& s, double cx, double cy, double rx, double ry, double opacity = 0.6,
            double turn = -30);
@@ -66,12 +67,12 @@ void scorch(svg& s, double cx, double cy, double rx, double ry);
 
 // Deterministic scatter for landscapes: the same seed lays out the same picture every time.
 class dice {
-public:
+  public:
     explicit dice(unsigned seed) : state_(seed * 2654435761u + 12345u) {}
-    double next();                           // 0 <= v < 1
+    double next();  // 0 <= v < 1
     double range(double lo, double hi) { return lo + (hi - lo) * next(); }
 
-private:
+  private:
     unsigned state_;
 };
 

@@ -27,8 +27,11 @@ void egg(svg& s, double cx, double cy, double r, double turn, bool alien_pod) {
     e.move(0, -r * 1.3).curve(r * 0.95, -r * 1.3, r, r * 0.9, 0, r * 0.9);
     e.curve(-r, r * 0.9, -r * 0.95, -r * 1.3, 0, -r * 1.3).close();
     if (alien_pod) {
-        s.path(e, fill_url(s.radial(-r * 0.3, -r * 0.5, r * 1.6, {{0, rgb(0xe8ffd8)}, {0.6, goo}, {1, goo.shade(0.55)}}), thin));
-        s.ellipse(0, r * 0.1, r * 0.4, r * 0.55, with_opacity(fill(rgb(0x2a4a1a)), 0.5));  // the thing inside
+        s.path(e, fill_url(s.radial(-r * 0.3, -r * 0.5, r * 1.6,
+                                    {{0, rgb(0xe8ffd8)}, {0.6, goo}, {1, goo.shade(0.55)}}),
+                           thin));
+        s.ellipse(0, r * 0.1, r * 0.4, r * 0.55,
+                  with_opacity(fill(rgb(0x2a4a1a)), 0.5));  // the thing inside
         s.circle(r * 0.1, -r * 0.15, r * 0.12, fill(rgb(0xff5fd2)));
     } else {
         s.path(e, fill_url(body_gradient(s, -r, -r * 1.3, r, r * 0.9, shell), thin));
@@ -70,7 +73,11 @@ std::string egg_splash(int theme, int frame) {
     const colour middle = pod ? goo : yolk;
     const double k = 1 + (frame % 3) * 0.12;
     pen w;
-    w.move(4, 18).quad(6, 12 * k, 14, 13).quad(16, 6, 24, 9).quad(32, 5, 34, 12).quad(44, 11, 44, 18);
+    w.move(4, 18)
+        .quad(6, 12 * k, 14, 13)
+        .quad(16, 6, 24, 9)
+        .quad(32, 5, 34, 12)
+        .quad(44, 11, 44, 18);
     w.quad(40, 22, 24, 21).quad(6, 22, 4, 18).close();
     s.path(w, fill_ink(white, thin));
     s.circle(6 + frame * 3, 9, 1.8, fill_ink(white, 1));
@@ -90,7 +97,8 @@ std::string egg_splash(int theme, int frame) {
 void bone_line(svg& s, double x0, double y0, double x1, double y1, double w = 2.6) {
     s.path(pen().move(x0, y0).line(x1, y1).str(), line(ink, w + 2));
     s.path(pen().move(x0, y0).line(x1, y1).str(), line(bone, w));
-    for (auto [x, y] : {std::pair{x0, y0}, std::pair{x1, y1}}) s.circle(x, y, w * 0.75, fill_ink(bone, 1));
+    for (auto [x, y] : {std::pair{x0, y0}, std::pair{x1, y1}})
+        s.circle(x, y, w * 0.75, fill_ink(bone, 1));
 }
 
 void skull(svg& s, double cx, double cy, double r, double turn, int eyes = 2) {
@@ -98,11 +106,19 @@ void skull(svg& s, double cx, double cy, double r, double turn, int eyes = 2) {
     s.rect(-r * 0.55, r * 0.35, r * 1.1, r * 0.75, fill_ink(bone.shade(0.9), 1.2), 1.2);
     s.circle(0, 0, r, fill_url(body_gradient(s, -r, -r, r, r, bone), thin));
     if (eyes == 3) {
-        for (double x : {-r * 0.45, 0.0, r * 0.45}) s.ellipse(x, -r * 0.05, r * 0.2, r * 0.32, fill(ink));
+        for (double x : {-r * 0.45, 0.0, r * 0.45})
+            s.ellipse(x, -r * 0.05, r * 0.2, r * 0.32, fill(ink));
     } else {
-        for (double x : {-r * 0.38, r * 0.38}) s.circle(x, 0, r * 0.27, fill(ink));
+        for (double x : {-r * 0.38, r * 0.38})
+            s.circle(x, 0, r * 0.27, fill(ink));
     }
-    s.path(pen().move(-r * 0.2, r * 0.7).line(-r * 0.2, r * 1.05).move(r * 0.2, r * 0.7).line(r * 0.2, r * 1.05).str(), line(ink, 0.8));
+    s.path(pen()
+               .move(-r * 0.2, r * 0.7)
+               .line(-r * 0.2, r * 1.05)
+               .move(r * 0.2, r * 0.7)
+               .line(r * 0.2, r * 1.05)
+               .str(),
+           line(ink, 0.8));
     s.end_group();
 }
 
@@ -151,7 +167,12 @@ std::string human_bones(int variant, bool big_skull) {
         }
         default: {  // an old beast's skull with horns
             pen h;
-            h.move(12, 12).quad(28, 4, 44, 12).quad(48, 20, 40, 26).line(18, 26).quad(8, 20, 12, 12).close();
+            h.move(12, 12)
+                .quad(28, 4, 44, 12)
+                .quad(48, 20, 40, 26)
+                .line(18, 26)
+                .quad(8, 20, 12, 12)
+                .close();
             s.path(h, fill_url(body_gradient(s, 10, 6, 46, 26, bone), thin));
             s.circle(22, 15, 3, fill(ink));
             s.circle(34, 15, 3, fill(ink));
@@ -160,7 +181,8 @@ std::string human_bones(int variant, bool big_skull) {
             s.path("M13 12Q4 8 5 2", line(bone, 2.6));
             s.path("M43 12Q52 8 51 2", line(ink, 4.6));
             s.path("M43 12Q52 8 51 2", line(bone, 2.6));
-            for (double x : {20.0, 25.0, 31.0, 36.0}) s.rect(x, 25, 3, 4, fill_ink(bone, 1), 1);
+            for (double x : {20.0, 25.0, 31.0, 36.0})
+                s.rect(x, 25, 3, 4, fill_ink(bone, 1), 1);
             break;
         }
     }
@@ -176,7 +198,8 @@ std::string alien_bones(int frame) {
         p.move(6, 24).quad(20, 30, 30, 20).quad(38, 10, 48, 14);
         s.path(p, line(ink, 5));
         s.path(p, line(bone, 3));
-        for (int i = 0; i < 7; ++i) s.circle(8 + i * 6.5, 22 - std::sin(i * 0.6) * 6, 2.2, fill_ink(bone, 1));
+        for (int i = 0; i < 7; ++i)
+            s.circle(8 + i * 6.5, 22 - std::sin(i * 0.6) * 6, 2.2, fill_ink(bone, 1));
         skull(s, 48, 13, 5.5, 30, 3);
     } else if (frame % 4 == 2) {
         // A spiral shell fossil.
@@ -193,7 +216,8 @@ std::string alien_bones(int frame) {
     } else {
         // A crashed probe's ribbed fin.
         s.path("M6 26L30 8L50 26Z", fill_url(body_gradient(s, 6, 8, 50, 26, rgb(0xa8b8e0)), bold));
-        for (double x : {18.0, 28.0, 38.0}) seam(s, pen().move(x, 26).line(30, 10).str(), 1, 0.5);
+        for (double x : {18.0, 28.0, 38.0})
+            seam(s, pen().move(x, 26).line(30, 10).str(), 1, 0.5);
         s.circle(30, 20, 3, fill_ink(goo, 1));
     }
     return s.str();
@@ -209,7 +233,8 @@ std::string halloween_bones(int frame) {
         s.path("M10 16L15 10L43 10L47 16L43 23L15 23Z", fill(rgb(0x2a1a22)));
         ribcage(s, 20, 34, 16, 4);
         skull(s, 40, 16, 4.5, 80);
-        s.path(pen().move(14, 4).line(50, 9).line(48, 13).line(12, 8).close().str(), fill_ink(rgb(0x8a6a4a), thin));
+        s.path(pen().move(14, 4).line(50, 9).line(48, 13).line(12, 8).close().str(),
+               fill_ink(rgb(0x8a6a4a), thin));
     } else if (frame % 4 == 1) {
         // A heap of skulls.
         skull(s, 16, 21, 6.5, -20);
@@ -232,7 +257,10 @@ std::string clod(int theme, int frame) {
     for (int i = 0; i < 6; ++i) {
         const double a = a0 + i * pi / 3, r = (i + frame) % 2 ? 4.2 : 3.2;
         const double x = 5 + std::cos(a) * r, y = 5 + std::sin(a) * r;
-        if (i == 0) d.move(x, y); else d.line(x, y);
+        if (i == 0)
+            d.move(x, y);
+        else
+            d.line(x, y);
     }
     d.close();
     s.path(d, fill_url(body_gradient(s, 1, 1, 9, 9, c), 1.2));
@@ -249,7 +277,8 @@ std::string blood_drop(int frame) {
             s.circle(4, 4, 3, fill_url(body_gradient(s, 1, 1, 7, 7, c), 1));
             break;
         case 1:
-            s.path("M4 0.8Q7 4.5 7 5.3Q7 7.3 4 7.3Q1 7.3 1 5.3Q1 4.5 4 0.8Z", fill_url(body_gradient(s, 1, 1, 7, 7, c), 1));
+            s.path("M4 0.8Q7 4.5 7 5.3Q7 7.3 4 7.3Q1 7.3 1 5.3Q1 4.5 4 0.8Z",
+                   fill_url(body_gradient(s, 1, 1, 7, 7, c), 1));
             break;
         case 2:
             s.ellipse(3.2, 4.5, 2.4, 2, fill_url(body_gradient(s, 1, 2, 6, 7, c), 1));
@@ -276,13 +305,12 @@ void add_effect_images(engine::image_bank& bank) {
               [](int f) { return human_bones(f, false); });
     add_image(bank, owned_name("skeletonsprite", alien), 4, 56, 32, 28, 16, box(2, 2, 54, 30),
               alien_bones);
-    add_image(bank, owned_name("skeletonsprite", halloween), 4, 56, 32, 28, 16,
-              box(2, 2, 54, 30), halloween_bones);
+    add_image(bank, owned_name("skeletonsprite", halloween), 4, 56, 32, 28, 16, box(2, 2, 54, 30),
+              halloween_bones);
     for (int t = 0; t < theme_count; ++t)
         add_image(bank, owned_name("dirtsprite", t), 4, 10, 10, 5, 5, oval(1, 1, 9, 9),
                   [t](int f) { return clod(t, f); });
-    add_image(bank, owned_name("bloodsprite", basic), 4, 8, 8, 4, 4, oval(1, 1, 7, 7),
-              blood_drop);
+    add_image(bank, owned_name("bloodsprite", basic), 4, 8, 8, 4, 4, oval(1, 1, 7, 7), blood_drop);
 }
 
 }  // namespace art::world

@@ -19,8 +19,8 @@ constexpr colour bone = rgb(0xf4eddc);
 constexpr colour glow_green = rgb(0x7cff4f);
 
 struct surface_look {
-    double depth;   // how far the surface band reaches down
-    bool blades;    // grass tufts hanging over the earth
+    double depth;  // how far the surface band reaches down
+    bool blades;   // grass tufts hanging over the earth
 };
 
 surface_look surface_of(int theme) {
@@ -55,14 +55,17 @@ void find(svg& s, int theme, double x, double y, double k, dice& d) {
         case halloween:
             if (d.next() < 0.5) {
                 s.path(pen().move(x - 8 * k, y).line(x + 8 * k, y - 3 * k).str(), line(ink, 5 * k));
-                s.path(pen().move(x - 8 * k, y).line(x + 8 * k, y - 3 * k).str(), line(bone, 3 * k));
+                s.path(pen().move(x - 8 * k, y).line(x + 8 * k, y - 3 * k).str(),
+                       line(bone, 3 * k));
                 for (auto [bx, by] : {std::pair{x - 8 * k, y}, {x + 8 * k, y - 3 * k}}) {
                     s.circle(bx, by - 1.5 * k, 2 * k, fill_ink(bone, 1));
                     s.circle(bx, by + 1.5 * k, 2 * k, fill_ink(bone, 1));
                 }
             } else {
                 pen w;  // an earthworm, our little cousin
-                w.move(x - 9 * k, y).quad(x - 4 * k, y - 5 * k, x, y).quad(x + 4 * k, y + 5 * k, x + 9 * k, y);
+                w.move(x - 9 * k, y)
+                    .quad(x - 4 * k, y - 5 * k, x, y)
+                    .quad(x + 4 * k, y + 5 * k, x + 9 * k, y);
                 s.path(w, line(ink, 4.6 * k));
                 s.path(w, line(rgb(0xd88a8a), 2.8 * k));
             }
@@ -71,7 +74,9 @@ void find(svg& s, int theme, double x, double y, double k, dice& d) {
         case beach: {
             // Fossil shells.
             const colour c = theme == beach ? rgb(0xffd8c8) : rgb(0xe8d0a0);
-            s.circle(x, y, 6 * k, fill_url(body_gradient(s, x - 6 * k, y - 6 * k, x + 6 * k, y + 6 * k, c), 1.4));
+            s.circle(
+                x, y, 6 * k,
+                fill_url(body_gradient(s, x - 6 * k, y - 6 * k, x + 6 * k, y + 6 * k, c), 1.4));
             pen sp;
             double a = 0, r = 5 * k;
             sp.move(x + r, y);
@@ -84,15 +89,24 @@ void find(svg& s, int theme, double x, double y, double k, dice& d) {
             break;
         }
         case arctic:
-            s.polygon({{x - 9 * k, y + 4 * k}, {x - 5 * k, y - 6 * k}, {x + 6 * k, y - 7 * k}, {x + 10 * k, y + 2 * k}, {x + 2 * k, y + 7 * k}},
-                      fill_url(body_gradient(s, x - 9 * k, y - 7 * k, x + 10 * k, y + 7 * k, rgb(0xcfeeff)), 1.5));
-            s.path(pen().move(x - 4 * k, y + 2 * k).line(x + 1 * k, y - 5 * k).str(), with_opacity(line(highlight, 1.4), 0.7));
+            s.polygon({{x - 9 * k, y + 4 * k},
+                       {x - 5 * k, y - 6 * k},
+                       {x + 6 * k, y - 7 * k},
+                       {x + 10 * k, y + 2 * k},
+                       {x + 2 * k, y + 7 * k}},
+                      fill_url(body_gradient(s, x - 9 * k, y - 7 * k, x + 10 * k, y + 7 * k,
+                                             rgb(0xcfeeff)),
+                               1.5));
+            s.path(pen().move(x - 4 * k, y + 2 * k).line(x + 1 * k, y - 5 * k).str(),
+                   with_opacity(line(highlight, 1.4), 0.7));
             break;
         default: {
             // Roots and a lost bone now and then.
             if (d.next() < 0.3) {
-                s.path(pen().move(x - 7 * k, y).line(x + 7 * k, y + 2 * k).str(), line(ink, 4.6 * k));
-                s.path(pen().move(x - 7 * k, y).line(x + 7 * k, y + 2 * k).str(), line(bone, 2.8 * k));
+                s.path(pen().move(x - 7 * k, y).line(x + 7 * k, y + 2 * k).str(),
+                       line(ink, 4.6 * k));
+                s.path(pen().move(x - 7 * k, y).line(x + 7 * k, y + 2 * k).str(),
+                       line(bone, 2.8 * k));
             } else {
                 pebble(s, x, y, 7 * k, p.stone, d.range(-30, 30));
             }
@@ -107,15 +121,19 @@ std::string ground_strip(int theme) {
     svg s(strip_w, strip_h);
     dice d(static_cast<unsigned>(theme) + 7);
     s.rect(0, 0, strip_w, strip_h,
-           {s.linear(0, 0, 0, strip_h, {{0, p.earth}, {0.45, p.earth_dark}, {1, p.earth_deep}}), "none", 0, 1});
+           {s.linear(0, 0, 0, strip_h, {{0, p.earth}, {0.45, p.earth_dark}, {1, p.earth_deep}}),
+            "none", 0, 1});
     // Strata: each layer lies over the one above it with a wavy seam, darker with depth.
     for (int i = 0; i < 6; ++i) {
         const double base = 40 + i * 82;
         const colour c = p.earth.mix(p.earth_deep, 0.08 + i * 0.17);
-        const std::vector<wave> seam_line = {{7, 2.0 + i % 3, i * 1.3}, {3, 5, i * 0.7}, {1.5, 13, i * 2.1}};
+        const std::vector<wave> seam_line = {
+            {7, 2.0 + i % 3, i * 1.3}, {3, 5, i * 0.7}, {1.5, 13, i * 2.1}};
         s.path(ridge(strip_w, base, seam_line, strip_h + 2, 10),
-               {s.linear(0, base - 10, 0, base + 90, {{0, c.shade(1.06)}, {1, c.shade(0.94)}}), "none", 0, 1});
-        s.path(ridge(strip_w, base, seam_line, base + 3, 10), with_opacity(fill(c.shade(1.35)), 0.35));
+               {s.linear(0, base - 10, 0, base + 90, {{0, c.shade(1.06)}, {1, c.shade(0.94)}}),
+                "none", 0, 1});
+        s.path(ridge(strip_w, base, seam_line, base + 3, 10),
+               with_opacity(fill(c.shade(1.35)), 0.35));
     }
     // Pockets of clay.
     for (int i = 0; i < 10; ++i) {
@@ -128,7 +146,9 @@ std::string ground_strip(int theme) {
     for (int i = 0; i < 260; ++i) {
         const double x = d.range(0, strip_w), y = d.range(look.depth + 6, strip_h - 4);
         const double depth = y / strip_h;
-        s.circle(x, y, d.range(0.8, 2.2), with_opacity(fill(depth < 0.5 ? p.earth.shade(1.25) : p.earth_dark.shade(0.7)), 0.5));
+        s.circle(
+            x, y, d.range(0.8, 2.2),
+            with_opacity(fill(depth < 0.5 ? p.earth.shade(1.25) : p.earth_dark.shade(0.7)), 0.5));
     }
     // Pebbles and finds, scattered and wrapped across the edges.
     for (int i = 0; i < 70; ++i) {
@@ -152,36 +172,47 @@ std::string ground_strip(int theme) {
     if (look.blades) {
         for (int i = 0; i < 100; ++i) {
             const double x = i * 8 + 3, h = 4 + (i * 7 % 6);
-            s.polygon({{x - 3.5, look.depth - 1}, {x + (i % 3 - 1), look.depth + h}, {x + 3.5, look.depth - 1}},
+            s.polygon({{x - 3.5, look.depth - 1},
+                       {x + (i % 3 - 1), look.depth + h},
+                       {x + 3.5, look.depth - 1}},
                       {p.grass_dark.hex(), ink.hex(), 1.2, 1});
         }
         s.path(ridge(strip_w, look.depth, {{2.5, 20, 0}, {1.5, 7, 1}}, -1, 5), fill(p.grass_dark));
         for (int i = 0; i < 60; ++i) {
             const double x = i * (strip_w / 60) + 6;
-            s.path(pen().move(x, look.depth - 4).line(x + 2, 4 + (i % 3) * 2).str(), with_opacity(line(p.grass.shade(1.3), 1.6), 0.8));
+            s.path(pen().move(x, look.depth - 4).line(x + 2, 4 + (i % 3) * 2).str(),
+                   with_opacity(line(p.grass.shade(1.3), 1.6), 0.8));
         }
         // Roots dangling from the turf.
         if (theme == basic || theme == halloween) {
             for (int i = 0; i < 9; ++i) {
                 const double x = 40 + i * 88 + (i * 37 % 20);
                 pen r;
-                r.move(x, look.depth).quad(x + 6, look.depth + 14, x - 2, look.depth + 26 + i % 3 * 6);
+                r.move(x, look.depth)
+                    .quad(x + 6, look.depth + 14, x - 2, look.depth + 26 + i % 3 * 6);
                 s.path(r, line(p.earth_deep, 2.4));
-                s.path(pen().move(x + 3, look.depth + 10).quad(x + 10, look.depth + 16, x + 12, look.depth + 22).str(), line(p.earth_deep, 1.4));
+                s.path(pen()
+                           .move(x + 3, look.depth + 10)
+                           .quad(x + 10, look.depth + 16, x + 12, look.depth + 22)
+                           .str(),
+                       line(p.earth_deep, 1.4));
             }
         }
     }
     if (theme == arctic) {
         // Snow over a layer of blue ice.
-        s.path(ridge(strip_w, look.depth + 10, {{3, 8, 0.5}, {2, 20, 0}}, look.depth - 2, 8), fill(rgb(0xa8d8f0)));
+        s.path(ridge(strip_w, look.depth + 10, {{3, 8, 0.5}, {2, 20, 0}}, look.depth - 2, 8),
+               fill(rgb(0xa8d8f0)));
         s.path(ridge(strip_w, look.depth, {{2.5, 20, 0}, {1.5, 7, 1}}, -1, 5), fill(p.grass));
     }
     if (theme == beach) {
-        s.path(ridge(strip_w, look.depth + 8, {{2, 10, 0}}, look.depth, 8), fill(p.earth.shade(0.9)));
+        s.path(ridge(strip_w, look.depth + 8, {{2, 10, 0}}, look.depth, 8),
+               fill(p.earth.shade(0.9)));
     }
     s.path(pen().move(0, 1.5).line(strip_w, 1.5).str(), line(p.grass.shade(1.3), 3));
     // A darker edge where the surface band meets the earth.
-    s.path(pen().move(0, look.depth + 1).line(strip_w, look.depth + 1).str(), with_opacity(line(ink, 2), 0.25));
+    s.path(pen().move(0, look.depth + 1).line(strip_w, look.depth + 1).str(),
+           with_opacity(line(ink, 2), 0.25));
     return s.str();
 }
 
@@ -203,15 +234,18 @@ std::string stone_strip(int theme) {
         wrapped(x, r, w, [&](double wx) {
             pen b;
             b.move(wx - r, y + r * 0.4).quad(wx - r, y - r * 0.7, wx - r * 0.2, y - r * 0.8);
-            b.quad(wx + r * 0.8, y - r * 0.9, wx + r, y + r * 0.1).quad(wx + r, y + r * 0.8, wx, y + r * 0.8);
+            b.quad(wx + r * 0.8, y - r * 0.9, wx + r, y + r * 0.1)
+                .quad(wx + r, y + r * 0.8, wx, y + r * 0.8);
             b.quad(wx - r, y + r * 0.9, wx - r, y + r * 0.4).close();
             shaded_path(s, b, wx - r, y - r, wx + r, y + r, c, heavy);
             gloss(s, wx - r * 0.45, y - r * 0.45, r * 0.3, r * 0.12, 0.35);
         });
         if (theme == alien && i % 3 == 0) {
             wrapped(x + 12, 10, w, [&](double wx) {
-                s.polygon({{wx - 4, y - 8}, {wx, y - 26}, {wx + 4, y - 8}}, fill_ink(glow_green, 1.5));
-                s.polygon({{wx + 4, y - 8}, {wx + 9, y - 20}, {wx + 10, y - 6}}, fill_ink(rgb(0xff5fd2), 1.5));
+                s.polygon({{wx - 4, y - 8}, {wx, y - 26}, {wx + 4, y - 8}},
+                          fill_ink(glow_green, 1.5));
+                s.polygon({{wx + 4, y - 8}, {wx + 9, y - 20}, {wx + 10, y - 6}},
+                          fill_ink(rgb(0xff5fd2), 1.5));
             });
         }
         if (theme == halloween && i % 4 == 1) {
@@ -225,7 +259,8 @@ std::string stone_strip(int theme) {
     // Smaller stones in the gaps below.
     for (int i = 0; i < 14; ++i) {
         const double x = d.range(0, w), y = d.range(95, 115), r = d.range(7, 12);
-        wrapped(x, r, w, [&](double wx) { pebble(s, wx, y, r, rock.shade(0.8), (i * 37) % 60 - 30); });
+        wrapped(x, r, w,
+                [&](double wx) { pebble(s, wx, y, r, rock.shade(0.8), (i * 37) % 60 - 30); });
     }
     return s.str();
 }

@@ -86,9 +86,25 @@ std::string zombie(int frame) {
         s.path(pen().move(x, 29 + b).line(x + 0.5, 34 + b).str(), line(trousers, 4.2));
     }
     rig::torso(s, p, shirt, 1, 31);
-    s.path(pen().move(10, 31 + b).line(12, 29 + b).line(14, 31.5 + b).line(16.5, 29.5 + b).line(19, 31.8 + b).line(22, 30 + b).str(),
+    s.path(pen()
+               .move(10, 31 + b)
+               .line(12, 29 + b)
+               .line(14, 31.5 + b)
+               .line(16.5, 29.5 + b)
+               .line(19, 31.8 + b)
+               .line(22, 30 + b)
+               .str(),
            line(ink, 1));
-    seam(s, pen().move(13, 22 + b).line(19, 26 + b).move(14, 24.5 + b).line(15.5, 23 + b).move(16.5, 26 + b).line(18, 24.5 + b).str(), 0.9, 0.7);
+    seam(s,
+         pen()
+             .move(13, 22 + b)
+             .line(19, 26 + b)
+             .move(14, 24.5 + b)
+             .line(15.5, 23 + b)
+             .move(16.5, 26 + b)
+             .line(18, 24.5 + b)
+             .str(),
+         0.9, 0.7);
     rig::head(s, p, skin);
     pen hair;
     hair.move(10, 9 + b).line(11, 4 + b).line(13, 6 + b).line(15, 3 + b).line(17, 5.5 + b);
@@ -124,7 +140,11 @@ std::string nomad(int frame) {
     s.path(turban, fill_ink(wrap, thin));
     seam(s, pen().move(10.5, 6 + b).quad(17, 2.5 + b, 23, 7.5 + b).str(), 0.9, 0.6);
     pen veil;
-    veil.move(12, 12 + b).line(23.6, 11.5 + b).quad(23.5, 17 + b, 18, 17.5 + b).quad(12, 17.5 + b, 12, 12 + b).close();
+    veil.move(12, 12 + b)
+        .line(23.6, 11.5 + b)
+        .quad(23.5, 17 + b, 18, 17.5 + b)
+        .quad(12, 17.5 + b, 12, 12 + b)
+        .close();
     s.path(veil, fill_ink(wrap, thin));
     rig::eye(s, p, 3, -0.5);
     s.path("M9.5 8L7 14L9.5 15", fill_ink(wrap, 1.1));  // tail of the cloth
@@ -142,12 +162,24 @@ std::string swimmer(int frame) {
     rig::legs(s, p, {trunks, rgb(0x2fd0a0), true, skin});
     rig::torso(s, p, skin);
     s.rect(10.5, 27 + b, 11, 5.5, fill_ink(trunks, thin), 2);
-    s.path(pen().move(13, 21 + b).quad(16, 23 + b, 19, 21 + b).str(), with_opacity(line(ink, 0.8), 0.4));
+    s.path(pen().move(13, 21 + b).quad(16, 23 + b, 19, 21 + b).str(),
+           with_opacity(line(ink, 0.8), 0.4));
     // The swim ring around the waist, striped.
     s.ellipse(16, 27.5 + b, 9.5, 3.8, fill_ink(highlight, thin));
-    s.path(pen().move(7.2, 28.5 + b).quad(8, 31 + b, 11.5, 31.2 + b).line(12.5, 27.6 + b).close().str(),
+    s.path(pen()
+               .move(7.2, 28.5 + b)
+               .quad(8, 31 + b, 11.5, 31.2 + b)
+               .line(12.5, 27.6 + b)
+               .close()
+               .str(),
            fill(ring_a));
-    s.path(pen().move(17, 31.4 + b).line(22, 30.6 + b).line(20, 27.6 + b).line(16.5, 27.8 + b).close().str(),
+    s.path(pen()
+               .move(17, 31.4 + b)
+               .line(22, 30.6 + b)
+               .line(20, 27.6 + b)
+               .line(16.5, 27.8 + b)
+               .close()
+               .str(),
            fill(ring_a));
     s.ellipse(16, 27.5 + b, 9.5, 3.8, line(ink, thin));
     s.ellipse(16, 26.6 + b, 6, 1.3, fill(rgb(0xe0bc6a)));
@@ -199,7 +231,12 @@ struct person_kind {
 };
 
 constexpr std::array<person_kind, 6> walkers = {{
-    {0, townsfolk}, {1, little_alien}, {2, zombie}, {3, nomad}, {4, swimmer}, {5, ice_folk},
+    {0, townsfolk},
+    {1, little_alien},
+    {2, zombie},
+    {3, nomad},
+    {4, swimmer},
+    {5, ice_folk},
 }};
 
 }  // namespace

@@ -24,7 +24,8 @@ constexpr colour zap_blue = rgb(0x5ad8ff);
 
 std::string brass_bullet(int) {
     svg s(10, 5);
-    s.path("M1 1L6 1Q9.2 1.2 9.2 2.5Q9.2 3.8 6 4L1 4Z", fill_url(body_gradient(s, 1, 1, 9, 4, rgb(0xe0a73a)), 1));
+    s.path("M1 1L6 1Q9.2 1.2 9.2 2.5Q9.2 3.8 6 4L1 4Z",
+           fill_url(body_gradient(s, 1, 1, 9, 4, rgb(0xe0a73a)), 1));
     s.path("M6 1.3Q9 1.5 9 2.5Q9 3.5 6 3.7Z", fill(rgb(0xd0703a)));
     s.path("M2 1.9L6 1.9", with_opacity(line(highlight, 0.7), 0.7));
     return s.str();
@@ -32,7 +33,10 @@ std::string brass_bullet(int) {
 
 std::string plasma_bolt(int) {
     svg s(12, 6);
-    s.ellipse(6, 3, 5.6, 2.6, fill_url(s.radial(7, 3, 6, {{0, rgb(0xffffff)}, {0.4, glow_green}, {1, glow_green.shade(0.5)}}, {1, 0.95, 0.1})));
+    s.ellipse(6, 3, 5.6, 2.6,
+              fill_url(s.radial(7, 3, 6,
+                                {{0, rgb(0xffffff)}, {0.4, glow_green}, {1, glow_green.shade(0.5)}},
+                                {1, 0.95, 0.1})));
     s.ellipse(7, 3, 3, 1.2, fill(rgb(0xf0ffe8)));
     return s.str();
 }
@@ -70,7 +74,8 @@ std::string rocket(int) {
     s.path("M1.8 5L5 4L5 6Z", fill(spark_yellow));
     s.path("M5 3L8 0.5L11 3Z", fill_ink(rgb(0xe8443a), 1));
     s.path("M5 7L8 9.5L11 7Z", fill_ink(rgb(0xe8443a), 1));
-    s.path("M5 3L19 3Q24.5 3.4 25.5 5Q24.5 6.6 19 7L5 7Z", fill_url(body_gradient(s, 5, 3, 25, 7, rgb(0xdfe4e8)), 1.2));
+    s.path("M5 3L19 3Q24.5 3.4 25.5 5Q24.5 6.6 19 7L5 7Z",
+           fill_url(body_gradient(s, 5, 3, 25, 7, rgb(0xdfe4e8)), 1.2));
     s.path("M19 3.1Q24.5 3.5 25.3 5Q24.5 6.5 19 6.9Z", fill(rgb(0xe8443a)));
     s.path("M7 4.2L18 4.2", with_opacity(line(highlight, 0.8), 0.7));
     return s.str();
@@ -82,7 +87,10 @@ void spark(svg& s, double x, double y, int frame) {
     const double r = 2.4 + (frame % 2) * 1.1;
     for (int i = 0; i < 4; ++i) {
         const double a = (i * 45.0 + frame * 22.5) * pi / 180.0;
-        s.path(pen().move(x - std::cos(a) * r, y - std::sin(a) * r).line(x + std::cos(a) * r, y + std::sin(a) * r).str(),
+        s.path(pen()
+                   .move(x - std::cos(a) * r, y - std::sin(a) * r)
+                   .line(x + std::cos(a) * r, y + std::sin(a) * r)
+                   .str(),
                line(spark_yellow, 0.9));
     }
     s.circle(x, y, 1.3, fill(rgb(0xffffff)));
@@ -91,7 +99,8 @@ void spark(svg& s, double x, double y, int frame) {
 std::string round_bomb(int theme, int frame) {
     svg s(20, 20);
     if (theme == halloween) {
-        for (double dx : {-3.5, 3.5}) s.ellipse(10 + dx, 12, 4.6, 6.4, fill_ink(pumpkin_orange.shade(0.8), 1.5));
+        for (double dx : {-3.5, 3.5})
+            s.ellipse(10 + dx, 12, 4.6, 6.4, fill_ink(pumpkin_orange.shade(0.8), 1.5));
         s.ellipse(10, 12, 5.4, 6.8, fill_url(body_gradient(s, 3, 5, 17, 19, pumpkin_orange), 1.5));
         s.polygon({{6, 11}, {8.5, 9}, {8.5, 12}}, fill(ink));
         s.polygon({{14, 11}, {11.5, 9}, {11.5, 12}}, fill(ink));
@@ -99,10 +108,14 @@ std::string round_bomb(int theme, int frame) {
     } else if (theme == alien) {
         for (int i = 0; i < 6; ++i) {
             const double a = i * 60.0 * pi / 180.0;
-            s.path(pen().move(10 + std::cos(a) * 5, 12 + std::sin(a) * 5).line(10 + std::cos(a) * 8.5, 12 + std::sin(a) * 8.5).str(),
+            s.path(pen()
+                       .move(10 + std::cos(a) * 5, 12 + std::sin(a) * 5)
+                       .line(10 + std::cos(a) * 8.5, 12 + std::sin(a) * 8.5)
+                       .str(),
                    line(ink, 2.4));
         }
-        s.circle(10, 12, 6.5, fill_url(s.radial(8, 10, 7, {{0, rgb(0xffd0f0)}, {1, rgb(0xb0308a)}}), 1.5));
+        s.circle(10, 12, 6.5,
+                 fill_url(s.radial(8, 10, 7, {{0, rgb(0xffd0f0)}, {1, rgb(0xb0308a)}}), 1.5));
         const bool lit = frame % 2 == 0;
         s.circle(10, 12, 2.6, fill(lit ? glow_green : glow_green.shade(0.5)));
         if (lit) s.circle(10, 12, 5, with_opacity(fill(glow_green), 0.35));
@@ -119,7 +132,9 @@ std::string round_bomb(int theme, int frame) {
 
 std::string drill_bomb(int theme, int frame) {
     svg s(20, 20);
-    const colour shell = theme == alien ? rgb(0x3fe0b0) : theme == halloween ? rgb(0xf4eddc) : rgb(0xd0a040);
+    const colour shell = theme == alien       ? rgb(0x3fe0b0)
+                         : theme == halloween ? rgb(0xf4eddc)
+                                              : rgb(0xd0a040);
     const colour bit = theme == alien ? rgb(0xa8b8e0) : rgb(0x9aa4ac);
     // The drill points down into the earth; its thread runs as it turns.
     s.path("M4.5 10L15.5 10L10 19.5Z", fill_url(body_gradient(s, 4, 10, 16, 20, bit), 1.5));
@@ -138,7 +153,8 @@ std::string drill_bomb(int theme, int frame) {
     s.rect(4, 1.5, 12, 9.5, fill_url(body_gradient(s, 4, 1, 16, 11, shell), 1.5), 3);
     s.path("M4 5L16 5", line(ink, 0.8));
     const bool lit = frame % 2 == 0;
-    s.circle(10, 7.8, 1.6, fill(lit ? (theme == alien ? glow_green : rgb(0xe8443a)) : rgb(0x5a2a2a)));
+    s.circle(10, 7.8, 1.6,
+             fill(lit ? (theme == alien ? glow_green : rgb(0xe8443a)) : rgb(0x5a2a2a)));
     gloss(s, 7, 3.5, 2, 0.8, 0.7, 0);
     return s.str();
 }
@@ -148,9 +164,11 @@ std::string electro_bomb(int theme, int frame) {
     const colour zap = theme == halloween ? glow_green : zap_blue;
     if (theme == halloween) {
         // A little cauldron boiling over with green lightning.
-        s.path("M3 8Q2.5 18 10 18.5Q17.5 18 17 8Z", fill_url(body_gradient(s, 3, 8, 17, 19, rgb(0x3a3e48)), 1.5));
+        s.path("M3 8Q2.5 18 10 18.5Q17.5 18 17 8Z",
+               fill_url(body_gradient(s, 3, 8, 17, 19, rgb(0x3a3e48)), 1.5));
         s.ellipse(10, 8, 7.5, 2.2, fill_ink(glow_green.shade(0.8), 1.2));
-        for (double x : {7.0, 12.0}) s.circle(x, 7.5 - (frame % 2), 1.2, fill(glow_green.shade(1.3)));
+        for (double x : {7.0, 12.0})
+            s.circle(x, 7.5 - (frame % 2), 1.2, fill(glow_green.shade(1.3)));
     } else {
         s.circle(10, 12, 6.5, fill_url(body_gradient(s, 3, 5, 17, 19, rgb(0x2a5ab0)), 1.5));
         s.rect(7, 3, 6, 4, fill_ink(rgb(0xb8c4cc), 1), 1);
@@ -159,8 +177,10 @@ std::string electro_bomb(int theme, int frame) {
     }
     // A bolt jumps between the poles, another place each frame.
     const double off = (frame % 4) * 1.5;
-    s.path(pen().move(3 + off, 13).line(6 + off, 10.5).line(8 + off, 13.5).line(11 + off, 11).str(), line(ink, 2.2));
-    s.path(pen().move(3 + off, 13).line(6 + off, 10.5).line(8 + off, 13.5).line(11 + off, 11).str(), line(zap.shade(1.4), 1.1));
+    s.path(pen().move(3 + off, 13).line(6 + off, 10.5).line(8 + off, 13.5).line(11 + off, 11).str(),
+           line(ink, 2.2));
+    s.path(pen().move(3 + off, 13).line(6 + off, 10.5).line(8 + off, 13.5).line(11 + off, 11).str(),
+           line(zap.shade(1.4), 1.1));
     return s.str();
 }
 
@@ -168,7 +188,9 @@ std::string electro_bomb(int theme, int frame) {
 std::string electro_field(int theme, int frame) {
     svg s(160, 160);
     const colour zap = theme == halloween ? glow_green : zap_blue;
-    s.circle(80, 80, 78, paint(s.radial(80, 80, 79, {{0, zap}, {0.7, zap}, {1, zap.shade(1.3)}}, {0.05, 0.16, 0.4})));
+    s.circle(80, 80, 78,
+             paint(s.radial(80, 80, 79, {{0, zap}, {0.7, zap}, {1, zap.shade(1.3)}},
+                            {0.05, 0.16, 0.4})));
     s.circle(80, 80, 77.5, with_opacity(line(zap.shade(1.4), 2.5), 0.65));
     s.circle(80, 80, 60, with_opacity(line(zap, 1.2), 0.25));
     for (int i = 0; i < 6; ++i) {
@@ -178,7 +200,10 @@ std::string electro_field(int theme, int frame) {
             const double a = a0 + k * 0.09;
             const double r = 70 + ((i + k + frame) % 2 ? 7 : -3);
             const double x = 80 + std::cos(a) * r, y = 80 + std::sin(a) * r;
-            if (k == 0) p.move(x, y); else p.line(x, y);
+            if (k == 0)
+                p.move(x, y);
+            else
+                p.line(x, y);
         }
         s.path(p, with_opacity(line(zap.shade(1.6), 1.6), 0.85));
     }
@@ -201,13 +226,19 @@ std::string boulder(int theme, int frame) {
         // Crystal clusters.
         const colour c = frame % 2 ? rgb(0x7cff4f) : rgb(0xff5fd2);
         s.ellipse(20, 26, 17, 5, fill_ink(p.stone_dark, 1.5));
-        constexpr std::array<std::array<double, 3>, 4> shards = {{{-9, 14, -18}, {0, 22, 0}, {8, 16, 20}, {-3, 12, -40}}};
+        constexpr std::array<std::array<double, 3>, 4> shards = {
+            {{-9, 14, -18}, {0, 22, 0}, {8, 16, 20}, {-3, 12, -40}}};
         for (const auto& sh : shards) {
             const double x = 20 + sh[0], h = sh[1] - (frame % 3) * 2;
             s.begin_group("rotate(" + num(sh[2] * 0.6) + " " + num(x) + " 26)");
-            s.polygon({{x - 4, 26}, {x - 3.5, 26 - h * 0.7}, {x, 26 - h}, {x + 3.5, 26 - h * 0.7}, {x + 4, 26}},
+            s.polygon({{x - 4, 26},
+                       {x - 3.5, 26 - h * 0.7},
+                       {x, 26 - h},
+                       {x + 3.5, 26 - h * 0.7},
+                       {x + 4, 26}},
                       fill_url(body_gradient(s, x - 4, 26 - h, x + 4, 26, c), 1.5));
-            s.path(pen().move(x, 26 - h).line(x, 25).str(), with_opacity(line(highlight, 0.8), 0.5));
+            s.path(pen().move(x, 26 - h).line(x, 25).str(),
+                   with_opacity(line(highlight, 0.8), 0.5));
             s.end_group();
         }
         return s.str();
@@ -242,8 +273,10 @@ std::string boulder(int theme, int frame) {
 
 std::string quorble_ball(int frame) {
     svg s(32, 32);
-    constexpr std::array<colour, 4> main = {rgb(0xe8443a), rgb(0x3a8ee8), rgb(0xffc93c), rgb(0x4cc34a)};
-    constexpr std::array<colour, 4> band = {rgb(0xffc93c), rgb(0xf4f6fa), rgb(0xe8443a), rgb(0xf4f6fa)};
+    constexpr std::array<colour, 4> main = {rgb(0xe8443a), rgb(0x3a8ee8), rgb(0xffc93c),
+                                            rgb(0x4cc34a)};
+    constexpr std::array<colour, 4> band = {rgb(0xffc93c), rgb(0xf4f6fa), rgb(0xe8443a),
+                                            rgb(0xf4f6fa)};
     const auto f = static_cast<std::size_t>(frame % 4);
     s.circle(16, 16, 14, fill_url(body_gradient(s, 2, 2, 30, 30, main[f]), bold));
     pen b;

@@ -25,8 +25,8 @@ void legs(svg& s, const pose& p, const legs_look& look) {
         double hip_x, foot, lift;
         double tone;
     };
-    const std::array<one, 2> both = {{{14.5, p.back_foot, p.back_lift, 0.8},
-                                      {17.5, p.front_foot, p.front_lift, 1.0}}};
+    const std::array<one, 2> both = {
+        {{14.5, p.back_foot, p.back_lift, 0.8}, {17.5, p.front_foot, p.front_lift, 1.0}}};
     for (const one& l : both) {
         const double fx = 16 + l.foot, fy = 40.5 - l.lift;
         const double kx = (l.hip_x + fx) / 2 + 0.8, ky = (hip_y + fy) / 2;
@@ -64,7 +64,10 @@ void swing_arm(svg& s, const pose& p, colour sleeve, colour hand, bool back) {
 
 void head(svg& s, const pose& p, colour skin, double r) {
     const double cx = 16.5, cy = 10.5 + p.bob;
-    s.path(pen().move(cx + r - 0.8, cy - 0.5).quad(cx + r + 2.2, cy + 1.2, cx + r - 0.5, cy + 2.6).str(),
+    s.path(pen()
+               .move(cx + r - 0.8, cy - 0.5)
+               .quad(cx + r + 2.2, cy + 1.2, cx + r - 0.5, cy + 2.6)
+               .str(),
            fill_ink(skin, 1.1));  // nose
     s.circle(cx, cy, r, fill_url(body_gradient(s, cx - r, cy - r, cx + r, cy + r, skin), thin));
     s.ellipse(cx - 2.4, cy - 3, 2.2, 1.2, with_opacity(fill(highlight), 0.5));

@@ -20,8 +20,8 @@ void mountains(svg& s, double w, double base, double bottom, const std::vector<p
                colour c, double outline = heavy, colour cap = rgb(0xf6fbff), bool caps = true);
 
 // Rolling hills filled to `bottom` with a gradient from `c` lighter on top.
-void hills(svg& s, double w, double base, double bottom, const std::vector<wave>& waves,
-           colour c, double outline = heavy);
+void hills(svg& s, double w, double base, double bottom, const std::vector<wave>& waves, colour c,
+           double outline = heavy);
 
 // Pieces stand with their foot at (x, y).
 void round_tree(svg& s, double x, double y, double size, colour leaves, bool burnt);

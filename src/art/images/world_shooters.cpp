@@ -46,7 +46,10 @@ void skull_head(svg& s, const pose& p) {
 void police_cap(svg& s, const pose& p, colour c) {
     const double b = p.bob;
     pen crown;
-    crown.move(10, 7.5 + b).quad(9.5, 1.5 + b, 16, 1.5 + b).quad(23, 1.5 + b, 22.5, 7.5 + b).close();
+    crown.move(10, 7.5 + b)
+        .quad(9.5, 1.5 + b, 16, 1.5 + b)
+        .quad(23, 1.5 + b, 22.5, 7.5 + b)
+        .close();
     s.path(crown, fill_ink(c, thin));
     s.path(pen().move(15, 7 + b).quad(21, 6.5 + b, 25, 8.8 + b).line(16, 8.8 + b).close().str(),
            fill_ink(rgb(0x1e1e26), 1.1));
@@ -74,8 +77,16 @@ std::string policeman(int theme, int frame) {
             s.path(pen().move(13, y + b).quad(16, y - 1 + b, 19, y + b).str(), line(bone, 1.1));
         skull_head(s, p);
     } else {
-        s.polygon({{18.6, 20.6 + b}, {19.4, 22.2 + b}, {21, 22.3 + b}, {19.7, 23.3 + b}, {20.2, 24.8 + b},
-                   {18.6, 23.9 + b}, {17, 24.8 + b}, {17.5, 23.3 + b}, {16.2, 22.3 + b}, {17.8, 22.2 + b}},
+        s.polygon({{18.6, 20.6 + b},
+                   {19.4, 22.2 + b},
+                   {21, 22.3 + b},
+                   {19.7, 23.3 + b},
+                   {20.2, 24.8 + b},
+                   {18.6, 23.9 + b},
+                   {17, 24.8 + b},
+                   {17.5, 23.3 + b},
+                   {16.2, 22.3 + b},
+                   {17.8, 22.2 + b}},
                   fill_ink(gold, 0.6));
         if (theme == alien) {
             alien_head(s, p);
@@ -95,7 +106,12 @@ std::string policeman(int theme, int frame) {
 
 void straw_hat(svg& s, const pose& p, colour c, double brim = 11) {
     const double b = p.bob;
-    s.path(pen().move(11, 6 + b).quad(11, 0 + b, 16.5, 0.2 + b).quad(22, 0.4 + b, 22, 6 + b).close().str(),
+    s.path(pen()
+               .move(11, 6 + b)
+               .quad(11, 0 + b, 16.5, 0.2 + b)
+               .quad(22, 0.4 + b, 22, 6 + b)
+               .close()
+               .str(),
            fill_ink(c, thin));
     s.ellipse(16.5, 6 + b, brim, 2.2, fill_url(body_gradient(s, 5, 4, 28, 8, c), thin));
     s.path(pen().move(11.2, 4.5 + b).line(21.8, 4.5 + b).str(), line(rgb(0xd04030), 1.4));
@@ -111,7 +127,8 @@ std::string farmer(int theme, int frame) {
     if (theme == desert) shirt = rgb(0xf0e6d0), skin = skin_dark;
     if (theme == arctic) shirt = rgb(0x2a7ad0), denim = rgb(0x3a4a6a), skin = skin_mid;
     rig::swing_arm(s, p, shirt, skin, true);
-    rig::legs(s, p, {denim, theme == desert ? rgb(0x8a5a30) : rgb(0x6a4026), theme == desert, skin});
+    rig::legs(s, p,
+              {denim, theme == desert ? rgb(0x8a5a30) : rgb(0x6a4026), theme == desert, skin});
     if (theme == desert) {
         rig::torso(s, p, shirt, 3, 38);
         s.path(pen().move(11, 26 + b).line(21.5, 26 + b).str(), line(rgb(0x2e9a8a), 2));
@@ -122,11 +139,27 @@ std::string farmer(int theme, int frame) {
     } else {
         rig::torso(s, p, shirt);
         // Plaid lines, then the bib and straps of the overalls.
-        seam(s, pen().move(13, 18 + b).line(13, 29 + b).move(19, 18 + b).line(19, 29 + b).move(11, 22 + b).line(21.5, 22 + b).str(), 0.8, 0.35);
-        s.path(pen().move(12, 23 + b).line(20.5, 23 + b).line(21.5, 30.5 + b).line(11, 30.5 + b).close().str(),
+        seam(s,
+             pen()
+                 .move(13, 18 + b)
+                 .line(13, 29 + b)
+                 .move(19, 18 + b)
+                 .line(19, 29 + b)
+                 .move(11, 22 + b)
+                 .line(21.5, 22 + b)
+                 .str(),
+             0.8, 0.35);
+        s.path(pen()
+                   .move(12, 23 + b)
+                   .line(20.5, 23 + b)
+                   .line(21.5, 30.5 + b)
+                   .line(11, 30.5 + b)
+                   .close()
+                   .str(),
                fill_ink(denim, thin));
-        s.path(pen().move(12.5, 23 + b).line(13, 18.2 + b).move(20, 23 + b).line(19.5, 18.2 + b).str(),
-               line(denim.shade(0.8), 1.6));
+        s.path(
+            pen().move(12.5, 23 + b).line(13, 18.2 + b).move(20, 23 + b).line(19.5, 18.2 + b).str(),
+            line(denim.shade(0.8), 1.6));
         s.circle(13, 23.8 + b, 0.8, fill(gold));
         s.circle(19.8, 23.8 + b, 0.8, fill(gold));
         if (theme == halloween) {
@@ -137,8 +170,10 @@ std::string farmer(int theme, int frame) {
     }
     if (theme == halloween) {
         // The scarecrow's pumpkin head.
-        for (double dx : {-3.5, 3.5}) s.ellipse(16.5 + dx, 11 + b, 4.5, 6, fill_ink(pumpkin_orange.shade(0.8), thin));
-        s.ellipse(16.5, 11 + b, 5, 6.3, fill_url(body_gradient(s, 10, 4, 23, 18, pumpkin_orange), thin));
+        for (double dx : {-3.5, 3.5})
+            s.ellipse(16.5 + dx, 11 + b, 4.5, 6, fill_ink(pumpkin_orange.shade(0.8), thin));
+        s.ellipse(16.5, 11 + b, 5, 6.3,
+                  fill_url(body_gradient(s, 10, 4, 23, 18, pumpkin_orange), thin));
         s.polygon({{17.5, 9 + b}, {20.5, 7.5 + b}, {20.5, 11 + b}}, fill(candle));
         s.path(pen().move(14, 14 + b).quad(18, 17 + b, 22, 13.5 + b).str(), line(candle, 1.4));
         straw_hat(s, p, rgb(0x8a6a3a), 9);
@@ -151,24 +186,47 @@ std::string farmer(int theme, int frame) {
         rig::eye(s, p);
         if (theme != arctic) {
             // A bushy beard.
-            s.path(pen().move(12, 12 + b).quad(13, 18.5 + b, 18, 18.2 + b).quad(22.5, 17.5 + b, 22.5, 13.5 + b).quad(18, 15.5 + b, 12, 12 + b).close().str(),
+            s.path(pen()
+                       .move(12, 12 + b)
+                       .quad(13, 18.5 + b, 18, 18.2 + b)
+                       .quad(22.5, 17.5 + b, 22.5, 13.5 + b)
+                       .quad(18, 15.5 + b, 12, 12 + b)
+                       .close()
+                       .str(),
                    fill_ink(theme == desert ? rgb(0x2a2422) : rgb(0xa86a3a), 1.1));
         } else {
             s.ellipse(20.5, 13 + b, 1.4, 1, with_opacity(fill(rgb(0xff6f61)), 0.7));
-            s.path(pen().move(18.6, 14.6 + b).quad(19.8, 15.3 + b, 21, 14.6 + b).str(), line(ink, 0.8));
+            s.path(pen().move(18.6, 14.6 + b).quad(19.8, 15.3 + b, 21, 14.6 + b).str(),
+                   line(ink, 0.8));
         }
     }
     if (theme == arctic) {
         // Fur hat with ear flaps.
         const colour f = rgb(0x8a5a3a);
-        s.path(pen().move(9.5, 9 + b).quad(9, 1 + b, 16.5, 1 + b).quad(24, 1 + b, 23.5, 8 + b).close().str(),
+        s.path(pen()
+                   .move(9.5, 9 + b)
+                   .quad(9, 1 + b, 16.5, 1 + b)
+                   .quad(24, 1 + b, 23.5, 8 + b)
+                   .close()
+                   .str(),
                fill_ink(f, thin));
         s.rect(9, 6.5 + b, 15, 3.5, fill_ink(f.shade(1.3), thin), 1.7);
-        s.path(pen().move(10, 9 + b).line(9.5, 15 + b).quad(11.5, 16 + b, 12.5, 14.5 + b).line(12.5, 9.5 + b).close().str(),
+        s.path(pen()
+                   .move(10, 9 + b)
+                   .line(9.5, 15 + b)
+                   .quad(11.5, 16 + b, 12.5, 14.5 + b)
+                   .line(12.5, 9.5 + b)
+                   .close()
+                   .str(),
                fill_ink(f.shade(1.3), 1.1));
     } else if (theme == desert) {
         // Wide conical sun hat.
-        s.path(pen().move(3, 7 + b).quad(16, -5 + b, 30, 7 + b).quad(16.5, 9 + b, 3, 7 + b).close().str(),
+        s.path(pen()
+                   .move(3, 7 + b)
+                   .quad(16, -5 + b, 30, 7 + b)
+                   .quad(16.5, 9 + b, 3, 7 + b)
+                   .close()
+                   .str(),
                fill_url(body_gradient(s, 3, 0, 30, 9, straw), thin));
         seam(s, pen().move(10, 4.5 + b).line(16.5, 1 + b).line(23, 4.5 + b).str(), 0.8, 0.5);
     } else {
@@ -193,9 +251,16 @@ std::string trooper(int theme, int frame) {
         s.circle((x + fx) / 2 + 0.8, 35 + b * 0.5, 1.9, fill_ink(vest, 0.8));  // knee pads
     }
     rig::torso(s, p, suit);
-    s.path(pen().move(10.5, 20 + b).quad(16, 17.5 + b, 22, 20 + b).line(22.5, 29 + b).line(10, 29 + b).close().str(),
+    s.path(pen()
+               .move(10.5, 20 + b)
+               .quad(16, 17.5 + b, 22, 20 + b)
+               .line(22.5, 29 + b)
+               .line(10, 29 + b)
+               .close()
+               .str(),
            fill_url(body_gradient(s, 10, 18, 22, 29, vest), thin));
-    for (double x : {12.5, 16.5}) s.rect(x, 24 + b, 3, 4, fill_ink(vest.shade(0.75), 0.8), 0.8);
+    for (double x : {12.5, 16.5})
+        s.rect(x, 24 + b, 3, 4, fill_ink(vest.shade(0.75), 0.8), 0.8);
     s.path(pen().move(10, 29 + b).line(22.5, 29 + b).str(), line(rgb(0x1a1a1e), 2));
     if (theme == alien) {
         alien_head(s, p);
@@ -216,11 +281,16 @@ std::string trooper(int theme, int frame) {
     }
     // Helmet with goggles.
     pen helm;
-    helm.move(8.5, 11 + b).quad(8, 1 + b, 16.5, 1 + b).quad(25, 1 + b, 24, 9 + b).line(8.5, 9.5 + b).close();
+    helm.move(8.5, 11 + b)
+        .quad(8, 1 + b, 16.5, 1 + b)
+        .quad(25, 1 + b, 24, 9 + b)
+        .line(8.5, 9.5 + b)
+        .close();
     s.path(helm, fill_url(body_gradient(s, 8, 1, 25, 11, suit.shade(1.35)), thin));
     if (theme == halloween) {
         for (double x : {12.0, 16.5, 21.0})
-            s.polygon({{x - 1.5, 2.5 + b}, {x, -0.5 + b}, {x + 1.5, 2.5 + b}}, fill_ink(bone.shade(0.85), 0.8));
+            s.polygon({{x - 1.5, 2.5 + b}, {x, -0.5 + b}, {x + 1.5, 2.5 + b}},
+                      fill_ink(bone.shade(0.85), 0.8));
     } else {
         s.rect(14.5, 8 + b, 10, 3.6, fill_ink(rgb(0x1a1a1e), 1), 1.5);
         s.rect(18, 8.7 + b, 6, 2.2, fill(visor), 1.1);
@@ -238,7 +308,9 @@ void sleeve(svg& s, colour c, double to = 20) {
     s.path(pen().move(7, 6).line(to - 2, 6).str(), with_opacity(line(highlight, 1), 0.35));
 }
 
-void hand(svg& s, double x, colour skin) { s.circle(x, 7.5, 2.4, fill_ink(skin, 1.1)); }
+void hand(svg& s, double x, colour skin) {
+    s.circle(x, 7.5, 2.4, fill_ink(skin, 1.1));
+}
 
 std::string pistol_arm(int theme) {
     svg s(36, 14);
@@ -289,7 +361,8 @@ std::string rifle_arm(int theme) {
     s.rect(30, 5.2, 5.5, 2.6, fill_ink(gun.shade(0.8), 1), 0.8);
     s.rect(23, 5, 6, 1.6, fill(glow), 0.8);
     if (theme == alien) {
-        for (double x : {25.0, 28.0}) s.rect(x, 3, 1.5, 7.2, fill_ink(glow, 0.6), 0.5);
+        for (double x : {25.0, 28.0})
+            s.rect(x, 3, 1.5, 7.2, fill_ink(glow, 0.6), 0.5);
     }
     hand(s, 19, theme == alien ? alien_skin : rgb(0x1a1a1e).shade(1.6));
     return s.str();
@@ -303,7 +376,11 @@ struct shooter_row {
 };
 
 constexpr std::array<shooter_row, 3> shooters = {{
-    {"person2sprite", "person2hand", policeman, pistol_arm, {true, true, true, false, false, false}},
+    {"person2sprite",
+     "person2hand",
+     policeman,
+     pistol_arm,
+     {true, true, true, false, false, false}},
     {"person3sprite", "person3hand", farmer, shotgun_arm, {true, true, true, true, false, true}},
     {"person4sprite", "person4hand", trooper, rifle_arm, {true, true, true, false, false, false}},
 }};

@@ -18,7 +18,9 @@ constexpr colour glow_green = rgb(0x7cff4f);
 constexpr colour pumpkin_orange = rgb(0xff7a1a);
 constexpr colour candle = rgb(0xffe066);
 
-colour worn(colour c, bool wreck) { return wreck ? c.mix(soot, 0.5) : c; }
+colour worn(colour c, bool wreck) {
+    return wreck ? c.mix(soot, 0.5) : c;
+}
 
 struct tank_look {
     colour hull, trim, wheel;
@@ -37,14 +39,17 @@ void track(svg& s, double x0, double x1, double top, double bottom, int frame, c
     s.rect(x0, top, x1 - x0, bottom - top, fill_ink(tread, bold), r);
     const double step = 6, shift = (frame % 4) * step / 4;
     for (double x = x0 + r * 0.6 + shift; x < x1 - r * 0.6; x += step) {
-        s.rect(x, bottom - 3, 2.6, 2.2, fill(glowing && !wreck ? glow_green : tread.shade(1.6)), 0.6);
+        s.rect(x, bottom - 3, 2.6, 2.2, fill(glowing && !wreck ? glow_green : tread.shade(1.6)),
+               0.6);
         s.rect(x, top + 0.8, 2.6, 2, fill(tread.shade(1.4)), 0.6);
     }
     const int n = 5;
     for (int i = 0; i < n; ++i) {
         const double cx = x0 + r + (x1 - x0 - 2 * r) * i / (n - 1);
         const double rr = (i == 0 || i == n - 1) ? r * 0.72 : r * 0.62;
-        s.circle(cx, top + r, rr, fill_url(body_gradient(s, cx - rr, top, cx + rr, bottom, worn(wheel_c, wreck)), 1.5));
+        s.circle(
+            cx, top + r, rr,
+            fill_url(body_gradient(s, cx - rr, top, cx + rr, bottom, worn(wheel_c, wreck)), 1.5));
         s.circle(cx, top + r, rr * 0.35, fill(worn(wheel_c, wreck).shade(0.6)));
         if (glowing && !wreck) s.circle(cx, top + r, rr * 0.25, fill(glow_green));
     }
@@ -93,8 +98,16 @@ std::string tank_hull(int theme, int frame, bool wreck) {
         shaded_path(s, t, 34, 5, 70, 22, hull);
         s.rect(56, 7, 9, 4, fill_ink(hull.shade(0.75), 1.2), 1.5);  // hatch
         s.circle(45, 14, 3.2, fill_ink(c.trim, 1.2));
-        s.polygon({{45, 11.6}, {45.8, 13.3}, {47.6, 13.4}, {46.2, 14.6}, {46.7, 16.4}, {45, 15.4},
-                   {43.3, 16.4}, {43.8, 14.6}, {42.4, 13.4}, {44.2, 13.3}},
+        s.polygon({{45, 11.6},
+                   {45.8, 13.3},
+                   {47.6, 13.4},
+                   {46.2, 14.6},
+                   {46.7, 16.4},
+                   {45, 15.4},
+                   {43.3, 16.4},
+                   {43.8, 14.6},
+                   {42.4, 13.4},
+                   {44.2, 13.3}},
                   fill(wreck ? soot : rgb(0xfff4d6)));
         if (!wreck) gloss(s, 43, 8, 6, 1.8, 0.55, -15);
     }
@@ -157,7 +170,11 @@ void leg(svg& s, double hip_x, double hip_y, double foot_x, double knee_dx, colo
     shaded_path(s, shin, knee_x - 6, knee_y, foot_x + 6, foot_y, armour);
     s.circle(knee_x, knee_y, 5, fill_ink(joint.shade(1.2), 1.5));
     pen foot;
-    foot.move(foot_x - 9, 95).line(foot_x - 7, 89).line(foot_x + 8, 89).quad(foot_x + 13, 90, foot_x + 13, 95).close();
+    foot.move(foot_x - 9, 95)
+        .line(foot_x - 7, 89)
+        .line(foot_x + 8, 89)
+        .quad(foot_x + 13, 90, foot_x + 13, 95)
+        .close();
     shaded_path(s, foot, foot_x - 9, 89, foot_x + 13, 95, joint.shade(1.3));
 }
 
@@ -198,12 +215,15 @@ std::string robot_body(int theme, int frame, bool wreck) {
     shaded_path(s, torso, 14, 21, 52, 56, c.armour);
     seam(s, "M20 40L46 40M33 22L33 40");
     s.rect(20, 44, 8, 7, fill_ink(c.visor.shade(0.7), 1), 1.5);
-    for (double y : {46.0, 49.0}) s.path("M37 " + num(y) + "L45 " + num(y), line(c.joint, 1.4));
+    for (double y : {46.0, 49.0})
+        s.path("M37 " + num(y) + "L45 " + num(y), line(c.joint, 1.4));
     if (theme == halloween) {
         // A jack-o'-lantern for a head, bolts on the neck.
         s.rect(28, 16, 10, 6, fill_ink(c.joint, 1.5), 1);
-        for (double x : {25.0, 41.0}) s.rect(x, 17, 3, 3, fill_ink(rgb(0xb0b8c0), 1), 0.5);
-        for (double dx : {-7.0, 7.0}) s.ellipse(33 + dx, 10, 6.5, 7.5, fill_ink(darker(pumpkin_orange), 1.5));
+        for (double x : {25.0, 41.0})
+            s.rect(x, 17, 3, 3, fill_ink(rgb(0xb0b8c0), 1), 0.5);
+        for (double dx : {-7.0, 7.0})
+            s.ellipse(33 + dx, 10, 6.5, 7.5, fill_ink(darker(pumpkin_orange), 1.5));
         s.ellipse(33, 9.5, 8, 8.5, fill_url(body_gradient(s, 24, 1, 42, 18, pumpkin_orange), bold));
         s.rect(32, 0.5, 2.5, 3, fill_ink(rgb(0x4a7a2a), 1), 1);
         s.polygon({{27, 8}, {30.5, 5.5}, {31, 10}}, fill(candle));

@@ -67,7 +67,8 @@ void tutorial_scene::paint(game& g, const engine::entity& painter) {
                  v.erdheight);
     }
     draw_ground_strip(g);
-    if (effects) draw_background_tiled_horizontal(g, v.parallexstone, stone_offset, g.room_height());
+    if (effects)
+        draw_background_tiled_horizontal(g, v.parallexstone, stone_offset, g.room_height());
     for (const auto& e : g.all())
         if (e.get() != &painter && e->active() && e->visible && e->sprite_index >= 0 &&
             e->sprite_index != stone)
@@ -101,9 +102,9 @@ void firsttut::create() {
     image_index = 0;
     const auto& v = gm.view();
     // At the view's middle, its bottom edge on the view's bottom edge.
-    const double below = sprite_index >= 0 ? gm.images()[sprite_index].height -
-                                                 gm.images()[sprite_index].origin_y
-                                           : 0;
+    const double below = sprite_index >= 0
+                             ? gm.images()[sprite_index].height - gm.images()[sprite_index].origin_y
+                             : 0;
     x = v.x + v.w / 2;
     y = v.y + v.h - below;
     picture.paint(gm, *this);

@@ -21,9 +21,9 @@ struct tutorial_figure {
 };
 
 struct tutorial_page {
-    std::string_view heading, heading_desktop;  // empty desktop: the same
+    std::string_view heading, heading_desktop;                // empty desktop: the same
     std::array<tutorial_figure, 2> picture, picture_desktop;  // empty desktop: the same
-    std::string_view value;  // the value line of the world's pages
+    std::string_view value;                                   // the value line of the world's pages
     std::string_view text, text_desktop;
 };
 

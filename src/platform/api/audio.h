@@ -13,7 +13,7 @@ struct pcm_sound {
 };
 
 class audio_device {
-public:
+  public:
     virtual ~audio_device() = default;
     virtual int add_sound(const pcm_sound& sound) = 0;  // handle
     virtual void play(int sound, bool loop) = 0;

@@ -34,7 +34,7 @@ struct view_transform {
 };
 
 class renderer {
-public:
+  public:
     virtual ~renderer() = default;
 
     // Size of the output in pixels (the window's drawable area, or the offscreen target).

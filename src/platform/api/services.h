@@ -8,10 +8,12 @@ namespace platform {
 
 enum class platform_class { desktop, android, ios };
 
-inline bool is_mobile(platform_class p) { return p != platform_class::desktop; }
+inline bool is_mobile(platform_class p) {
+    return p != platform_class::desktop;
+}
 
 class game_service {
-public:
+  public:
     virtual ~game_service() = default;
     virtual void login() = 0;
     virtual void logout() = 0;
@@ -24,13 +26,13 @@ public:
 };
 
 struct reward_report {
-    std::string type;      // "reward" when the video was watched to the end
+    std::string type;  // "reward" when the video was watched to the end
     std::string currency;
     double amount = 0;
 };
 
 class reward_video {
-public:
+  public:
     virtual ~reward_video() = default;
     virtual void init(const std::string& app_id, const std::string& zone_id) = 0;
     virtual bool available() const = 0;
@@ -40,14 +42,14 @@ public:
 };
 
 class analytics {
-public:
+  public:
     virtual ~analytics() = default;
     virtual void init(const std::string& tracking_id) = 0;
     virtual void event(const std::string& category, const std::string& action) = 0;
 };
 
 class social_network {
-public:
+  public:
     virtual ~social_network() = default;
     virtual void init() = 0;
     virtual bool logged_in() const = 0;
@@ -55,7 +57,7 @@ public:
 };
 
 class system_links {
-public:
+  public:
     virtual ~system_links() = default;
     virtual void open_url(const std::string& address) = 0;
     virtual void share_png(const std::string& path, const std::string& text) = 0;

@@ -7,7 +7,7 @@ namespace platform {
 // The application's own folder of files. Writes are atomic: a file is either the old one or
 // the complete new one.
 class storage {
-public:
+  public:
     virtual ~storage() = default;
     virtual std::string folder() const = 0;
     virtual std::optional<std::string> read(const std::string& name) const = 0;

@@ -29,9 +29,9 @@ enum class event_kind {
 // Key codes are the game's (37 left, 38 up, 39 right, 32 space, 88 X, 16 shift, 13 enter...).
 struct input_event {
     event_kind kind{};
-    int key = 0;         // key events
-    int touch = 0;       // touch events: 0..4
-    double x = 0, y = 0; // pixels of the output, or tilt about x and y
+    int key = 0;          // key events
+    int touch = 0;        // touch events: 0..4
+    double x = 0, y = 0;  // pixels of the output, or tilt about x and y
 };
 
 struct display_size {
@@ -39,7 +39,7 @@ struct display_size {
 };
 
 class window {
-public:
+  public:
     virtual ~window() = default;
     virtual void poll(std::vector<input_event>& out) = 0;
     virtual display_size display() const = 0;      // the whole screen
@@ -48,9 +48,9 @@ public:
     virtual void set_fullscreen(bool on) = 0;
     virtual void set_system_cursor(bool visible) = 0;
     virtual void keep_awake() = 0;
-    virtual double seconds() const = 0;              // monotonic
-    virtual void sleep_until(double seconds) = 0;    // pacing of the frame loop
-    virtual int day_of_month() const = 0;            // local clock
+    virtual double seconds() const = 0;            // monotonic
+    virtual void sleep_until(double seconds) = 0;  // pacing of the frame loop
+    virtual int day_of_month() const = 0;          // local clock
 };
 
 }  // namespace platform
