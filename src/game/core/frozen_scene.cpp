@@ -5,22 +5,17 @@
 
 namespace borvash {
 
-namespace {
-
 void draw_as_is(game& g, const engine::entity& e) {
     g.draw().sprite_ext(e.sprite_index, e.image_index, e.x, e.y, e.image_xscale, e.image_yscale,
                         e.image_angle, e.image_blend, e.image_alpha);
 }
 
-// The room's background layer as the play room placed it, copied every 800 units.
 void background_row(game& g, int layer, double dy) {
     const auto& b = g.backgrounds()[static_cast<std::size_t>(layer)];
     if (!b.visible || b.image < 0) return;
     for (double x = 0; x < g.room_width(); x += 800)
         g.draw().sprite(b.image, 0, x, b.y + dy);
 }
-
-}  // namespace
 
 frozen_scene::~frozen_scene() {
     // The room may end with the overlay still up; the picture must not outlive it.

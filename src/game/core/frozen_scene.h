@@ -6,6 +6,11 @@
 
 namespace borvash {
 
+// Pieces of a still picture of the field, shared by the overlays that paint one.
+void draw_as_is(game& g, const engine::entity& e);
+// The room's background layer as the play room placed it, copied every 800 units.
+void background_row(game& g, int layer, double dy);
+
 class frozen_scene {
   public:
     frozen_scene() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/numbers.h"
 #include "game/core/backdrop.h"
+#include "game/core/frozen_scene.h"
 #include "game/run/run_depth.h"
 #include "game/screens/tutorial.h"
 #include "game/world/powerups.h"
@@ -15,18 +16,6 @@ constexpr double back_divisor = 1.2, back_offset = 850;
 constexpr double front_divisor = 1.3, front_offset = 1050;
 constexpr double stone_offset = 432;
 constexpr double pages_dy = 224;
-
-void draw_as_is(game& g, const engine::entity& e) {
-    g.draw().sprite_ext(e.sprite_index, e.image_index, e.x, e.y, e.image_xscale, e.image_yscale,
-                        e.image_angle, e.image_blend, e.image_alpha);
-}
-
-void background_row(game& g, int layer, double dy) {
-    const auto& b = g.backgrounds()[static_cast<std::size_t>(layer)];
-    if (!b.visible || b.image < 0) return;
-    for (double x = 0; x < g.room_width(); x += 800)
-        g.draw().sprite(b.image, 0, x, b.y + dy);
-}
 
 }  // namespace
 
