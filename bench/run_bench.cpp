@@ -3,7 +3,8 @@
 // 720 x 480. The renderer is wrapped in a stopwatch: the span from the frame's first drawing
 // call to its present, plus any drawing into pictures during the logic, is the drawing; the
 // rest of the frame is the logic. Counters give milliseconds and shares of the 16.7 ms frame.
-// BORVASH_BENCH_PROFILE=1 prints where the drawing time went, by image and by call.
+// BORVASH_BENCH_PROFILE=1 prints where the drawing time went, by image and by call;
+// BORVASH_BENCH_SHOT=prefix keeps each size's last frame as prefix-N.png, to compare the look.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,6 +62,7 @@ class timed_renderer final : public platform::renderer {
 
     int output_width() const override { return r_->output_width(); }
     int output_height() const override { return r_->output_height(); }
+    bool software() const override { return r_->software(); }
     void begin_frame(platform::rgb c) override {
         in_frame_ = true;
         frame_start_ = clock_type::now();
@@ -297,6 +299,10 @@ void heavy_run(benchmark::State& state) {
     const auto* gen = scene.g->first<borvash::generator>();
     state.counters["wave"] = gen ? gen->welle : 0;
     if (scene.gfx->profiling) scene.print_profile(frames);
+    if (const char* shot = std::getenv("BORVASH_BENCH_SHOT"); shot && *shot) {
+        const std::string path = std::string(shot) + "-" + std::to_string(n) + ".png";
+        if (!scene.gfx->screenshot_png(path)) std::fprintf(stderr, "no shot %s\n", path.c_str());
+    }
 }
 BENCHMARK(heavy_run)
     ->Arg(100)

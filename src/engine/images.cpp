@@ -1,5 +1,6 @@
 #include "engine/images.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/api/render.h"
@@ -41,7 +42,9 @@ void image_bank::load_into(platform::renderer& r, double pixel_scale,
         if (!img.svg || static_cast<int>(img.textures.size()) == img.frames) continue;
         if (which && !which(img)) continue;
         img.textures.assign(static_cast<std::size_t>(img.frames), -1);
-        const double scale = img.pixel_scale > 0 ? img.pixel_scale : pixel_scale;
+        // An image's own scale may only ask for fewer pixels than the bank's.
+        const double scale =
+            img.pixel_scale > 0 ? std::min(img.pixel_scale, pixel_scale) : pixel_scale;
         const int pw = std::max(1, static_cast<int>(std::lround(img.width * scale)));
         const int ph = std::max(1, static_cast<int>(std::lround(img.height * scale)));
         for (int f = 0; f < img.frames; ++f) {

@@ -32,7 +32,7 @@ struct image {
     std::vector<int> textures;  // one per frame once loaded into a renderer
     // Pictures of one group are rasterised together, when first needed ("" : at start-up).
     std::string group;
-    double pixel_scale = 0;  // pixels per unit; 0 takes the bank's default
+    double pixel_scale = 0;  // pixels per unit, at most the bank's; 0 takes the bank's
 };
 
 class image_bank {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <SDL2/SDL_ttf.h>
 
 #include "platform/sdl/sdl_renderer.h"
@@ -49,6 +51,10 @@ lit_box lit_pixels(SDL_Surface* s) {
             b.bottom = std::max(b.bottom, y);
         }
     return b;
+}
+
+surface_ptr frame_of(sdl_renderer& r) {
+    return r.read_output();
 }
 
 class offscreen : public ::testing::Test {
@@ -418,6 +424,177 @@ TEST_F(text, colour_and_rotation) {
         }
     EXPECT_GT(reddish, 50);
     EXPECT_EQ(other, 0);
+}
+
+// The software renderer's own ways of drawing turned sprites, cut boxes and opaque fills must
+// draw what SDL's calls draw: the same scene goes through both and the frames are compared.
+class shortcuts : public ::testing::Test {
+  protected:
+    struct frame_diff {
+        double mean = 0;  // largest channel difference, averaged over the frame
+        int far_off = 0;  // pixels more than a quarter of the range apart
+    };
+    using scene = std::function<void(sdl_renderer&, const std::vector<int>&)>;
+
+    static std::vector<int> load(sdl_renderer& r) {
+        // Solid halves, a half-clear corner and a fully clear one: alpha and orientation show.
+        const std::string art = test_support::svg_open(40, 24) +
+                                "<rect x='0' y='0' width='20' height='24' fill='#ff2020'/>"
+                                "<rect x='20' y='0' width='20' height='12' fill='#20ff20'/>"
+                                "<rect x='20' y='12' width='10' height='12' fill='#2020ff' "
+                                "fill-opacity='0.5'/></svg>";
+        return r.load_vector_images({{art, 40, 24}, {art, 80, 48}});
+    }
+
+    static surface_ptr draw(bool quick, const scene& f) {
+        auto r = sdl_renderer::offscreen(160, 120);
+        if (!r) return nullptr;
+        r->set_shortcuts(quick);
+        const std::vector<int> tex = load(*r);
+        r->begin_frame({90, 90, 90});
+        f(*r, tex);
+        r->end_frame();
+        return r->read_output();
+    }
+
+    static frame_diff compare(SDL_Surface* a, SDL_Surface* b) {
+        frame_diff d;
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x) {
+                const SDL_Color p = pixel(a, x, y), q = pixel(b, x, y);
+                const int m =
+                    std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+                d.mean += m;
+                if (m > 64) ++d.far_off;
+            }
+        d.mean /= a->w * a->h;
+        return d;
+    }
+};
+
+TEST_F(shortcuts, draw_what_sdl_draws) {
+    using platform::blend_mode;
+    struct row {
+        const char* what;
+        scene draw;
+        // Allowed to differ: SDL filters turned copies and may place them a pixel over, so
+        // about one rim's worth; a wrong turn, place or tint differs over the whole sprite.
+        int edge_pixels;
+    };
+    const row rows[] = {
+        {"turned about an off-centre origin, tinted, between fills",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_rect(0, 0, 100, 60, blue, 1, false);
+             r.draw_texture(t[0], 60, 50, 40, 24, 10, 4, 1.2, 1.2, 30, {255, 200, 120}, 0.6);
+             r.draw_rect(70, 40, 120, 90, red, 0.5, false);
+         },
+         200},
+        {"turned past half a turn and mirrored",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_texture(t[0], 80, 60, 40, 24, 20, 12, -1.5, 1, 200, c_white, 1);
+         },
+         220},
+        {"flipped only",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_texture(t[0], 80, 60, 40, 24, 20, 12, 1, -1, 0, c_white, 0.8);
+         },
+         160},
+        {"additive",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.set_blend(blend_mode::additive);
+             r.draw_texture(t[0], 80, 60, 40, 24, 20, 12, 1, 1, 75, {255, 160, 60}, 0.7);
+             r.draw_texture(t[0], 90, 64, 40, 24, 20, 12, 1, 1, 120, {255, 160, 60}, 0.7);
+             r.set_blend(blend_mode::normal);
+         },
+         300},
+        {"too big to keep turned",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_texture(t[1], 80, 60, 40, 24, 20, 12, 2.5, 2.5, 45, c_white, 1);
+         },
+         400},
+        {"turned across the port's edge",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             platform::view_transform v;
+             v.port_x = 20;
+             v.port_y = 10;
+             v.port_w = 80;
+             v.port_h = 60;
+             r.set_transform(v);
+             r.draw_texture(t[0], 75, 40, 40, 24, 20, 12, 1, 1, 60, c_white, 1);
+             r.draw_texture(t[0], 10, 10, 40, 24, 20, 12, 1, 1, 10, c_white, 1);
+         },
+         200},
+        {"scaled up past three edges of the target",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_texture(t[0], -30, -20, 40, 24, 0, 0, 5.5, 6, 0, c_white, 0.7);
+         },
+         160},
+        {"opaque fill on fractional edges",
+         [](sdl_renderer& r, const std::vector<int>&) {
+             r.draw_rect(10.3, 20.7, 60.5, 80.2, green, 1, false);
+             r.draw_rect(159.6, 119.5, 100.2, 90.9, red, 1, false);
+         },
+         0},
+        {"pictures painted in part, scaled up, faint and added",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             const int a = r.surface_create(80, 60), b = r.surface_create(80, 60);
+             r.surface_set_target(a);
+             r.draw_texture(t[0], 30, 20, 40, 24, 0, 0, 1, 1, 0, c_white, 1);
+             r.draw_circle(60, 50, 6, blue, 1, false);
+             r.surface_reset_target();
+             r.surface_set_target(b);
+             r.clear(green, 0.25);  // the whole picture counts now
+             r.draw_rect(5, 5, 15, 15, red, 1, false);
+             r.surface_reset_target();
+             r.draw_surface(a, 0, 0, 2, 2, 0.4);
+             r.set_blend(platform::blend_mode::additive);
+             r.draw_surface(a, 40, 30, 1, 1, 0.7);
+             r.set_blend(platform::blend_mode::normal);
+             r.draw_surface(b, 100, 10, 0.5, 0.5, 1);
+         },
+         0},
+        {"turned into a picture",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             const int s = r.surface_create(100, 80);
+             r.surface_set_target(s);
+             r.draw_texture(t[0], 50, 40, 40, 24, 20, 12, 1, 1, 40, c_white, 0.9);
+             r.surface_reset_target();
+             r.draw_surface(s, 20, 20, 1, 1, 1);
+         },
+         160},
+    };
+    for (const row& w : rows) {
+        SCOPED_TRACE(w.what);
+        const surface_ptr sdl = draw(false, w.draw), quick = draw(true, w.draw);
+        ASSERT_TRUE(sdl && quick);
+        const frame_diff d = compare(sdl.get(), quick.get());
+        EXPECT_LE(d.far_off, w.edge_pixels);
+        EXPECT_LT(d.mean, 3);
+    }
+}
+
+TEST_F(shortcuts, a_turned_sprite_is_kept_per_size_and_turn_and_still_follows_tint_and_place) {
+    auto r = sdl_renderer::offscreen(160, 120);
+    ASSERT_TRUE(r);
+    const std::vector<int> t = load(*r);
+    const auto lit_at = [&](double x, double y, double angle, rgb tint) {
+        r->begin_frame(c_black);
+        r->draw_texture(t[0], x, y, 40, 24, 20, 12, 1, 1, angle, tint, 1);
+        r->end_frame();
+        surface_ptr f = frame_of(*r);
+        return lit_pixels(f.get());
+    };
+    const lit_box first = lit_at(50, 50, 90, c_white);
+    const lit_box moved = lit_at(100, 70, 90, c_white);
+    EXPECT_EQ(moved.left - first.left, 50);
+    EXPECT_EQ(moved.top - first.top, 20);
+    EXPECT_EQ(moved.count, first.count);
+    EXPECT_NEAR(first.right - first.left, 23, 1) << "a quarter turn stands the box up";
+    EXPECT_NEAR(first.bottom - first.top, 39, 1);
+    r->begin_frame(c_black);
+    r->draw_texture(t[0], 50, 50, 40, 24, 20, 12, 1, 1, 90, {0, 0, 0}, 1);
+    r->end_frame();
+    EXPECT_EQ(lit_pixels(frame_of(*r).get()).count, 0) << "the kept copy is tinted anew";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/core/assets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/fonts/fonts.h"
 #include "art/images/effects_images.h"
 #include "art/images/screens_images.h"
@@ -29,6 +32,17 @@ void sort_into_groups(engine::image_bank& bank) {
         if (im.name.rfind("spr_background", 0) == 0) im.pixel_scale = 1;
         if (im.name.rfind("spr_parallex", 0) == 0) im.pixel_scale = 1.5;
     }
+}
+
+// Sharp on large windows where a GPU draws; where the CPU draws every pixel, no more pixels
+// than the output shows, so most pictures are copied unscaled.
+double image_scale(game& g) {
+    constexpr double sharp = 2.0;
+    platform::renderer& r = g.gfx();
+    if (!r.software()) return sharp;
+    const double k =
+        std::min(r.output_width() / g.screen_width(), r.output_height() / g.screen_height());
+    return std::clamp(std::ceil(k * 2 - 1e-6) / 2, 1.0, sharp);
 }
 
 // Pictures of a screen the player may never open this time are made when it opens.
@@ -65,7 +79,7 @@ asset_report load_assets(game& g, bool rasterise) {
     asset_report r;
     register_images(g);
     if (rasterise) {
-        g.images().bind(&g.gfx(), 2.0);
+        g.images().bind(&g.gfx(), image_scale(g));
         g.images().load_group("");
         ensure_theme_images(g, 0);
     }

@@ -41,6 +41,10 @@ class renderer {
     virtual int output_width() const = 0;
     virtual int output_height() const = 0;
 
+    // True when the CPU draws every pixel: images are then best made no sharper than the
+    // output needs.
+    virtual bool software() const { return false; }
+
     virtual void begin_frame(rgb clear_colour) = 0;
     virtual void end_frame() = 0;  // presents
 

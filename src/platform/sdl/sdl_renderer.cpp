@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "platform/sdl/svg_atlas.h"
@@ -11,6 +12,13 @@ namespace platform::sdl {
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
+// Turned copies are kept for boxes up to this many pixels, turned in steps that move the
+// corners under half a pixel (fewer steps for small boxes, so particles share copies), and
+// dropped when a second and a half goes unused. Turns are counted in 4096ths.
+constexpr int turned_max_px = 256;
+constexpr int turn_steps = 4096;
+constexpr long turned_unused_frames = 90;
+constexpr std::size_t turned_max_bytes = 64u << 20;
 
 Uint8 alpha8(double a) {
     return static_cast<Uint8>(std::clamp(std::lround(a * 255.0), 0L, 255L));
@@ -102,6 +110,12 @@ void sdl_renderer::end_frame() {
     }
     SDL_RenderPresent(renderer_.get());
     in_frame_ = false;
+    if (++frames_drawn_ % turned_unused_frames == 0)
+        std::erase_if(turned_, [this](const auto& e) {
+            if (frames_drawn_ - e.second.used <= turned_unused_frames) return false;
+            turned_bytes_ -= static_cast<std::size_t>(e.second.pixels->pitch) * e.second.pixels->h;
+            return true;
+        });
 }
 
 SDL_FPoint sdl_renderer::to_pixels(double x, double y) const {
@@ -182,14 +196,38 @@ void sdl_renderer::prepare_texture(SDL_Texture* t, rgb colour, double alpha) con
 
 void sdl_renderer::copy_box(SDL_Texture* t, const SDL_Rect* src, double x, double y, double w,
                             double h, double ox, double oy, double xscale, double yscale,
-                            double angle) {
+                            double angle, SDL_Surface* fixed) {
     const SDL_FPoint a = to_pixels(x - ox * xscale, y - oy * yscale);
     const SDL_FPoint b = to_pixels(x + (w - ox) * xscale, y + (h - oy) * yscale);
     const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
                         std::abs(b.y - a.y)};
     if (dst.w <= 0 || dst.h <= 0) return;
+    if (target_ != 0) {
+        if (angle == 0) {
+            mark_painted(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+        } else {
+            // Whatever the turn, the box stays within its farthest corner's reach.
+            const SDL_FPoint o = to_pixels(x, y);
+            const float reach =
+                std::hypot(std::max(std::abs(dst.x - o.x), std::abs(dst.x + dst.w - o.x)),
+                           std::max(std::abs(dst.y - o.y), std::abs(dst.y + dst.h - o.y)));
+            mark_painted(o.x - reach, o.y - reach, o.x + reach, o.y + reach);
+        }
+    }
     // A negative scale mirrors about the origin: SDL flips inside the box, which is the same.
     const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
+    if (software_ && shortcuts_) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        const SDL_Rect sr = src ? *src : SDL_Rect{0, 0, tw, th};
+        // SDL's software turn copies, scales and turns into new surfaces on every call. Images
+        // too big to keep turned, and pictures, are left to it: they are few.
+        if (angle != 0 || flip != 0) {
+            if (fixed && copy_turned(t, fixed, sr, dst, to_pixels(x, y), angle, flip)) return;
+        } else if (copy_cut(t, sr, dst)) {
+            return;
+        }
+    }
     if (angle == 0 && flip == 0) {
         SDL_RenderCopyF(renderer_.get(), t, src, &dst);
         return;
@@ -202,6 +240,222 @@ void sdl_renderer::copy_box(SDL_Texture* t, const SDL_Rect* src, double x, doubl
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+bool sdl_renderer::copy_cut(SDL_Texture* t, const SDL_Rect& sr, const SDL_FRect& dst) {
+    // SDL scales the whole box into a temporary surface before it clips; a box that reaches
+    // past the target is cut to it first, in whole source pixels.
+    int vw = 0, vh = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_.get()))
+        SDL_QueryTexture(target, nullptr, nullptr, &vw, &vh);
+    else
+        SDL_GetRendererOutputSize(renderer_.get(), &vw, &vh);
+    if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= static_cast<float>(vw) &&
+        dst.y + dst.h <= static_cast<float>(vh))
+        return false;
+    const double kx = sr.w / static_cast<double>(dst.w), ky = sr.h / static_cast<double>(dst.h);
+    const double l = std::max(0.0, -static_cast<double>(dst.x)) * kx;
+    const double tp = std::max(0.0, -static_cast<double>(dst.y)) * ky;
+    const double r = std::min<double>(sr.w, (vw - static_cast<double>(dst.x)) * kx);
+    const double bt = std::min<double>(sr.h, (vh - static_cast<double>(dst.y)) * ky);
+    SDL_Rect cut{sr.x + static_cast<int>(std::floor(l)), sr.y + static_cast<int>(std::floor(tp)), 0,
+                 0};
+    cut.w = sr.x + static_cast<int>(std::ceil(r)) - cut.x;
+    cut.h = sr.y + static_cast<int>(std::ceil(bt)) - cut.y;
+    if (cut.w <= 0 || cut.h <= 0) return true;  // wholly outside
+    const SDL_FRect d{static_cast<float>(dst.x + (cut.x - sr.x) / kx),
+                      static_cast<float>(dst.y + (cut.y - sr.y) / ky),
+                      static_cast<float>(cut.w / kx), static_cast<float>(cut.h / ky)};
+    SDL_RenderCopyF(renderer_.get(), t, &cut, &d);
+    return true;
+}
+
+std::size_t sdl_renderer::turned_hash::operator()(const turned_key& k) const {
+    std::size_t h = std::hash<const void*>{}(k.texture);
+    for (int v : {k.x, k.y, k.w, k.h, k.pw, k.ph, k.turn, k.flip, static_cast<int>(k.tint)})
+        h = h * 1000003u ^ static_cast<std::size_t>(v);
+    return h;
+}
+
+surface_ptr sdl_renderer::turn_pixels(SDL_Surface* page, const SDL_Rect& sr, int pw, int ph,
+                                      int turn, int flip, SDL_Color tint) {
+    const double qr = turn * 2 * pi / turn_steps;
+    const double cs = std::cos(qr), sn = std::sin(qr);
+    // Just the turned box: every pixel copied costs, clear or not.
+    const int bw = static_cast<int>(std::ceil(pw * std::abs(cs) + ph * std::abs(sn) - 1e-6)) + 2;
+    const int bh = static_cast<int>(std::ceil(pw * std::abs(sn) + ph * std::abs(cs) - 1e-6)) + 2;
+    surface_ptr out(SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    const double hx = bw / 2.0, hy = bh / 2.0;
+    const auto* from = static_cast<const Uint8*>(page->pixels);
+    // A texel of the source, clear outside it so the rim is smoothed too.
+    const auto texel = [&](int tx, int ty) -> Uint32 {
+        if (tx < 0 || ty < 0 || tx >= sr.w || ty >= sr.h) return 0;
+        return reinterpret_cast<const Uint32*>(from + (sr.y + ty) * page->pitch)[sr.x + tx];
+    };
+    // Texel position as an affine map of the pixel: the turn undone, the box scaled to the
+    // source, mirrored as asked; steps are added along a row.
+    const double kx = static_cast<double>(sr.w) / pw, ky = static_cast<double>(sr.h) / ph;
+    const double mx = (flip & SDL_FLIP_HORIZONTAL) ? -1 : 1,
+                 my = (flip & SDL_FLIP_VERTICAL) ? -1 : 1;
+    const float step_x = static_cast<float>(cs * kx * mx),
+                step_y = static_cast<float>(sn * ky * my);
+    for (int j = 0; j < bh; ++j) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + j * out->pitch);
+        const double px = 0.5 - hx, py = j + 0.5 - hy;
+        float fx = static_cast<float>((px * cs - py * sn) * kx * mx + sr.w / 2.0 - 0.5);
+        float fy = static_cast<float>((px * sn + py * cs) * ky * my + sr.h / 2.0 - 0.5);
+        for (int i = 0; i < bw; ++i, fx += step_x, fy += step_y) {
+            row[i] = 0;
+            if (fx <= -1 || fy <= -1 || fx >= sr.w || fy >= sr.h) continue;
+            // The four nearest texels weighed by their cover, as SDL's smooth turn did.
+            const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+            const float wx = fx - static_cast<float>(x0), wy = fy - static_cast<float>(y0);
+            const Uint32 t[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1),
+                                 texel(x0 + 1, y0 + 1)};
+            if ((t[0] | t[1] | t[2] | t[3]) >> 24 == 0) continue;
+            const float w[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
+            float a = 0, r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                const float ta = static_cast<float>(t[k] >> 24) * w[k];
+                a += ta;
+                r += static_cast<float>((t[k] >> 16) & 255) * ta;
+                g += static_cast<float>((t[k] >> 8) & 255) * ta;
+                b += static_cast<float>(t[k] & 255) * ta;
+            }
+            if (a < 0.5f) continue;
+            // The tint is made in, as SDL's colour modulation would apply it.
+            const float inv = 1 / a;
+            r = std::floor(std::min(255.0f, r * inv + 0.5f)) * tint.r / 255;
+            g = std::floor(std::min(255.0f, g * inv + 0.5f)) * tint.g / 255;
+            b = std::floor(std::min(255.0f, b * inv + 0.5f)) * tint.b / 255;
+            const auto ch = [](float c) { return static_cast<Uint32>(std::min(255.0f, c + 0.5f)); };
+            row[i] = ch(a) << 24 | static_cast<Uint32>(r) << 16 | static_cast<Uint32>(g) << 8 |
+                     static_cast<Uint32>(b);
+        }
+    }
+    return out;
+}
+
+SDL_Surface* sdl_renderer::output_pixels() const {
+    if (target_ != 0) return nullptr;
+    SDL_Surface* s = target_surface_.get();
+    if (!s)
+        if (SDL_Window* w = SDL_RenderGetWindow(renderer_.get())) s = SDL_GetWindowSurface(w);
+    if (!s || SDL_MUSTLOCK(s)) return nullptr;
+    const Uint32 f = s->format->format;
+    return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? s : nullptr;
+}
+
+namespace {
+
+// The colour channels of an ARGB pixel in 16-bit lanes, and back.
+inline std::uint64_t lanes(Uint32 p) {
+    return (std::uint64_t{p & 0xff0000} << 16) | (std::uint64_t{p & 0xff00} << 8) | (p & 0xff);
+}
+inline Uint32 unlanes(std::uint64_t l) {
+    return static_cast<Uint32>(((l >> 16) & 0xff0000) | ((l >> 8) & 0xff00) | (l & 0xff));
+}
+constexpr std::uint64_t lane_low = 0x000000ff00ff00ffull;
+// Each lane (at most 255 * 255) divided by 255, rounded.
+inline std::uint64_t div255(std::uint64_t l) {
+    l += 0x0000008000800080ull;
+    return ((l + ((l >> 8) & lane_low)) >> 8) & lane_low;
+}
+
+}  // namespace
+
+void sdl_renderer::blend_onto(SDL_Surface* dst, SDL_Surface* src, int x, int y, Uint8 alpha) const {
+    SDL_Rect clip{0, 0, dst->w, dst->h};
+    const view_transform& t = transform_;
+    if (t.port_w > 0 && t.port_h > 0) {
+        const SDL_Rect port{t.port_x, t.port_y, t.port_w, t.port_h};
+        if (!SDL_IntersectRect(&clip, &port, &clip)) return;
+    }
+    const SDL_Rect box{x, y, src->w, src->h};
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&box, &clip, &r)) return;
+    const bool add = blend_ == blend_mode::additive;
+    const unsigned ma = alpha;
+    // Clear texels are skipped; the three colours are worked on at once.
+    for (int j = r.y; j < r.y + r.h; ++j) {
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                        (j - y) * src->pitch) -
+                        x;
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + j * dst->pitch);
+        for (int i = r.x; i < r.x + r.w; ++i) {
+            const Uint32 sp = s[i];
+            const unsigned sa = (sp >> 24) * ma / 255;
+            if (sa == 0) continue;
+            const std::uint64_t sc = div255(lanes(sp) * sa);
+            const Uint32 dp = d[i];
+            if (add) {
+                std::uint64_t sum = sc + lanes(dp);
+                sum |= ((sum >> 8) & 0x0000000100010001ull) * 0xff;  // past 255 stays 255
+                d[i] = (dp & 0xff000000u) | unlanes(sum & lane_low);
+            } else {
+                const unsigned da = dp >> 24;
+                const std::uint64_t dc = sc + div255(lanes(dp) * (255 - sa));
+                d[i] = (sa + (255 - sa) * da / 255) << 24 | unlanes(dc);
+            }
+        }
+    }
+}
+
+bool sdl_renderer::copy_turned(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr,
+                               const SDL_FRect& dst, SDL_FPoint o, double angle, int flip) {
+    const int pw = static_cast<int>(std::lround(dst.w)), ph = static_cast<int>(std::lround(dst.h));
+    if (!page || page->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(page))
+        return false;
+    if (pw <= 0 || ph <= 0 || pw > turned_max_px || ph > turned_max_px) return false;
+    if (blend_ == blend_mode::opaque) return false;
+    const bool mirrored_view = (transform_.scale_x < 0) != (transform_.scale_y < 0);
+    const double a = mirrored_view ? -angle : angle;
+    int steps = 64;
+    while (steps < turn_steps && steps < pi * std::hypot(pw, ph))
+        steps *= 2;
+    const int turn = static_cast<int>(((std::lround(a / 360.0 * steps) % steps) + steps) % steps) *
+                     (turn_steps / steps);
+    Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+    SDL_GetTextureColorMod(t, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(t, &ca);
+    // A particle keeps its tint, so copies are kept tinted; only the alpha varies.
+    const Uint32 tint = Uint32{cr} << 16 | Uint32{cg} << 8 | cb;
+    const turned_key key{t, sr.x, sr.y, sr.w, sr.h, pw, ph, turn, flip, tint};
+    auto it = turned_.find(key);
+    if (it == turned_.end()) {
+        surface_ptr made = turn_pixels(page, sr, pw, ph, turn, flip, {cr, cg, cb, 255});
+        if (!made) return false;
+        const std::size_t bytes = static_cast<std::size_t>(made->pitch) * made->h;
+        if (turned_bytes_ + bytes > turned_max_bytes) {
+            turned_.clear();
+            turned_bytes_ = 0;
+        }
+        turned_bytes_ += bytes;
+        it = turned_.emplace(key, turned_picture{std::move(made), nullptr, 0}).first;
+    }
+    turned_picture& pic = it->second;
+    pic.used = frames_drawn_;
+    // The box's centre turns about the origin; the copy is centred there.
+    const double rad = a * pi / 180, cs = std::cos(rad), sn = std::sin(rad);
+    const double dx = dst.x + dst.w / 2.0 - o.x, dy = dst.y + dst.h / 2.0 - o.y;
+    const double cx = o.x + dx * cs + dy * sn, cy = o.y - dx * sn + dy * cs;
+    const int left = static_cast<int>(std::lround(cx - pic.pixels->w / 2.0));
+    const int top = static_cast<int>(std::lround(cy - pic.pixels->h / 2.0));
+    if (SDL_Surface* out = output_pixels()) {
+        SDL_RenderFlush(renderer_.get());  // what is queued lands first
+        blend_onto(out, pic.pixels.get(), left, top, ca);
+        return true;
+    }
+    if (!pic.texture) {
+        pic.texture = upload(pic.pixels.get());
+        if (!pic.texture) return false;
+    }
+    SDL_SetTextureAlphaMod(pic.texture.get(), ca);
+    SDL_SetTextureBlendMode(pic.texture.get(), sdl_blend(blend_));
+    const SDL_Rect out{left, top, pic.pixels->w, pic.pixels->h};
+    SDL_RenderCopy(renderer_.get(), pic.texture.get(), nullptr, &out);
+    return true;
+}
+
 void sdl_renderer::draw_texture(int texture, double x, double y, double w, double h, double ox,
                                 double oy, double xscale, double yscale, double angle, rgb blend,
                                 double alpha) {
@@ -211,7 +465,8 @@ void sdl_renderer::draw_texture(int texture, double x, double y, double w, doubl
     SDL_Texture* t = pages_[static_cast<std::size_t>(s.page)].texture.get();
     if (!t) return;
     prepare_texture(t, blend, alpha);
-    copy_box(t, &s.rect, x, y, w, h, ox, oy, xscale, yscale, angle);
+    copy_box(t, &s.rect, x, y, w, h, ox, oy, xscale, yscale, angle,
+             pages_[static_cast<std::size_t>(s.page)].pixels.get());
 }
 
 void sdl_renderer::draw_texture_part(int texture, double u0, double v0, double u1, double v1,
@@ -264,7 +519,36 @@ void sdl_renderer::push_quad(double ax, double ay, double bx, double by, double 
         indices_.push_back(base + k);
 }
 
+void sdl_renderer::mark_painted(float x0, float y0, float x1, float y1) {
+    if (target_ == 0) return;
+    auto it = pictures_.find(target_);
+    if (it == pictures_.end()) return;
+    picture& p = it->second;
+    // Two pixels more on each side, so filtering at the cut reads clear pixels as before.
+    const auto lo = [](float v) { return static_cast<int>(std::floor(v)) - 2; };
+    const auto hi = [](float v) { return static_cast<int>(std::ceil(v)) + 2; };
+    SDL_Rect r{lo(std::min(x0, x1)), lo(std::min(y0, y1)), 0, 0};
+    r.w = hi(std::max(x0, x1)) - r.x;
+    r.h = hi(std::max(y0, y1)) - r.y;
+    const SDL_Rect whole{0, 0, p.pw, p.ph};
+    if (!SDL_IntersectRect(&r, &whole, &r)) return;
+    if (SDL_RectEmpty(&p.painted))
+        p.painted = r;
+    else
+        SDL_UnionRect(&p.painted, &r, &p.painted);
+}
+
 void sdl_renderer::flush_geometry(SDL_Texture* texture) {
+    if (target_ != 0 && !verts_.empty()) {
+        float x0 = verts_[0].position.x, x1 = x0, y0 = verts_[0].position.y, y1 = y0;
+        for (const SDL_Vertex& v : verts_) {
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            y1 = std::max(y1, v.position.y);
+        }
+        mark_painted(x0, y0, x1, y1);
+    }
     if (!verts_.empty())
         SDL_RenderGeometry(renderer_.get(), texture, verts_.data(), static_cast<int>(verts_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
@@ -372,6 +656,19 @@ void sdl_renderer::draw_rect(double x1, double y1, double x2, double y2, rgb col
     const double l = std::min(x1, x2), r = std::max(x1, x2);
     const double t = std::min(y1, y2), b = std::max(y1, y2);
     const SDL_Color c = colour_of(colour, alpha);
+    if (software_ && shortcuts_ && !outline && c.a == 255 && blend_ == blend_mode::normal) {
+        // An opaque fill needs no blending, which SDL's software fill does pixel by pixel. SDL
+        // fills two triangles that make a box as this very box.
+        const SDL_FPoint p = to_pixels(l, t), q = to_pixels(r, b);
+        const SDL_FRect box{std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x),
+                            std::abs(q.y - p.y)};
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, 255);
+        SDL_RenderFillRectF(renderer_.get(), &box);
+        mark_painted(box.x, box.y, box.x + box.w, box.y + box.h);
+        SDL_SetRenderDrawBlendMode(renderer_.get(), sdl_blend(blend_));
+        return;
+    }
     if (!outline || r - l <= 2 || b - t <= 2) {
         push_quad(l, t, r, t, r, b, l, b, c);
     } else {
@@ -498,15 +795,29 @@ void sdl_renderer::surface_reset_target() {
 void sdl_renderer::clear(rgb colour, double alpha) {
     SDL_SetRenderDrawColor(renderer_.get(), colour.r, colour.g, colour.b, alpha8(alpha));
     SDL_RenderClear(renderer_.get());
+    if (auto it = pictures_.find(target_); it != pictures_.end())
+        it->second.painted =
+            alpha8(alpha) == 0 ? SDL_Rect{} : SDL_Rect{0, 0, it->second.pw, it->second.ph};
 }
 
 void sdl_renderer::draw_surface(int s, double x, double y, double xscale, double yscale,
                                 double alpha) {
     auto it = pictures_.find(s);
     if (it == pictures_.end() || s == target_) return;
-    SDL_Texture* t = it->second.texture.get();
+    const picture& p = it->second;
+    SDL_Texture* t = p.texture.get();
     prepare_texture(t, c_white, alpha);
-    copy_box(t, nullptr, x, y, it->second.w, it->second.h, 0, 0, xscale, yscale, 0);
+    const SDL_Rect& part = p.painted;
+    const bool whole = part.x == 0 && part.y == 0 && part.w == p.pw && part.h == p.ph;
+    // Clear pixels change nothing when blended or added: only the painted part is copied.
+    if (whole || !shortcuts_ || blend_ == blend_mode::opaque || xscale <= 0 || yscale <= 0) {
+        copy_box(t, nullptr, x, y, p.w, p.h, 0, 0, xscale, yscale, 0, nullptr);
+        return;
+    }
+    if (SDL_RectEmpty(&part)) return;
+    const double ux = p.w / p.pw, uy = p.h / p.ph;  // units a pixel
+    copy_box(t, &part, x + part.x * ux * xscale, y + part.y * uy * yscale, part.w * ux, part.h * uy,
+             0, 0, xscale, yscale, 0, nullptr);
 }
 
 surface_ptr sdl_renderer::read_target(SDL_Texture* target, int w, int h) {
@@ -553,6 +864,9 @@ void sdl_renderer::device_lost() {
         transform_ = output_transform_;
     }
     pictures_.clear();  // their owners paint them again
+    turned_.clear();
+    turned_bytes_ = 0;
+    turned_.clear();
     for (page& p : pages_)
         p.texture = upload(p.pixels.get());
     for (font_entry& f : fonts_)

@@ -34,9 +34,13 @@ class sdl_renderer final : public renderer {
     // Pixels of the output as drawn so far (ARGB8888); nullptr on failure.
     surface_ptr read_output();
     SDL_Renderer* handle() const { return renderer_.get(); }
+    // Quicker ways to draw turned and cut boxes, opaque fills and partly painted pictures (on
+    // by default); off leaves it all to SDL's own calls, to compare the two.
+    void set_shortcuts(bool on) { shortcuts_ = on; }
 
     int output_width() const override;
     int output_height() const override;
+    bool software() const override { return software_; }
     void begin_frame(rgb clear_colour) override;
     void end_frame() override;
     void set_transform(const view_transform& t) override;
@@ -91,6 +95,25 @@ class sdl_renderer final : public renderer {
         double w = 0, h = 0;  // logical units
         int pw = 0, ph = 0;   // pixels
         double density_x = 1, density_y = 1;
+        // Pixels drawn into since the last clear to nothing, padded; copies skip the rest.
+        SDL_Rect painted{};
+    };
+    // A small image turned and mirrored once, copied unturned from then on.
+    struct turned_key {
+        SDL_Texture* texture;
+        int x, y, w, h;  // of the source
+        int pw, ph;      // box in pixels
+        int turn, flip;
+        Uint32 tint;  // colour the copy is made in (RGB)
+        bool operator==(const turned_key&) const = default;
+    };
+    struct turned_hash {
+        std::size_t operator()(const turned_key& k) const;
+    };
+    struct turned_picture {
+        surface_ptr pixels;   // ARGB8888
+        texture_ptr texture;  // made when first copied by SDL
+        long used = 0;        // frame
     };
     struct font_entry {
         std::string file;
@@ -101,6 +124,8 @@ class sdl_renderer final : public renderer {
     sdl_renderer(surface_ptr target, renderer_ptr r);
     SDL_FPoint to_pixels(double x, double y) const;
     void apply_clip();
+    // Widens the painted part of the picture drawn into (pixels, any corner order).
+    void mark_painted(float x0, float y0, float x1, float y1);
     void push_vertex(double x, double y, SDL_Color c);
     void push_quad(double ax, double ay, double bx, double by, double cx, double cy, double dx,
                    double dy, SDL_Color c, bool textured = false);
@@ -109,8 +134,20 @@ class sdl_renderer final : public renderer {
     texture_ptr upload(SDL_Surface* pixels) const;
     surface_ptr read_target(SDL_Texture* target, int w, int h);
     glyph_cache* font(int f) const;
+    // `fixed` holds the texture's pixels when they never change (atlas pages): only those are
+    // kept turned.
     void copy_box(SDL_Texture* t, const SDL_Rect* src, double x, double y, double w, double h,
-                  double ox, double oy, double xscale, double yscale, double angle);
+                  double ox, double oy, double xscale, double yscale, double angle,
+                  SDL_Surface* fixed);
+    bool copy_cut(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst);
+    bool copy_turned(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& src, const SDL_FRect& dst,
+                     SDL_FPoint origin, double angle, int flip);
+    static surface_ptr turn_pixels(SDL_Surface* page, const SDL_Rect& src, int pw, int ph, int turn,
+                                   int flip, SDL_Color tint);
+    // The output's pixels when the CPU may write them directly (software, no picture target).
+    SDL_Surface* output_pixels() const;
+    // Blends (or adds) src at alpha times its own, SDL's arithmetic give or take one level.
+    void blend_onto(SDL_Surface* dst, SDL_Surface* src, int x, int y, Uint8 alpha) const;
 
     // Declared first so it is released last: fonts must close before TTF_Quit.
     ttf_guard ttf_;
@@ -121,12 +158,16 @@ class sdl_renderer final : public renderer {
     std::vector<sprite> sprites_;
     std::vector<font_entry> fonts_;
     std::unordered_map<int, picture> pictures_;
+    std::unordered_map<turned_key, turned_picture, turned_hash> turned_;
+    std::size_t turned_bytes_ = 0;
+    long frames_drawn_ = 0;
     int next_picture_ = 1;
     int target_ = 0;  // picture drawn into, 0 for the output
     view_transform transform_;
     view_transform output_transform_;  // restored when drawing leaves a picture
     blend_mode blend_ = blend_mode::normal;
     bool software_ = false;
+    bool shortcuts_ = true;
     bool in_frame_ = false;
     std::string pending_screenshot_;
     std::string cache_folder_;
