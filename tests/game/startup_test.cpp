@@ -115,3 +115,25 @@ TEST(startup, the_cursor_hides_at_room_start_and_shows_on_a_press) {
 }
 
 }  // namespace
+
+TEST(startup, pictures_are_made_sharp_for_a_gpu_and_no_sharper_than_the_output_on_the_cpu) {
+    struct row {
+        bool software;
+        int w, h;
+        double density;
+    };
+    for (const row r : {row{false, 720, 480, 2},
+                        {false, 360, 240, 2},
+                        {true, 720, 480, 1},
+                        {true, 360, 240, 1},
+                        {true, 1280, 720, 1.5},
+                        {true, 1080, 720, 1.5},
+                        {true, 1440, 960, 2},
+                        {true, 2880, 1920, 2},
+                        {true, 1100, 720, 1.5}}) {
+        headless_game h({}, {r.w, r.h});
+        h.gfx.set_software(r.software);
+        h.g->boot();
+        EXPECT_DOUBLE_EQ(borvash::picture_density(*h.g), r.density) << r.w << "x" << r.h;
+    }
+}

@@ -34,9 +34,11 @@ void sort_into_groups(engine::image_bank& bank) {
     }
 }
 
+}  // namespace
+
 // Sharp on large windows where a GPU draws; where the CPU draws every pixel, no more pixels
 // than the output shows, so most pictures are copied unscaled.
-double image_scale(game& g) {
+double picture_density(game& g) {
     constexpr double sharp = 2.0;
     platform::renderer& r = g.gfx();
     if (!r.software()) return sharp;
@@ -44,6 +46,8 @@ double image_scale(game& g) {
         std::min(r.output_width() / g.screen_width(), r.output_height() / g.screen_height());
     return std::clamp(std::ceil(k * 2 - 1e-6) / 2, 1.0, sharp);
 }
+
+namespace {
 
 // Pictures of a screen the player may never open this time are made when it opens.
 void add_in_group(engine::image_bank& bank, const char* group, void (*add)(engine::image_bank&)) {
@@ -79,7 +83,7 @@ asset_report load_assets(game& g, bool rasterise) {
     asset_report r;
     register_images(g);
     if (rasterise) {
-        g.images().bind(&g.gfx(), image_scale(g));
+        g.images().bind(&g.gfx(), picture_density(g));
         g.images().load_group("");
         ensure_theme_images(g, 0);
     }

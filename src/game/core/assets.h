@@ -12,6 +12,8 @@ struct asset_report {
 // Registers all images, fonts and sounds. With `rasterise`, the pictures every screen needs
 // and those of the Basic theme are made now; each other theme's when it is first worn.
 asset_report load_assets(game& g, bool rasterise);
+// Pixels per unit the pictures are made at: 2 where a GPU draws, else what the output needs.
+double picture_density(game& g);
 // Images only (logic tests need sizes and collision shapes, not pictures).
 void register_images(game& g);
 // Makes the pictures of theme 0..5 if they are not made yet (nothing when not rasterising).

@@ -22,6 +22,10 @@ class null_renderer final : public renderer {
         height_ = h;
     }
 
+    // Lets a test stand in for a renderer that draws on the CPU.
+    void set_software(bool on) { software_ = on; }
+    bool software() const override { return software_; }
+
     int output_width() const override { return width_; }
     int output_height() const override { return height_; }
     void begin_frame(rgb) override;
@@ -69,6 +73,7 @@ class null_renderer final : public renderer {
     void device_lost() override;
 
   private:
+    bool software_ = false;
     int width_, height_;
     view_transform transform_;
     blend_mode blend_ = blend_mode::normal;
