@@ -1,6 +1,7 @@
 #include "game/core/backdrop.h"
 
 #include <array>
+#include <cmath>
 
 #include "art/palette.h"
 #include "engine/numbers.h"
@@ -33,12 +34,30 @@ void draw_background_tiled_horizontal(game& g, int image, double x_offset, doubl
         g.draw().sprite(image, 0, start + w * i, y);
 }
 
+namespace {
+
+// The layer pictures repeat left to right; near the room's ends the drift carries one copy
+// away from the view, so its neighbours fill in whatever the view shows.
+void landscape_layer(game& g, int image, double x, double y) {
+    if (image < 0 || image >= static_cast<int>(g.images().size())) return;
+    const engine::image& im = g.images()[image];
+    const double w = im.width;
+    if (!(w > 0)) return;
+    const auto& v = g.view();
+    const double left = x - im.origin_x;
+    const double first = std::floor((v.x - left) / w), last = std::floor((v.x + v.w - left) / w);
+    for (double k = first; k <= last; k += 1)
+        g.draw().sprite(image, 0, x + k * w, y);
+}
+
+}  // namespace
+
 void draw_landscape_layers(game& g) {
     const auto& v = g.view();
     const double c = v.x + v.w / 2;
     const double half_room = g.room_width() / 2;
-    g.draw().sprite(g.g.parallexback, 0, c + engine::round_even(half_room - c) / 7, g.g.erdheight);
-    g.draw().sprite(g.g.parallexfront, 0, c + engine::round_even(half_room - c) / 3.5,
+    landscape_layer(g, g.g.parallexback, c + engine::round_even(half_room - c) / 7, g.g.erdheight);
+    landscape_layer(g, g.g.parallexfront, c + engine::round_even(half_room - c) / 3.5,
                     g.g.erdheight);
 }
 
