@@ -8,16 +8,7 @@
 
 namespace borvash {
 
-namespace {
-
-template <class B>
-void fire_bullet(game& g, double px, double py, double dir) {
-    B& b = g.create<B>(px, py);
-    b.set_direction(dir);
-    b.image_angle = dir;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void shooter::create() {
     sprite_index = body_image();

@@ -190,19 +190,7 @@ void stone::step() {
         gravity_direction = 270;
     }
     if (engine::gt(speed(), 0)) image_angle += angle;
-    const double hw = sprite_width() / 2, hh = sprite_height() / 2;
-    const double w = g.room_width(), bottom = g.room_height();
-    if (x < hw) {
-        x = hw + 1;
-        set_hspeed(-hspeed());
-    } else if (x > w - hw) {
-        x = w - hw - 1;
-        set_hspeed(-hspeed());
-    }
-    if (y > bottom - hh) {
-        y = bottom - hh - 1;
-        set_vspeed(-vspeed());
-    }
+    bounce_inside_room();
 }
 
 // A stone shields against the light bullets; rockets fly on.

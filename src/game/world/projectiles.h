@@ -2,6 +2,7 @@
 // What the field throws back at the worm: four kinds of bullet that fly straight and die
 // quickly, three kinds of bomb that fall from the military plane and go off after a fuse, and
 // the stones on the surface that the worm can throw. The damage to the worm is the worm's side.
+#include "game/core/game.h"
 #include "game/world/world_entity.h"
 
 namespace borvash {
@@ -109,5 +110,14 @@ class stone : public world_entity {
     void hit_bullet2(bullet2& b);
     void hit_bullet3(bullet3& b);
 };
+
+// A shot of kind B leaving (px, py) towards dir, its picture turned the same way.
+template <class B>
+B& fire_bullet(game& g, double px, double py, double dir) {
+    B& b = g.create<B>(px, py);
+    b.set_direction(dir);
+    b.image_angle = dir;
+    return b;
+}
 
 }  // namespace borvash

@@ -24,20 +24,7 @@ void car1::create() {
 void car1::step() {
     if (engine::truthy(destroyed)) set_hspeed(0);
     thrown_flight(false);
-    // Held inside the room: a thrown car bounces off the edges.
-    const double hw = sprite_width() / 2, hh = sprite_height() / 2;
-    const double w = G().room_width(), h = G().room_height();
-    if (x < hw) {
-        x = hw + 1;
-        set_hspeed(-hspeed());
-    } else if (x > w - hw) {
-        x = w - hw - 1;
-        set_hspeed(-hspeed());
-    }
-    if (y > h - hh) {
-        y = h - hh - 1;
-        set_vspeed(-vspeed());
-    }
+    bounce_inside_room();
 }
 
 void car1::timer(int n) {

@@ -15,13 +15,6 @@ namespace {
 constexpr double stone_protection = 60;  // 1 second
 constexpr double blast_protection = 18;  // 0.3 seconds
 
-template <class B>
-void fire_bullet(game& g, double px, double py, double dir) {
-    B& b = g.create<B>(px, py);
-    b.set_direction(dir);
-    b.image_angle = dir;
-}
-
 }  // namespace
 
 void walker::create() {
