@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -87,6 +88,23 @@ TEST(cli, a_broken_script_is_refused_before_anything_starts) {
                   dir.path.string() + "'"),
               2);
     EXPECT_FALSE(std::filesystem::exists(dir.file("savefile.ini")));
+}
+
+TEST(cli, a_scripted_quit_ends_the_game_after_its_frame) {
+    NEED_BINARY();
+    temp_folder dir;
+    std::ofstream(dir.file("s.txt")) << "5 quit\n";
+    const std::string cmd = "'" + binary() + "' --headless --autoplay --frames 600 --script '" +
+                            dir.file("s.txt").string() + "' --save-dir '" + dir.path.string() +
+                            "' 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p))
+        out += buf;
+    EXPECT_EQ(pclose(p), 0);
+    EXPECT_NE(out.find("autoplay: frames 5,"), std::string::npos) << out;
 }
 
 TEST(cli, options_are_parsed_into_their_fields) {

@@ -107,8 +107,6 @@ int run_app(const options& o) {
     while (!g.ended()) {
         events.clear();
         win.poll(events);
-        for (const auto& e : events)
-            if (e.kind == platform::event_kind::quit) g.end_game();
         const long frame = g.frame_number() + 1;
         while (next_script < script.events.size() && script.events[next_script].frame <= frame) {
             platform::input_event e = script.events[next_script++].event;
@@ -117,6 +115,9 @@ int run_app(const options& o) {
                 g.gui_to_pixel(e.x, e.y, e.x, e.y);
             events.push_back(e);
         }
+        // A quit from the window or from the script ends the game after this frame.
+        for (const auto& e : events)
+            if (e.kind == platform::event_kind::quit) g.end_game();
         if (o.autoplay) bot.feed(g, events);
         g.frame(events);
         // A line a minute of game time, for soak runs to watch the field for growth.
