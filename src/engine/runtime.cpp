@@ -180,6 +180,9 @@ void runtime::dispatch_app_events(const std::vector<platform::input_event>& even
                 continue;
         }
         if (a == app_event::device_lost && parts_.gfx) parts_.gfx->device_lost();
+        // Nothing should be heard from a game the player has put away.
+        if (a == app_event::background) sounds_.pause_all();
+        if (a == app_event::foreground) sounds_.resume_all();
         if (on_app_event) on_app_event(a);
         for_active([a](entity& e) { e.on_app_event(a); });
     }

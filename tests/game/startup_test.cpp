@@ -137,3 +137,20 @@ TEST(startup, pictures_are_made_sharp_for_a_gpu_and_no_sharper_than_the_output_o
         EXPECT_DOUBLE_EQ(borvash::picture_density(*h.g), r.density) << r.w << "x" << r.h;
     }
 }
+
+TEST(startup, the_sound_pauses_while_the_game_is_put_away_and_not_on_a_mere_focus_change) {
+    headless_game h;
+    h.g->boot();
+    h.frames(2);
+    struct row {
+        platform::event_kind kind;
+        bool paused;
+    };
+    for (const row r : {row{platform::event_kind::focus_lost, false},
+                        {platform::event_kind::background, true},
+                        {platform::event_kind::focus_gained, true},
+                        {platform::event_kind::foreground, false}}) {
+        h.frames(1, {{r.kind}});
+        EXPECT_EQ(h.audio.paused(), r.paused) << static_cast<int>(r.kind);
+    }
+}
