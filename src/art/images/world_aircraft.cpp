@@ -11,17 +11,7 @@ namespace art::world {
 
 namespace {
 
-constexpr int basic = 0, alien = 1, halloween = 2;
-
-constexpr colour soot = rgb(0x3a3030);
-constexpr colour glass = rgb(0x9fdcf4);
-constexpr colour glow_green = rgb(0x7cff4f);
-constexpr colour pumpkin_orange = rgb(0xff7a1a);
 constexpr colour bat_black = rgb(0x2a2232);
-
-colour worn(colour c, bool wreck) {
-    return wreck ? c.mix(soot, 0.5) : c;
-}
 
 void canopy(svg& s, std::string_view d, double x0, double y0, double x1, double y1, bool wreck) {
     if (wreck) {

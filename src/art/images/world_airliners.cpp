@@ -11,18 +11,6 @@ namespace art::world {
 
 namespace {
 
-constexpr int basic = 0, alien = 1, halloween = 2, arctic = 5;
-
-constexpr colour soot = rgb(0x3a3030);
-constexpr colour glass = rgb(0x9fdcf4);
-constexpr colour glow_green = rgb(0x7cff4f);
-constexpr colour pumpkin_orange = rgb(0xff7a1a);
-constexpr colour snow = rgb(0xf6fbff);
-
-colour worn(colour c, bool wreck) {
-    return wreck ? c.mix(soot, 0.5) : c;
-}
-
 void snow_ridge(svg& s, double x0, double x1, double y) {
     pen p;
     p.move(x0, y + 1)

@@ -11,17 +11,7 @@ namespace art::world {
 
 namespace {
 
-constexpr int basic = 0, alien = 1, halloween = 2, arctic = 5;
-
-constexpr colour glass = rgb(0x9fdcf4);
-constexpr colour soot = rgb(0x3a3030);
-constexpr colour snow = rgb(0xf6fbff);
 constexpr colour chrome = rgb(0xc8d0d8);
-
-// A wreck keeps its shape but loses its colour to soot.
-colour worn(colour c, bool wreck) {
-    return wreck ? c.mix(soot, 0.5) : c;
-}
 
 void window(svg& s, std::string_view d, double x0, double y0, double x1, double y1, colour tint,
             bool wreck) {

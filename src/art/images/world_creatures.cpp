@@ -12,8 +12,6 @@ namespace art::world {
 
 namespace {
 
-constexpr int basic = 0, alien = 1, halloween = 2, desert = 3, arctic = 5;
-
 // Diagonal leg pairs swing together.
 double stride(int frame) {
     constexpr std::array<double, 4> s = {0, 3, 0, -3};

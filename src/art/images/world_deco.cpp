@@ -18,11 +18,8 @@ constexpr double pi = 3.14159265358979;
 constexpr colour leaf = rgb(0x4cb83a);
 constexpr colour wood = rgb(0xa8743a);
 constexpr colour bone = rgb(0xf4eddc);
-constexpr colour snow = rgb(0xf6fbff);
 constexpr colour ice = rgb(0xbfe8ff);
-constexpr colour glow_green = rgb(0x7cff4f);
 constexpr colour pink = rgb(0xff5fd2);
-constexpr colour pumpkin_orange = rgb(0xff7a1a);
 constexpr colour candle = rgb(0xffe066);
 
 void stem(svg& s, double x0, double y0, double x1, double y1, colour c, double w = 2.4) {

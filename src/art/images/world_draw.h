@@ -12,6 +12,26 @@
 
 namespace art::world {
 
+// Theme numbers as the theme tables count them.
+inline constexpr int basic = static_cast<int>(theme_id::basic);
+inline constexpr int alien = static_cast<int>(theme_id::alien);
+inline constexpr int halloween = static_cast<int>(theme_id::halloween);
+inline constexpr int desert = static_cast<int>(theme_id::desert);
+inline constexpr int beach = static_cast<int>(theme_id::beach);
+inline constexpr int arctic = static_cast<int>(theme_id::arctic);
+
+// Accents more than one family of pictures wears.
+inline constexpr colour soot = rgb(0x3a3030);
+inline constexpr colour glass = rgb(0x9fdcf4);
+inline constexpr colour glow_green = rgb(0x7cff4f);
+inline constexpr colour pumpkin_orange = rgb(0xff7a1a);
+inline constexpr colour snow = rgb(0xf6fbff);
+
+// A wreck keeps its shape but loses its colour to soot.
+inline colour worn(colour c, bool wreck) {
+    return wreck ? c.mix(soot, 0.5) : c;
+}
+
 // Outline widths by size of the thing.
 inline constexpr double thin = 1.5;   // bullets, dirt, small parts
 inline constexpr double bold = 2.0;   // people, vehicles, planes

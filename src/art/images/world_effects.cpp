@@ -11,7 +11,6 @@ namespace art::world {
 
 namespace {
 
-constexpr int basic = 0, alien = 1, halloween = 2;
 constexpr double pi = 3.14159265358979;
 
 constexpr colour bone = rgb(0xf4eddc);

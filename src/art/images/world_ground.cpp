@@ -12,11 +12,9 @@ namespace art::world {
 
 namespace {
 
-constexpr int basic = 0, alien = 1, halloween = 2, desert = 3, beach = 4, arctic = 5;
 constexpr double strip_w = 800, strip_h = 500;
 
 constexpr colour bone = rgb(0xf4eddc);
-constexpr colour glow_green = rgb(0x7cff4f);
 
 struct surface_look {
     double depth;  // how far the surface band reaches down

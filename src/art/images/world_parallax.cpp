@@ -16,16 +16,14 @@ namespace {
 
 using namespace scenery;
 
-constexpr int basic = 0, alien = 1, halloween = 2;
 constexpr double W = 960, back_h = 260, front_h = 200;
 
-constexpr colour soot = rgb(0x4a3a36);
-constexpr colour glow_green = rgb(0x7cff4f);
+constexpr colour ash = rgb(0x4a3a36);
 constexpr colour pink = rgb(0xff5fd2);
 constexpr colour lamp = rgb(0xffc85a);
 
 colour scorched(colour c, bool ruined) {
-    return ruined ? c.mix(soot, 0.45) : c;
+    return ruined ? c.mix(ash, 0.45) : c;
 }
 
 // Stand a piece on a hill line, drawing it again across the tile edge when needed.
@@ -185,7 +183,7 @@ void dome(svg& s, double x, double y, double r, bool ruined) {
 
 void mushroom_tree(svg& s, double x, double y, double size, bool ruined) {
     const double k = size / 40;
-    s.rect(x - 3 * k, y - 30 * k, 6 * k, 30 * k, fill_ink(ruined ? soot : rgb(0xd8f0e8), bold), 2);
+    s.rect(x - 3 * k, y - 30 * k, 6 * k, 30 * k, fill_ink(ruined ? ash : rgb(0xd8f0e8), bold), 2);
     if (ruined) return;
     s.path(pen()
                .move(x - 20 * k, y - 26 * k)

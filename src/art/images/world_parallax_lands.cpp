@@ -14,14 +14,12 @@ namespace {
 
 using namespace scenery;
 
-constexpr int desert = 3, beach = 4;
 constexpr double W = 960, back_h = 260, front_h = 200;
 
-constexpr colour soot = rgb(0x4a3a36);
-constexpr colour snow = rgb(0xf6fbff);
+constexpr colour ash = rgb(0x4a3a36);
 
 colour scorched(colour c, bool ruined) {
-    return ruined ? c.mix(soot, 0.45) : c;
+    return ruined ? c.mix(ash, 0.45) : c;
 }
 
 template <typename F>
@@ -209,7 +207,7 @@ std::string beach_back(bool ruined) {
                    .line(bx + 24, by + 2)
                    .close()
                    .str(),
-               fill_ink(soot, bold));
+               fill_ink(ash, bold));
         flames(s, bx - 6, by - 8, 14);
         smoke_column(s, bx - 6, by - 28, 90, 0.5);
     } else {

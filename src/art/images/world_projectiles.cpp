@@ -12,11 +12,8 @@ namespace art::world {
 
 namespace {
 
-constexpr int basic = 0, alien = 1, halloween = 2;
 constexpr double pi = 3.14159265358979;
 
-constexpr colour glow_green = rgb(0x7cff4f);
-constexpr colour pumpkin_orange = rgb(0xff7a1a);
 constexpr colour spark_yellow = rgb(0xffe066);
 constexpr colour zap_blue = rgb(0x5ad8ff);
 

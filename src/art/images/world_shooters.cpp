@@ -14,12 +14,9 @@ namespace {
 
 using rig::pose;
 
-constexpr int basic = 0, alien = 1, halloween = 2, desert = 3, arctic = 5;
-
 constexpr colour alien_skin = rgb(0x8ae86a);
 constexpr colour bone = rgb(0xf4eddc);
 constexpr colour straw = rgb(0xf2cf5c);
-constexpr colour pumpkin_orange = rgb(0xff7a1a);
 constexpr colour candle = rgb(0xffe066);
 constexpr colour hair_dark = rgb(0x3a2a20);
 

@@ -13,7 +13,6 @@ namespace art::world {
 
 namespace {
 
-constexpr int basic = 0, alien = 1, halloween = 2, desert = 3, beach = 4, arctic = 5;
 constexpr double W = 800;
 constexpr double pi = 3.14159265358979;
 

@@ -10,17 +10,8 @@ namespace art::world {
 
 namespace {
 
-constexpr int basic = 0, alien = 1, halloween = 2;
-
-constexpr colour soot = rgb(0x3a3030);
 constexpr colour tread = rgb(0x3a3634);
-constexpr colour glow_green = rgb(0x7cff4f);
-constexpr colour pumpkin_orange = rgb(0xff7a1a);
 constexpr colour candle = rgb(0xffe066);
-
-colour worn(colour c, bool wreck) {
-    return wreck ? c.mix(soot, 0.5) : c;
-}
 
 struct tank_look {
     colour hull, trim, wheel;
