@@ -58,15 +58,6 @@ struct air_run : worm_test::worm_run {
     control& ctl() { return *g().first<control>(); }
     double pending() { return ctl().scoreadd; }
     int plays(const char* snd) { return audio.plays(g().sounds()[g().sound(snd)].device_handle); }
-
-    // Runs frames until the check holds; false if it never did.
-    bool until(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
 };
 
 template <class K>

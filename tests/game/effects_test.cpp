@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/numbers.h"
+#include "field_fixture.h"
 #include "game/core/assets.h"
 #include "game/run/camera.h"
 #include "game/run/control.h"
@@ -16,36 +17,18 @@
 #include "game/world/effects.h"
 #include "game/world/effects_api.h"
 #include "game/world/world_entity.h"
-#include "game_fixture.h"
 
 namespace {
 
 using namespace borvash;
 
-// A run of the play room with an empty field: no spawner, no crowd, no start overlay, the head
-// frozen away, and a view that stays where a test puts it.
-struct effects_field : ::testing::Test {
-    headless_game h;
-    game& g = *h.g;
-
+// The empty play room, the view above the surface at x 1000.
+struct effects_field : field_test::empty_play_room {
     void SetUp() override {
-        register_images(g);
-        g.boot();
-        h.frames(1);
-        g.goto_room(g.rooms.play);
-        h.frames(1);
-        g.first<control>()->alarm[control::overlay_timer] = 0;
-        for (const auto& e : g.all())
-            if (dynamic_cast<generator*>(e.get()) || dynamic_cast<camera*>(e.get()) ||
-                dynamic_cast<world_entity*>(e.get()) || dynamic_cast<deko*>(e.get()) ||
-                dynamic_cast<skeleton*>(e.get()))
-                e->remove();
-        head().set_active(false);
-        h.frames(1);
+        empty_play_room::SetUp();
         g.view().x = 1000;
         g.view().y = surface() - 300;
     }
-    double surface() const { return g.g.erdheight; }
     player& head() { return *static_cast<player*>(find_head()); }
     engine::entity* find_head() {
         for (const auto& e : g.all())

@@ -7,52 +7,22 @@
 #include <set>
 
 #include "engine/numbers.h"
+#include "field_fixture.h"
 #include "game/run/control.h"
 #include "game/run/generator.h"
 #include "game/run/weapons.h"
 #include "game/world/people.h"
 #include "game/world/powerups.h"
 #include "game/world/projectiles.h"
-#include "worm_fixture.h"
 
 namespace {
 
 using namespace borvash;
 
-// A run with nothing on the field but what a test creates; the spawner stands still and the
-// worm is parked deep in the earth at the far left.
-struct field : worm_test::worm_run {
+// People are made with their own seed so their walks and shots are the ones the tables expect.
+struct field : field_test::quiet_field {
     explicit field(std::uint64_t seed = 4242, bool textures = false)
-        : worm_run([](globals& v) { v.whichcontrol = 1; }, seed, textures) {
-        frames(3);  // past the start-of-run overlay
-        g().remove_all<powerups>();
-        g().activate_all();
-        if (generator* s = g().first<generator>()) s->set_active(false);
-        g().remove_all<world_entity>();
-        park();
-        frames(1);
-    }
-    void park() { place(100, surface() + 300, 0, 0.5); }
-    // Brings the view to x with the worm just under the surface (only what is in view draws).
-    void look_at(double x) {
-        place(x, surface() + 60, 0, 0.5);
-        frames(2);
-    }
-    control& ctl() { return *g().first<control>(); }
-    double pending() { return ctl().scoreadd; }
-    double events() { return ctl().multiplier; }
-    // Points scored so far, cashed or pending (the worm sits in the earth, so every combo is
-    // cashed one event at a time).
-    double scored() { return g().g.score + ctl().scoreadd; }
-    template <class T>
-    T& make(double x) {
-        return g().create<T>(x, surface());
-    }
-    stone& flying_stone(double spd) {
-        stone& s = g().create<stone>(100, surface() - 200);
-        s.motion_set(90, spd);
-        return s;
-    }
+        : quiet_field({}, seed, textures) {}
 };
 
 struct kind {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "field_fixture.h"
 #include "game/core/assets.h"
 #include "game/run/camera.h"
 #include "game/run/control.h"
@@ -15,39 +16,21 @@
 #include "game/world/pickups.h"
 #include "game/world/popups.h"
 #include "game/world/world_entity.h"
-#include "game_fixture.h"
 
 namespace {
 
 using namespace borvash;
 
-// A run of the play room with an empty field: no spawner, no crowd, no start overlay, the head
-// frozen away, and a view that stays where a test puts it.
-struct empty_field : ::testing::Test {
-    headless_game h;
-    game& g = *h.g;
-
+// The empty play room with a view that stays where a test puts it.
+struct empty_field : field_test::empty_play_room {
     void SetUp() override {
-        register_images(g);
-        g.boot();
-        h.frames(1);
-        g.goto_room(g.rooms.play);
-        h.frames(1);
-        g.first<control>()->alarm[control::overlay_timer] = 0;
-        for (const auto& e : g.all())
-            if (dynamic_cast<generator*>(e.get()) || dynamic_cast<camera*>(e.get()) ||
-                dynamic_cast<world_entity*>(e.get()) || dynamic_cast<deko*>(e.get()) ||
-                dynamic_cast<skeleton*>(e.get()))
-                e->remove();
-        if (player* p = g.first<player>()) p->set_active(false);
-        h.frames(1);
+        empty_play_room::SetUp();
         look_at(1000, g.g.erdheight - 200);
     }
     void look_at(double left, double top) {
         g.view().x = left;
         g.view().y = top;
     }
-    double surface() const { return g.g.erdheight; }
     // Frames until the entity is gone (limit + 1 when it never went).
     template <class T>
     int frames_until_gone(const T& e, int limit) {

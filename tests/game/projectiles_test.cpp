@@ -16,27 +16,12 @@ namespace {
 
 using namespace borvash;
 
-// The run starts behind the power-up offer; take "Start" with nothing bought.
-inline std::function<void(borvash::globals&)> past_offer(std::function<void(borvash::globals&)> f) {
-    return [f](borvash::globals& v) {
-        v.whichcontrol = 1;
-        if (f) f(v);
-    };
-}
-inline void start_run(worm_test::worm_run& w) {
-    for (int i = 0; i < 5 && !w.g().first<borvash::powerups>(); ++i)
-        w.frames(1);
-    if (borvash::powerups* p = w.g().first<borvash::powerups>()) p->start();
-    w.frames(3);
-}
-
 // A run with an empty field; the spawner and the worm are frozen out of the scene.
 struct shot_run : worm_test::worm_run {
     static constexpr double site = 1600;
 
-    explicit shot_run(const std::function<void(globals&)>& setup = {})
-        : worm_run(past_offer(setup)) {
-        start_run(*this);
+    explicit shot_run(const std::function<void(globals&)>& setup = {}) : worm_run(setup) {
+        frames(3);
         if (generator* s = g().first<generator>()) s->set_active(false);
         g().each<world_entity>([](world_entity& e) { e.remove(); });
         g().each<enemy_bullet>([](enemy_bullet& e) { e.remove(); });
@@ -50,13 +35,6 @@ struct shot_run : worm_test::worm_run {
         k.x = x;
         k.y = y;
         return k;
-    }
-    bool until(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
     }
 };
 
@@ -293,8 +271,8 @@ TEST(bomb_rest, burrowing_depth_stays_in_the_earth) {
 }
 
 TEST(electro_bomb, it_shows_its_marker_while_sinking_and_its_field_once_still_even_off_view) {
-    worm_test::worm_run w(past_offer({}), 12345, true);
-    start_run(w);
+    worm_test::worm_run w({}, 12345, true);
+    w.frames(3);
     if (generator* s = w.g().first<generator>()) s->set_active(false);
     w.head().set_active(false);
     const engine::rect v = w.g().view_rect();

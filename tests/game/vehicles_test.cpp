@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/numbers.h"
+#include "field_fixture.h"
 #include "game/run/control.h"
 #include "game/run/generator.h"
 #include "game/run/weapons.h"
@@ -19,63 +20,12 @@
 #include "game/world/powerups.h"
 #include "game/world/projectiles.h"
 #include "game/world/vehicles.h"
-#include "worm_fixture.h"
 
 namespace {
 
 using namespace borvash;
 
-// A run with nothing on the field but what a test creates; the spawner stands still and the
-// worm is parked deep in the earth at the far left, away from everything.
-struct field : worm_test::worm_run {
-    explicit field(const std::function<void(globals&)>& setup = {}, std::uint64_t seed = 777,
-                   bool textures = false)
-        : worm_run(
-              [setup](globals& v) {
-                  v.whichcontrol = 1;
-                  if (setup) setup(v);
-              },
-              seed, textures) {
-        frames(3);  // past the start-of-run overlay
-        g().remove_all<powerups>();
-        g().activate_all();
-        if (generator* s = g().first<generator>()) s->set_active(false);
-        g().remove_all<world_entity>();
-        park();
-        frames(1);
-    }
-    void park() { place(100, surface() + 300, 0, 0.5); }
-    // Brings the view to x by putting the worm just under the surface there (things outside
-    // the view are not drawn).
-    void look_at(double x, double below = 60) {
-        place(x, surface() + below, 0, 0.5);
-        frames(2);
-    }
-    control& ctl() { return *g().first<control>(); }
-    double pending() { return ctl().scoreadd; }
-    double events() { return ctl().multiplier; }
-    // Points scored so far, cashed or pending (the worm sits in the earth, so every combo is
-    // cashed one event at a time).
-    double scored() { return g().g.score + ctl().scoreadd; }
-    template <class T>
-    T& make(double x) {
-        return g().create<T>(x, surface());
-    }
-    // A stone flying at the given speed, for handlers to be handed directly.
-    stone& flying_stone(double spd) {
-        stone& s = g().create<stone>(100, surface() - 200);
-        s.motion_set(90, spd);
-        return s;
-    }
-    // Steps until the condition holds; false when it never did.
-    bool until(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
-};
+using field = field_test::quiet_field;
 
 // --- the cars' own contacts ----------------------------------------------------------
 

@@ -161,6 +161,14 @@ struct worm_run {
         head().erdetouched = 0;
         head().extrajump = 0;
     }
+    // Steps until the condition holds; false when it never did within `limit` frames.
+    bool until(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
     probe& watch(std::function<void()> check) {
         probe& p = game_->create<probe>(0, 0);
         p.check = std::move(check);
