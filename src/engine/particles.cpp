@@ -19,10 +19,11 @@ int particle_world::create_system(double depth, handle owner) {
 }
 
 void particle_world::destroy_system(int sys) {
-    if (system_exists(sys)) {
-        systems_[static_cast<std::size_t>(sys)].alive = false;
-        systems_[static_cast<std::size_t>(sys)].parts.clear();
-    }
+    if (!system_exists(sys)) return;
+    systems_[static_cast<std::size_t>(sys)].alive = false;
+    systems_[static_cast<std::size_t>(sys)].parts.clear();
+    for (std::size_t t = 0; t < types_.size(); ++t)
+        if (type_owner_[t] == sys) destroy_type(static_cast<int>(t));
 }
 
 bool particle_world::system_exists(int sys) const {
@@ -30,16 +31,19 @@ bool particle_world::system_exists(int sys) const {
            systems_[static_cast<std::size_t>(sys)].alive;
 }
 
-int particle_world::create_type(const particle_type& t) {
+int particle_world::create_type(const particle_type& t, int owner_system) {
+    if (!system_exists(owner_system)) owner_system = -1;
     if (!free_types_.empty()) {
         const int slot = free_types_.back();
         free_types_.pop_back();
         types_[static_cast<std::size_t>(slot)] = t;
         type_free_[static_cast<std::size_t>(slot)] = false;
+        type_owner_[static_cast<std::size_t>(slot)] = owner_system;
         return slot;
     }
     types_.push_back(t);
     type_free_.push_back(false);
+    type_owner_.push_back(owner_system);
     return static_cast<int>(types_.size() - 1);
 }
 
@@ -50,6 +54,7 @@ void particle_world::destroy_type(int t) {
         std::erase_if(s.parts, [t](const particle& p) { return p.type == t; });
     free_types_.push_back(t);
     type_free_[static_cast<std::size_t>(t)] = true;
+    type_owner_[static_cast<std::size_t>(t)] = -1;
 }
 
 bool particle_world::type_exists(int t) const {
@@ -82,6 +87,8 @@ void particle_world::burst(int sys, int type, double x1, double y1, double x2, d
 }
 
 void particle_world::clear_all() {
+    for (std::size_t t = 0; t < types_.size(); ++t)
+        if (type_owner_[t] >= 0) destroy_type(static_cast<int>(t));
     systems_.clear();
 }
 

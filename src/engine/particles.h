@@ -37,8 +37,9 @@ class particle_world {
     void destroy_system(int sys);
     bool system_exists(int sys) const;
     // Types are slots: a freed one is used again, so an effect that makes its own types for
-    // each burst does not grow the table for the whole process.
-    int create_type(const particle_type& t);
+    // each burst does not grow the table for the whole process. A type made for a system goes
+    // with it: when the system is destroyed, and at the room change that clears every system.
+    int create_type(const particle_type& t, int owner_system = -1);
     void destroy_type(int t);
     bool type_exists(int t) const;
     std::size_t live_types() const;
@@ -65,6 +66,7 @@ class particle_world {
     std::vector<particle_type> types_;
     std::vector<int> free_types_;
     std::vector<bool> type_free_;  // by slot
+    std::vector<int> type_owner_;  // by slot: the system it goes with, or -1
 };
 
 }  // namespace engine

@@ -73,4 +73,20 @@ TEST(particles, a_freed_type_is_used_again_and_takes_its_particles_with_it) {
     EXPECT_EQ(w.live_types(), 2u);
 }
 
+TEST(particles, a_systems_types_go_with_it_and_with_the_room_change) {
+    engine::particle_world w;
+    engine::particle_type t;
+    const int shared = w.create_type(t);
+    const int a = w.create_system(0), b = w.create_system(0);
+    const int of_a = w.create_type(t, a), of_b = w.create_type(t, b);
+    EXPECT_EQ(w.create_type(t, 99), 3);  // no such system: a type of its own
+    w.destroy_system(a);
+    EXPECT_FALSE(w.type_exists(of_a));
+    EXPECT_TRUE(w.type_exists(of_b));
+    w.clear_all();
+    EXPECT_FALSE(w.type_exists(of_b));
+    EXPECT_TRUE(w.type_exists(shared));
+    EXPECT_TRUE(w.type_exists(3));
+}
+
 }  // namespace

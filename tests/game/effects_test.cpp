@@ -262,6 +262,7 @@ TEST_F(effects_field, explosions_give_back_their_particle_types_when_they_end_or
     h.frames(91);
     EXPECT_EQ(pw.live_types(), before);
     g.create<explosion>(mid_x(), surface() - 100);
+    g.create<explosion>(mid_x(), surface() - 100).set_active(false);  // frozen, as under pause
     g.goto_room(g.rooms.menu);
     h.frames(1);
     EXPECT_EQ(pw.live_types(), before);

@@ -73,7 +73,6 @@ class explosion_effect : public actor {
     void create() override;
     void timer(int n) override;
     void destroyed() override;
-    void room_end() override { destroyed(); }  // a room's end removes it without destroyed()
     void draw() override {}
 
     virtual explosion_look look() const = 0;

@@ -107,8 +107,8 @@ void explosion_effect::create() {
 
     auto& pw = g.particles();
     ps = pw.create_system(depth, id());
-    fire_type = pw.create_type(fire);
-    smoke_type = pw.create_type(smoke);
+    fire_type = pw.create_type(fire, ps);
+    smoke_type = pw.create_type(smoke, ps);
     const double hw = sprite_index >= 0 ? sprite_width() / 2 : 0;
     const double hh = sprite_index >= 0 ? sprite_height() / 2 : 0;
     // Smoke first, so the fire burns over it.
@@ -123,10 +123,7 @@ void explosion_effect::timer(int n) {
 }
 
 void explosion_effect::destroyed() {
-    auto& pw = G().particles();
-    pw.destroy_system(ps);
-    pw.destroy_type(fire_type);
-    pw.destroy_type(smoke_type);
+    G().particles().destroy_system(ps);  // its types go with it
     ps = fire_type = smoke_type = -1;
 }
 
