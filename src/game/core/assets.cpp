@@ -6,6 +6,7 @@
 #include "art/fonts/fonts.h"
 #include "art/images/effects_images.h"
 #include "art/images/screens_images.h"
+#include "art/images/shop_images.h"
 #include "art/images/theme_art.h"
 #include "art/images/tutorial_images.h"
 #include "art/images/ui_images.h"
@@ -67,6 +68,7 @@ void register_images(game& g) {
     art::add_ui_images(bank);
     add_in_group(bank, image_groups::tutorial, art::add_tutorial_images);
     add_in_group(bank, image_groups::results, art::add_screens_images);
+    add_in_group(bank, image_groups::shop, art::add_shop_images);
     sort_into_groups(bank);
 }
 

@@ -23,6 +23,7 @@ void ensure_theme_images(game& g, int theme);
 namespace image_groups {
 inline constexpr const char* tutorial = "tutorial";  // tutorial pages, control choice
 inline constexpr const char* results = "results";    // newspaper pages, level panel
+inline constexpr const char* shop = "shop";          // the shop's panel, rows, icons, boxes
 }  // namespace image_groups
 void ensure_images(game& g, const char* group);
 

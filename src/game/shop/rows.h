@@ -1,0 +1,97 @@
+#pragma once
+// The rows of the shop's pages. Every row is a line of the catalogue plus the behaviour of its
+// kind; it removes itself as soon as its category or page is no longer shown.
+#include <string>
+#include <string_view>
+
+#include "game/shop/catalogue.h"
+#include "game/shop/shop_button.h"
+
+namespace borvash::shop {
+
+class shop_row : public shop_button {
+  public:
+    void step() override;
+    void draw() override;
+
+    const article* art = nullptr;
+    double currentpage = 0;
+    std::string cost_text;  // `cost` as drawn: the price, or the text in its place
+    bool cost_coin = true;  // the coin icon after the price
+
+    // The frame of the row's own image (equipped, switched on, the level reached).
+    virtual int row_frame() const { return 0; }
+    // Per frame, before drawing: the row's frame and its button's label.
+    virtual void update() {}
+
+  protected:
+    void draw_icon(double ix, double iy);
+    // The sale rule of every coin-priced row: sold only when the coins reach the price.
+    bool sell(double cost);
+};
+
+class upgrade_row : public shop_row {
+  public:
+    void update() override;
+    void act() override;
+    int row_frame() const override;
+    double& level() const;
+};
+
+class skin_row : public shop_row {
+  public:
+    void update() override;
+    void act() override;
+    int row_frame() const override;
+};
+
+class theme_row : public shop_row {
+  public:
+    void update() override;
+    void act() override;
+    int row_frame() const override;
+};
+
+class gadget_row : public shop_row {
+  public:
+    void update() override;
+    void act() override;
+    int row_frame() const override;
+};
+// Switches a bought gadget; More blood and Confetti never burn together.
+void toggle_gadget(globals& g, int gadget_index);
+
+class minigame_row : public shop_row {
+  public:
+    void update() override;
+    void act() override;
+};
+
+class mission_row : public shop_row {
+  public:
+    void update() override;
+    void act() override;
+    bool claimable() const;
+};
+
+class filler_row : public shop_row {
+  public:
+    void draw() override;
+};
+
+// The desktop's stand-in for a page that needs a phone service.
+class onlyavaibleinmobile : public actor {
+  public:
+    void create() override;
+    void step() override;
+    void draw() override;
+    int currentmain = 0, currentpage = 0;
+};
+
+// A skin's head or body picture ("head" or "body"), also for the Mixworm.
+int skin_image(game& g, int skin, std::string_view part);
+
+// Makes the row of a catalogue line on the shop whose panel is centred on (cx, cy).
+shop_row& make_row(game& g, const article& a, double cx, double cy);
+
+}  // namespace borvash::shop

@@ -1,0 +1,47 @@
+#pragma once
+// The shop controller: the panel, the category and page shown, the four arrows, the counters'
+// line, and the rows of the page (made from the catalogue, removing themselves when their page
+// goes).
+#include "engine/painter.h"
+#include "game/shop/catalogue.h"
+#include "game/shop/shop_button.h"
+
+namespace borvash::shop {
+
+class upgrade : public actor {
+  public:
+    void create() override;
+    void step() override;
+    void draw() override;
+
+    double maxpage = 0;
+    static constexpr double maxmain = category_count - 1;
+
+    int pages() const;  // of the shown category, on this build
+    // Whether a box is being opened or the prize list is shown: the arrows and rows wait.
+    bool busy();
+
+  private:
+    void make_rows();
+};
+
+// Where the counters' line ends its coin and its box count, so the animations follow them.
+struct counters_line {
+    double coins_end = 0, boxes_end = 0, y = 0;
+};
+counters_line measure_counters(engine::painter& d, const globals& g, double cx, double cy);
+
+enum class arrow_dir { main_left, main_right, page_left, page_right };
+
+class shop_arrow : public shop_button {
+  public:
+    void create() override;
+    void act() override;
+    void draw() override;
+    arrow_dir dir = arrow_dir::page_right;
+};
+
+// Opens the shop: the controller at (x, y), the centre of the shop page.
+upgrade& open_shop(game& g, double x, double y);
+
+}  // namespace borvash::shop
