@@ -19,6 +19,8 @@ std::string number(double v) {
 }  // namespace
 
 void upgrade_dailybonus::create() {
+    shop_row::create();
+    enabled = false;  // it explains; its button below plays the videos
     globals& v = gv();
     if (engine::ne(v.dailybonus2, G().today())) {
         v.dailybonus2count = 3;
@@ -29,6 +31,7 @@ void upgrade_dailybonus::create() {
 void upgrade_dailybonus::draw() {
     auto& d = G().draw();
     const globals& v = gv();
+    draw_focus();
     d.sprite(sprite_index, 0, x, y);
     const double left = x - row_w / 2 + 24, top = y - tall_h / 2 + 22;
     d.set_colour(ink);
@@ -81,9 +84,12 @@ void upgrade_dailybonus_button::end_step() {
     }
 }
 
-void upgrade_dailybonus_button::act() {
-    if (!network() || engine::ne(_timer, 0)) return;
-    click();
+void upgrade_dailybonus_button::update() {
+    // Offline or while waiting it takes no press and makes no sound.
+    enabled = network() && engine::eq(_timer, 0);
+}
+
+void upgrade_dailybonus_button::action() {
     globals& v = gv();
     if (!engine::gt(v.dailybonus2count, 0)) return;
     if (G().mobile()) {
@@ -105,7 +111,8 @@ void upgrade_dailybonus_button::act() {
 
 void upgrade_dailybonus_button::draw() {
     auto& d = G().draw();
-    const bool held = index > 0.5;
+    draw_focus();
+    const bool held = index() > 0.5;
     d.sprite(sprite_index, held || image_index > 0.5 ? 1 : 0, x, y);
     d.set_font("font_button");
     d.set_colour(platform::c_black);

@@ -20,7 +20,8 @@ class upgrade_dailybonus_button : public shop_row {
   public:
     void step() override;
     void end_step() override;
-    void act() override;
+    void update() override;
+    void action() override;
     void draw() override;
 
     std::string text;

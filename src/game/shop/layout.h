@@ -11,7 +11,7 @@ inline constexpr double buy_dx = 168;  // the buy button's centre right of the r
 
 // The tall rows of the Mystery and Daily bonus! pages and what stands on them.
 inline constexpr double tall_h = 320;
-inline constexpr double mystery_row_dy = 5, infobutton_dy = 112;
+inline constexpr double mystery_row_dy = 5, infobutton_dy = 112, infobutton_h = 90;
 inline constexpr double mysteryinfo_h = 255;  // the prize list rises this far above its button
 inline constexpr double video_row_dy = 5, video_button_dy = 118;
 

@@ -65,11 +65,31 @@ void credit(globals& g, const prize& p) {
 
 // --- the row
 
-void upgrade_mystery::act() {
+void upgrade_mystery::update() {
+    // Without a box, during a show or under the prize list it takes no press and makes no sound.
+    enabled = engine::gt(gv().mysteryboxen, 0) && !G().exists<mysteryback>() &&
+              !G().exists<mysteryinfo>();
+}
+
+namespace {
+
+bool over_prize_list_button(const game& g, const upgrade_mystery& row) {
+    const auto& p = const_cast<game&>(g).input().pointer();
+    return p.room_y >= row.y - mystery_row_dy + infobutton_dy - infobutton_h / 2;
+}
+
+}  // namespace
+
+void upgrade_mystery::pressed() {
+    if (!over_prize_list_button(G(), *this)) shop_row::pressed();
+}
+
+void upgrade_mystery::released() {
+    if (!over_prize_list_button(G(), *this)) shop_row::released();
+}
+
+void upgrade_mystery::action() {
     globals& v = gv();
-    if (!engine::gt(v.mysteryboxen, 0) || G().exists<mysteryback>() || G().exists<mysteryinfo>())
-        return;
-    click();
     v.mysteryboxen -= 1;
     G().create<mysteryback>(0, 0);
     G().save_variablen();
@@ -77,6 +97,7 @@ void upgrade_mystery::act() {
 
 void upgrade_mystery::draw() {
     auto& d = G().draw();
+    draw_focus();
     d.sprite(sprite_index, 0, x, y);
     const double left = x - row_w / 2 + 24, top = y - tall_h / 2 + 22;
     d.sprite(G().image("spr_shop_box"), 0, x + row_w / 2 - 90, top + 64);
@@ -99,8 +120,11 @@ void upgrade_mystery::draw() {
 
 // --- the prize list
 
-void mysteryinfobutton::act() {
-    if (G().exists<mysteryback>()) return;
+void mysteryinfobutton::update() {
+    enabled = !G().exists<mysteryback>();
+}
+
+void mysteryinfobutton::action() {
     if (engine::truthy(open)) {
         G().remove_all<mysteryinfo>();
         open = 0;
@@ -113,7 +137,8 @@ void mysteryinfobutton::act() {
 void mysteryinfobutton::draw() {
     auto& d = G().draw();
     const bool shown = engine::truthy(open);
-    d.sprite(sprite_index, shown ? 0 : 1, x, y);
+    draw_focus();
+    d.sprite(sprite_index, shown ? 0 : 1, x, y + (looks_pressed() ? 2 : 0));
     d.set_colour(ink);
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
@@ -136,7 +161,8 @@ void mysteryinfobutton::draw() {
         }
     }
     d.set_font("font_ingame");
-    d.text(x, y + 18, shown ? "< Press to close prize list>" : "< Press to open prize list>");
+    d.text(x, y - 2 + (looks_pressed() ? 2 : 0),
+           shown ? "< Press to close prize list>" : "< Press to open prize list>");
     d.reset_text_state();
 }
 

@@ -12,13 +12,18 @@ namespace borvash::shop {
 
 class upgrade_mystery : public shop_row {
   public:
-    void act() override;
+    void update() override;
+    void action() override;
+    // The prize-list button lies over its lower part and takes the presses there.
+    void pressed() override;
+    void released() override;
     void draw() override;
 };
 
 class mysteryinfobutton : public shop_row {
   public:
-    void act() override;
+    void update() override;
+    void action() override;
     void draw() override;
     double open = 0;
 };
@@ -42,7 +47,9 @@ prize prize_for(double whatprice, int pick, const globals& g);
 prize draw_prize(engine::random_source& r, const globals& g);
 void credit(globals& g, const prize& p);
 
-class mysteryback : public actor {
+// A modal screen of the kit: the shop's buttons ignore the pointer under it, and Enter, Space,
+// a pad's A or Back count as the press anywhere that skips or ends the show.
+class mysteryback : public ui::screen {
   public:
     void create() override;
     void step() override;
@@ -51,6 +58,7 @@ class mysteryback : public actor {
     double plus = 0, _length = 32, alpha = 0.01, finish = 0, back = 0;
     platform::rgb _color{};
     double full_length() const;
+    void press();
 };
 
 class mysterymain : public actor {

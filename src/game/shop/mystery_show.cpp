@@ -31,10 +31,19 @@ double rad(double deg) {
 
 void mysteryback::create() {
     depth = -2000;
+    modal = true;
+    on_confirm = [this] { press(); };
+    on_back = [this] { press(); };
     auto& r = G().rng();
     auto channel = [&r] { return static_cast<std::uint8_t>(20 + r.irandom(199)); };
     _color = {channel(), channel(), channel()};
     G().create<mysterymain>(0, 0);
+}
+
+void mysteryback::press() {
+    mysteryprice* price = G().first<mysteryprice>();  // not the one a skip makes now
+    if (mysterymain* box = G().first<mysterymain>()) box->pressed_anywhere();
+    if (price) price->pressed_anywhere();
 }
 
 double mysteryback::full_length() const {

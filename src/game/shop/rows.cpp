@@ -35,6 +35,7 @@ int skin_image(game& g, int skin, std::string_view part) {
 // --- every row
 
 void shop_row::step() {
+    ui::button::step();
     const globals& v = gv();
     if (engine::ne(v.main, static_cast<int>(art->cat)) || engine::ne(v.page, currentpage)) {
         remove();
@@ -79,8 +80,13 @@ void shop_row::draw_icon(double ix, double iy) {
     }
 }
 
+void shop_row::draw_focus() {
+    if (focused()) ui::draw_focus_glow(G(), sprite_index, 0, x, y, 1, 1);
+}
+
 void shop_row::draw() {
     auto& d = G().draw();
+    draw_focus();
     d.sprite(sprite_index, row_frame(), x, y);
     const double left = x - row_w / 2;
     draw_icon(left + 50, y);
@@ -100,8 +106,8 @@ void shop_row::draw() {
     }
 
     const double bx = x + buy_dx;
-    d.sprite(G().image("spr_shop_buy"), index, bx, y);
-    const double sink = index > 0.5 ? 3 : 0;
+    d.sprite(G().image("spr_shop_buy"), index(), bx, y);
+    const double sink = index() > 0.5 ? 3 : 0;
     d.set_font("font_shop_small");
     d.set_colour(platform::c_white);
     const double tw = d.string_width(cost_text);
@@ -128,8 +134,7 @@ void upgrade_row::update() {
     cost_text = cost_coin ? number(price) : "Full";
 }
 
-void upgrade_row::act() {
-    click();
+void upgrade_row::action() {
     const double price = ladder_price(level());
     if (price > 0 && sell(price)) level() += 1;
     update();
@@ -146,8 +151,7 @@ void skin_row::update() {
     cost_text = cost_coin ? number(art->cost) : row_frame() ? "Equipped" : "Equip";
 }
 
-void skin_row::act() {
-    click();
+void skin_row::action() {
     double& owned = *owned_field(gv(), *art);
     if (on(owned))
         gv().design = art->field;
@@ -165,8 +169,7 @@ void theme_row::update() {
     cost_text = cost_coin ? number(art->cost) : row_frame() ? "Equipped" : "Equip";
 }
 
-void theme_row::act() {
-    click();
+void theme_row::action() {
     double& owned = *owned_field(gv(), *art);
     if (on(owned))
         gv().theme = art->field;
@@ -197,8 +200,7 @@ void gadget_row::update() {
     cost_text = cost_coin ? number(art->cost) : row_frame() ? "On" : "Off";
 }
 
-void gadget_row::act() {
-    click();
+void gadget_row::action() {
     double& bought = *owned_field(gv(), *art);
     if (on(bought)) {
         toggle_gadget(gv(), art->field);
@@ -216,8 +218,7 @@ void minigame_row::update() {
     cost_text = cost_coin ? number(art->cost) : "Play";
 }
 
-void minigame_row::act() {
-    click();
+void minigame_row::action() {
     double& unlocked = *owned_field(gv(), *art);
     if (on(unlocked)) {
         const room_ids& r = G().rooms;
@@ -243,8 +244,7 @@ void mission_row::update() {
     cost_text = done ? "Completed" : cost_coin ? "+" + number(art->cost) : "/";
 }
 
-void mission_row::act() {
-    click();
+void mission_row::action() {
     double& done = *owned_field(gv(), *art);
     if (!on(done) && claimable()) {
         gv().allcoins += art->cost;
@@ -258,6 +258,7 @@ void mission_row::act() {
 
 void filler_row::draw() {
     auto& d = G().draw();
+    draw_focus();
     d.sprite(sprite_index, 0, x, y);
     d.set_colour(ink);
     d.set_halign(platform::halign::center);
@@ -295,47 +296,49 @@ void onlyavaibleinmobile::draw() {
 
 // --- the factory
 
-shop_row& make_row(game& g, const article& a, double cx, double cy) {
+shop_row& make_row(ui::screen& owner, const article& a, double cx, double cy) {
+    game& g = owner.G();
     shop_row* r = nullptr;
     double dy = slot_dy(a.slot);
     const char* image = "spr_shop_row";
     switch (a.row) {
         case row_kind::upgrade:
-            r = &g.create<upgrade_row>(cx, cy + dy);
+            r = &owner.add<upgrade_row>(cx, cy + dy);
             image = "spr_shop_row_level";
             break;
         case row_kind::skin:
-            r = &g.create<skin_row>(cx, cy + dy);
+            r = &owner.add<skin_row>(cx, cy + dy);
             break;
         case row_kind::theme:
-            r = &g.create<theme_row>(cx, cy + dy);
+            r = &owner.add<theme_row>(cx, cy + dy);
             break;
         case row_kind::gadget:
-            r = &g.create<gadget_row>(cx, cy + dy);
+            r = &owner.add<gadget_row>(cx, cy + dy);
             break;
         case row_kind::minigame:
-            r = &g.create<minigame_row>(cx, cy + dy);
+            r = &owner.add<minigame_row>(cx, cy + dy);
             break;
         case row_kind::mission:
-            r = &g.create<mission_row>(cx, cy + dy);
+            r = &owner.add<mission_row>(cx, cy + dy);
             break;
         case row_kind::filler:
-            r = &g.create<filler_row>(cx, cy + dy);
+            r = &owner.add<filler_row>(cx, cy + dy);
+            r->enabled = false;  // a notice, not a button
             break;
         case row_kind::mystery:
-            r = &g.create<upgrade_mystery>(cx, cy + mystery_row_dy);
+            r = &owner.add<upgrade_mystery>(cx, cy + mystery_row_dy);
             image = "spr_shop_tall";
             break;
         case row_kind::prize_list:
-            r = &g.create<mysteryinfobutton>(cx, cy + infobutton_dy);
+            r = &owner.add<mysteryinfobutton>(cx, cy + infobutton_dy);
             image = "spr_shop_infobutton";
             break;
         case row_kind::video:
-            r = &g.create<upgrade_dailybonus>(cx, cy + video_row_dy);
+            r = &owner.add<upgrade_dailybonus>(cx, cy + video_row_dy);
             image = "spr_shop_tall";
             break;
         case row_kind::video_button:
-            r = &g.create<upgrade_dailybonus_button>(cx, cy + video_button_dy);
+            r = &owner.add<upgrade_dailybonus_button>(cx, cy + video_button_dy);
             image = "spr_shop_video_button";
             break;
     }

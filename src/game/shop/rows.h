@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "game/shop/catalogue.h"
-#include "game/shop/shop_button.h"
+#include "game/ui/button.h"
+#include "game/ui/screen.h"
 
 namespace borvash::shop {
 
-class shop_row : public shop_button {
+// Rows are buttons of the kit, so the keys and a pad reach them; the shop owns them.
+class shop_row : public ui::button {
   public:
     void step() override;
     void draw() override;
@@ -23,8 +25,11 @@ class shop_row : public shop_button {
     virtual int row_frame() const { return 0; }
     // Per frame, before drawing: the row's frame and its button's label.
     virtual void update() {}
+    // The buy button's frame: 0 normal, 1 held down.
+    double index() const { return looks_pressed() ? 1 : 0; }
 
   protected:
+    void draw_focus();
     void draw_icon(double ix, double iy);
     // The sale rule of every coin-priced row: sold only when the coins reach the price.
     bool sell(double cost);
@@ -33,7 +38,7 @@ class shop_row : public shop_button {
 class upgrade_row : public shop_row {
   public:
     void update() override;
-    void act() override;
+    void action() override;
     int row_frame() const override;
     double& level() const;
 };
@@ -41,21 +46,21 @@ class upgrade_row : public shop_row {
 class skin_row : public shop_row {
   public:
     void update() override;
-    void act() override;
+    void action() override;
     int row_frame() const override;
 };
 
 class theme_row : public shop_row {
   public:
     void update() override;
-    void act() override;
+    void action() override;
     int row_frame() const override;
 };
 
 class gadget_row : public shop_row {
   public:
     void update() override;
-    void act() override;
+    void action() override;
     int row_frame() const override;
 };
 // Switches a bought gadget; More blood and Confetti never burn together.
@@ -64,13 +69,13 @@ void toggle_gadget(globals& g, int gadget_index);
 class minigame_row : public shop_row {
   public:
     void update() override;
-    void act() override;
+    void action() override;
 };
 
 class mission_row : public shop_row {
   public:
     void update() override;
-    void act() override;
+    void action() override;
     bool claimable() const;
 };
 
@@ -91,7 +96,7 @@ class onlyavaibleinmobile : public actor {
 // A skin's head or body picture ("head" or "body"), also for the Mixworm.
 int skin_image(game& g, int skin, std::string_view part);
 
-// Makes the row of a catalogue line on the shop whose panel is centred on (cx, cy).
-shop_row& make_row(game& g, const article& a, double cx, double cy);
+// Makes the row of a catalogue line on the shop `owner`, whose panel is centred on (cx, cy).
+shop_row& make_row(ui::screen& owner, const article& a, double cx, double cy);
 
 }  // namespace borvash::shop

@@ -26,11 +26,8 @@ upgrade& open_shop(game& g, double x, double y) {
     return g.create<upgrade>(x, y);
 }
 
-void shop_button::click() {
-    G().snd_play(G().sound("snd_button"));
-}
-
 void upgrade::create() {
+    ui::screen::create();
     ensure_images(G(), image_groups::shop);
     sprite_index = G().image("spr_shop_panel");
     depth = 10;
@@ -46,11 +43,11 @@ void upgrade::create() {
                   {arrow_dir::page_left, -arrow_dx, arrow_dy},
                   {arrow_dir::page_right, arrow_dx, arrow_dy}};
     for (const auto& a : arrows) {
-        auto& arrow = G().create<shop_arrow>(x + a.dx, y + a.dy);
+        auto& arrow = add<shop_arrow>(x + a.dx, y + a.dy);
         arrow.dir = a.dir;
-        arrow.sprite_index = G().image(
-            a.dir == arrow_dir::main_left || a.dir == arrow_dir::page_left ? "spr_arrow_left"
-                                                                           : "spr_arrow_right");
+        arrow.look(a.dir == arrow_dir::main_left || a.dir == arrow_dir::page_left
+                       ? "spr_arrow_left"
+                       : "spr_arrow_right");
     }
 }
 
@@ -78,17 +75,29 @@ void upgrade::make_rows() {
             have = have || (r.currentmain == main && r.currentpage == page);
         });
         if (!have) {
-            auto& r = G().create<onlyavaibleinmobile>(x, y + slot_dy(1));
+            auto& r = add<onlyavaibleinmobile>(x, y + slot_dy(1));
             r.currentmain = main;
             r.currentpage = page;
         }
         return;
     }
+    // The focus starts on the top row, and comes back there when its row went with its page.
     for (const article& a : catalogue()) {
         if (a.cat != c || a.page != page) continue;
         bool have = false;
         G().each<shop_row>([&](shop_row& r) { have = have || r.art == &a; });
-        if (!have) make_row(G(), a, x, y);
+        if (!have) make_row(*this, a, x, y);
+    }
+    const ui::button* f = focused();
+    if (rows_made_ && f && f->active()) return;
+    shop_row* top = nullptr;
+    G().each<shop_row>([&](shop_row& r) {
+        if (r.art->cat == c && r.art->page == page && r.enabled && (!top || r.art->slot < top->art->slot))
+            top = &r;
+    });
+    if (top) {
+        focus(*top);
+        rows_made_ = true;
     }
 }
 
@@ -133,13 +142,7 @@ void upgrade::draw() {
     d.reset_text_state();
 }
 
-void shop_arrow::create() {
-    depth = 5;
-    image_speed = 0;
-}
-
-void shop_arrow::act() {
-    click();
+void shop_arrow::action() {
     upgrade* shop = G().first<upgrade>();
     if (!shop || shop->busy()) return;
     globals& v = gv();
@@ -160,10 +163,6 @@ void shop_arrow::act() {
             v.page = 0;
             break;
     }
-}
-
-void shop_arrow::draw() {
-    G().draw().sprite(sprite_index, index, x, y);
 }
 
 }  // namespace borvash::shop

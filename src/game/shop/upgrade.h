@@ -4,11 +4,13 @@
 // goes).
 #include "engine/painter.h"
 #include "game/shop/catalogue.h"
-#include "game/shop/shop_button.h"
+#include "game/ui/button.h"
+#include "game/ui/screen.h"
 
 namespace borvash::shop {
 
-class upgrade : public actor {
+// A screen of the kit: its arrows and rows are its buttons, so the focus keys reach them.
+class upgrade : public ui::screen {
   public:
     void create() override;
     void step() override;
@@ -23,6 +25,7 @@ class upgrade : public actor {
 
   private:
     void make_rows();
+    bool rows_made_ = false;
 };
 
 // Where the counters' line ends its coin and its box count, so the animations follow them.
@@ -33,11 +36,11 @@ counters_line measure_counters(engine::painter& d, const globals& g, double cx, 
 
 enum class arrow_dir { main_left, main_right, page_left, page_right };
 
-class shop_arrow : public shop_button {
+class shop_arrow : public ui::button {
+  protected:
+    void action() override;
+
   public:
-    void create() override;
-    void act() override;
-    void draw() override;
     arrow_dir dir = arrow_dir::page_right;
 };
 
