@@ -83,10 +83,11 @@ struct shop_room {
         tap(r->x, r->y);
     }
     void tap_arrow(borvash::shop::arrow_dir d) {
-        using borvash::shop::arrow_dx, borvash::shop::arrow_dy, borvash::shop::arrow_dir;
+        using borvash::shop::arrow_dx, borvash::shop::arrow_dir;
         const bool left = d == arrow_dir::main_left || d == arrow_dir::page_left;
         const bool top = d == arrow_dir::main_left || d == arrow_dir::main_right;
-        tap(cx + (left ? -arrow_dx : arrow_dx), cy + (top ? -arrow_dy : arrow_dy));
+        tap(cx + (left ? -arrow_dx : arrow_dx),
+            cy + (top ? borvash::shop::arrow_top_dy : borvash::shop::arrow_bottom_dy));
     }
     std::string label(std::string_view kind) {
         auto* r = row(kind);

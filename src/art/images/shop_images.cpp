@@ -19,9 +19,9 @@ constexpr colour box_band = rgb(0xffc93c);
 constexpr colour grey = rgb(0x9a9aa4);
 
 std::string panel(int) {
-    svg s(600, 440);
-    ui::panel_body(s, 0, 0, 600, 440);
-    ui::panel_header(s, 90, 18, 420, 56);
+    svg s(600, 400);
+    ui::panel_body(s, 0, 0, 600, 400);
+    ui::panel_header(s, 84, 18, 432, 40);
     return s.str();
 }
 
@@ -37,28 +37,28 @@ void row_card(svg& s, double w, double h, bool lit) {
 }
 
 std::string row(int frame) {
-    svg s(500, 100);
-    row_card(s, 500, 100, frame == 1);
-    s.rect(14, 14, 72, 72, with_opacity(fill(card_edge), 0.25), 14);  // the icon's seat
+    svg s(500, 92);
+    row_card(s, 500, 92, frame == 1);
+    s.rect(14, 10, 72, 70, with_opacity(fill(card_edge), 0.25), 14);  // the icon's seat
     return s.str();
 }
 
 // Five frames: the level reached, as four pips beside the name.
 std::string row_level(int frame) {
-    svg s(500, 100);
-    row_card(s, 500, 100, frame == 4);
-    s.rect(14, 14, 72, 72, with_opacity(fill(card_edge), 0.25), 14);
+    svg s(500, 92);
+    row_card(s, 500, 92, frame == 4);
+    s.rect(14, 10, 72, 70, with_opacity(fill(card_edge), 0.25), 14);
     for (int i = 0; i < 4; ++i) {
         const bool got = i < frame;
-        s.rect(100 + i * 34, 64, 28, 14, fill_ink(got ? ui_button : card.shade(0.85), 1.5), 6);
-        if (got) s.rect(104 + i * 34, 66, 20, 4, with_opacity(fill(highlight), 0.6), 2);
+        s.rect(100 + i * 34, 58, 28, 14, fill_ink(got ? ui_button : card.shade(0.85), 1.5), 6);
+        if (got) s.rect(104 + i * 34, 60, 20, 4, with_opacity(fill(highlight), 0.6), 2);
     }
     return s.str();
 }
 
 std::string tall(int) {
-    svg s(500, 320);
-    row_card(s, 500, 320, false);
+    svg s(500, 288);
+    row_card(s, 500, 288, false);
     return s.str();
 }
 
@@ -70,9 +70,9 @@ std::string buy_button(int frame) {
 
 // Frame 0 while the prize list is open, 1 while closed.
 std::string info_button(int frame) {
-    svg s(460, 90);
+    svg s(460, 84);
     const colour base = frame == 1 ? rgb(0x7ac8ff) : rgb(0x5aa8e8);
-    ui::button_body(s, 0, 0, 460, 90, {base, 18, 6}, false);
+    ui::button_body(s, 0, 0, 460, 84, {base, 18, 6}, false);
     return s.str();
 }
 
@@ -191,10 +191,10 @@ std::string prizes(int frame) {
 
 // The prize list: the four pictures on a card that covers the box's row.
 std::string prize_list(int) {
-    svg s(480, 300);
-    ui::panel_body(s, 0, 0, 480, 300, 18, 8);
+    svg s(480, 272);
+    ui::panel_body(s, 0, 0, 480, 272, 18, 8);
     for (int i = 0; i < 4; ++i) {
-        const double cx = 240 + (i - 1.5) * 112, cy = 130;
+        const double cx = 240 + (i - 1.5) * 112, cy = 100;
         s.rect(cx - 48, cy - 54, 96, 96, with_opacity(fill(card_edge), 0.25), 14);
         if (i == 2) {
             whole_box(s, cx, cy - 6, 56);
@@ -229,16 +229,16 @@ std::string daily_prizes(int frame) {
 }
 
 constexpr ui::image_def images[] = {
-    {"spr_shop_panel", 1, 600, 440, 300, 220, panel},
-    {"spr_shop_row", 2, 500, 100, 250, 50, row},
-    {"spr_shop_row_level", 5, 500, 100, 250, 50, row_level},
-    {"spr_shop_tall", 1, 500, 320, 250, 160, tall},
+    {"spr_shop_panel", 1, 600, 400, 300, 200, panel},
+    {"spr_shop_row", 2, 500, 92, 250, 46, row},
+    {"spr_shop_row_level", 5, 500, 92, 250, 46, row_level},
+    {"spr_shop_tall", 1, 500, 288, 250, 144, tall},
     {"spr_shop_buy", 2, 140, 56, 70, 28, buy_button},
-    {"spr_shop_infobutton", 2, 460, 90, 230, 45, info_button},
+    {"spr_shop_infobutton", 2, 460, 84, 230, 42, info_button},
     {"spr_shop_video_button", 2, 380, 64, 190, 32, video_button},
     {"spr_shop_box", 1, 112, 96, 56, 48, box_big},
     {"spr_shop_box_small", 1, 24, 24, 12, 12, box_small},
-    {"spr_shop_prizelist", 1, 480, 300, 240, 255, prize_list},
+    {"spr_shop_prizelist", 1, 480, 272, 240, 230, prize_list},
     {"spr_shop_daily_prizes", 4, 200, 56, 0, 28, daily_prizes},
     {"spr_mystery_back", 1, 160, 120, 80, 60, mystery_back},
     {"spr_mystery_front", 1, 160, 120, 80, 60, mystery_front},

@@ -143,7 +143,7 @@ void mysteryinfobutton::draw() {
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
     if (shown) {
-        const double top = y - mysteryinfo_h + 36;
+        const double top = y - mysteryinfo_h + 30;
         d.set_font("font_button");
         d.text(x, top, "Prize list");
         d.set_font("font_shop_small");
@@ -153,10 +153,10 @@ void mysteryinfobutton::draw() {
             std::string s = labels[i];
             const auto hash = s.find('#');
             if (hash == std::string::npos) {
-                d.text(lx, y - 68, s);
+                d.text(lx, y - 62, s);
             } else {
-                d.text(lx, y - 76, s.substr(0, hash));
-                d.text(lx, y - 60, s.substr(hash + 1));
+                d.text(lx, y - 70, s.substr(0, hash));
+                d.text(lx, y - 54, s.substr(hash + 1));
             }
         }
     }

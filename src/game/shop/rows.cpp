@@ -108,7 +108,7 @@ void shop_row::draw() {
     const double bx = x + buy_dx;
     d.sprite(G().image("spr_shop_buy"), index(), bx, y);
     const double sink = index() > 0.5 ? 3 : 0;
-    d.set_font("font_shop_small");
+    d.set_font("font_powerups_button");
     d.set_colour(platform::c_white);
     const double tw = d.string_width(cost_text);
     const double total = cost_coin ? tw + 24 : tw;

@@ -4,6 +4,7 @@
 
 #include "engine/numbers.h"
 #include "game/core/assets.h"
+#include "game/core/text_outline.h"
 #include "game/shop/layout.h"
 #include "game/shop/mystery.h"
 #include "game/shop/rows.h"
@@ -38,10 +39,10 @@ void upgrade::create() {
     const struct {
         arrow_dir dir;
         double dx, dy;
-    } arrows[] = {{arrow_dir::main_left, -arrow_dx, -arrow_dy},
-                  {arrow_dir::main_right, arrow_dx, -arrow_dy},
-                  {arrow_dir::page_left, -arrow_dx, arrow_dy},
-                  {arrow_dir::page_right, arrow_dx, arrow_dy}};
+    } arrows[] = {{arrow_dir::main_left, -arrow_dx, arrow_top_dy},
+                  {arrow_dir::main_right, arrow_dx, arrow_top_dy},
+                  {arrow_dir::page_left, -arrow_dx, arrow_bottom_dy},
+                  {arrow_dir::page_right, arrow_dx, arrow_bottom_dy}};
     for (const auto& a : arrows) {
         auto& arrow = add<shop_arrow>(x + a.dx, y + a.dy);
         arrow.dir = a.dir;
@@ -114,7 +115,7 @@ counters_line measure_counters(engine::painter& d, const globals& g, double cx, 
 void upgrade::draw() {
     auto& d = G().draw();
     const globals& v = gv();
-    d.sprite(sprite_index, 0, x, y);
+    d.sprite(sprite_index, 0, x, y + panel_dy);
     const category_info& c = info(static_cast<category>(whole(v.main)));
 
     d.set_valign(platform::valign::middle);
@@ -133,9 +134,9 @@ void upgrade::draw() {
 
     d.set_halign(platform::halign::center);
     d.set_font("font_shop_header");
-    d.set_colour(platform::c_white);
-    d.text(x, y + heading_dy, c.heading);
+    draw_text_outline(d, x, y + heading_dy, 2, c.heading, 1, 1, {42, 29, 26}, platform::c_white);
     d.set_font("font_shop_small");
+    d.set_colour({42, 29, 26});
     d.set_alpha(0.5);
     d.text(x - panel_w / 4, y + heading_dy, c.left);
     d.text(x + panel_w / 4, y + heading_dy, c.right);
