@@ -241,8 +241,8 @@ std::string changelog_open(int) {
 }
 
 std::string ownad_back(int) {
-    svg s(236, 236);
-    ui::panel_body(s, 2, 2, 232, 232, 18, 7);
+    svg s(204, 204);
+    ui::panel_body(s, 2, 2, 200, 200, 18, 7);
     return s.str();
 }
 
@@ -298,7 +298,7 @@ void phone_scene(svg& s, double w, double h, bool apple_style) {
 
 // Promotion pictures 0..7: three of Plindor, share, rating, share, and the two phone stores.
 std::string ownad_pictures(int frame) {
-    constexpr double w = 212, h = 112;
+    constexpr double w = 180, h = 92;
     svg s(w, h);
     switch (frame) {
         case 0:
@@ -310,7 +310,7 @@ std::string ownad_pictures(int frame) {
             const std::string bg = s.linear(0, 0, 0, h, {{0, rgb(0xfff0a8)}, {1, gold}});
             s.rect(0, 0, w, h, fill_url(bg, 0), 10);
             for (int i = 0; i < 5; ++i)
-                ui::star(s, 30 + i * 38, 56, 16, gold.shade(1.1), 2);
+                ui::star(s, 26 + i * 32, 46, 14, gold.shade(1.1), 2);
             break;
         }
         case 6:
@@ -320,10 +320,10 @@ std::string ownad_pictures(int frame) {
         default: {  // 3 and 5: share the score
             const std::string bg = s.linear(0, 0, 0, h, {{0, rgb(0x8fd0ff)}, {1, service_blue}});
             s.rect(0, 0, w, h, fill_url(bg, 0), 10);
-            ui::star(s, 60, 56, 34, gold, 2.5);
-            s.path("M120 72L160 40", line(ink, 10));
-            s.path("M120 72L160 40", line(highlight, 5));
-            s.polygon({{150, 30}, {174, 28}, {170, 52}}, fill_ink(highlight, 2.5));
+            ui::star(s, 52, 46, 30, gold, 2.5);
+            s.path("M100 62L136 34", line(ink, 10));
+            s.path("M100 62L136 34", line(highlight, 5));
+            s.polygon({{128, 24}, {152, 22}, {148, 46}}, fill_ink(highlight, 2.5));
             break;
         }
     }
@@ -382,8 +382,8 @@ constexpr ui::image_def menu_table[] = {
     {"spr_bubble", 1, 300, 56, 150, 28, bubble},
     {"spr_changelog_folded", 2, 220, 80, 110, 40, changelog_folded},
     {"spr_changelog_open", 1, 220, 300, 110, 40, changelog_open},
-    {"spr_ownad_back", 1, 236, 236, 118, 118, ownad_back},
-    {"spr_ownad_pictures", 8, 212, 112, 106, 56, ownad_pictures},
+    {"spr_ownad_back", 1, 204, 204, 102, 102, ownad_back},
+    {"spr_ownad_pictures", 8, 180, 92, 90, 46, ownad_pictures},
     {"spr_info_layers", 2, 300, 150, 150, 75, info_layers},
     {"spr_share_back", 1, 480, 360, 0, 0, share_back},
     {"spr_share_plateau", 1, 480, 180, 0, 0, share_plateau},

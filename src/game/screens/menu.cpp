@@ -71,9 +71,6 @@ void menu::create() {
         y = H - menu_page_table[menu_page::main].y_from_bottom;
         start = 0;
         gm.create<fadein>(x, y);
-        if ((engine::truthy(v.ownad) || gm.desktop()) &&
-            gm.cfg.platform != platform::platform_class::ios)
-            open_promotion(gm);
     }
     auto& view = gm.view();
     view.follow = &engine::is_kind<menu>;
@@ -81,6 +78,9 @@ void menu::create() {
     view.y = engine::clamp(y - view.h / 2, 0, std::max(0.0, H - view.h));
     gm.create<menu_scenery>(x, y);
     build_menu_pages(gm);
+    if (!engine::truthy(start) && (engine::truthy(v.ownad) || gm.desktop()) &&
+        gm.cfg.platform != platform::platform_class::ios)
+        open_promotion(gm);
     menu_decorations(gm);
 }
 
@@ -183,24 +183,6 @@ void menu::start_run() {
     if (info_shown(gm)) return;
     gm.snd_play(gm.sound("snd_button"));
     gm.goto_room(gm.rooms.play);
-}
-
-void menu::key_pressed(int key) {
-    if (key != engine::key::enter && key != engine::key::space) return;
-    game& gm = G();
-    if (dailybonus* b = gm.first<dailybonus>()) {
-        b->close();
-        return;
-    }
-    if (info* i = gm.first<info>()) {
-        i->no();
-        return;
-    }
-    if (engine::truthy(start)) {
-        first_touch();
-        return;
-    }
-    if (engine::eq(page, menu_page::main) && !engine::truthy(change)) start_run();
 }
 
 void menu::draw() {

@@ -27,7 +27,9 @@ inline constexpr std::array<menu_page_row, 7> menu_page_table = {{
 namespace menu_page {
 inline constexpr int left = 0, centre = 1, profile = 2, main = 3, options = 4, credits = 5,
                      back_to_options = 6;
-}
+// Not a glide target: the tutorial page's screen (page 0 seen from the bottom row).
+inline constexpr int tutorial = 7;
+}  // namespace menu_page
 
 struct menu_point {
     double x = 0, y = 0;
@@ -49,7 +51,6 @@ class menu : public actor {
     void end_step() override;
     void draw() override;
     void released_anywhere() override;
-    void key_pressed(int key) override;
     void room_end() override;
 
     // Page change: only when no glide runs. Returns whether it happened.

@@ -50,20 +50,35 @@ bool info_shown(game& g) {
 
 void info::create() {
     depth = depth_info;
+    modal = true;
     sprite_index = G().image("spr_panel");
     image_speed = 0;
-    open_info_buttons(*this);
+    auto& download = add<menu_button>(x - 150, y + 140);
+    download.kind = "info_download";
+    download.look("spr_button_wide", 200, 56);
+    download.label = "Download";
+    download.on_click = [this] { this->download(); };
+    auto& no = add<menu_button>(x + 120, y + 140);
+    no.kind = "info_no";
+    no.look("spr_button_wide", 150, 56);
+    no.label = "No";
+    no.on_click = [this] { this->no(); };
+    set_main(no);
+    set_back(no);
 }
 
-void info::begin_step() {
-    if (const menu* m = G().first<menu>()) {
-        x = m->x;
-        y = m->y;
-    }
-}
-
-void info::destroyed() {
-    close_info_buttons(*this);
+void info::step() {
+    // It rides with the controller, buttons and all, also through a glide.
+    const menu* m = G().first<menu>();
+    if (!m) return;
+    const double dx = m->x - x, dy = m->y - y;
+    x = m->x;
+    y = m->y;
+    for (engine::handle h : buttons())
+        if (auto* b = G().find_any(h)) {
+            b->x += dx;
+            b->y += dy;
+        }
 }
 
 void info::draw() {
@@ -81,7 +96,7 @@ void info::draw() {
     d.set_font("font_ingame_small");
     d.set_colour(text_brown);
     d.set_valign(platform::valign::top);
-    d.text(x, y + 20,
+    d.text(x, y + 22,
            phone ? "We've just released#our new game Plindor#and we would be very#happy if you "
                    "check it out.#Thanks!"
                  : "If you like Borvash worm#you can download it on the#google play store "
@@ -125,7 +140,21 @@ int draw_promotion_kind(game& g) {
 }
 
 void open_promotion(game& g) {
-    g.create<ownad>(g.room_width() / 2 - 122, promotion_y(g));
+    auto& panel = g.create<ownad>(g.room_width() / 2 - 122, promotion_y(g));
+    menu_page_screen* page = page_screen(g, menu_page::main);
+    if (!page) return;
+    auto& b = page->add<menu_button>(panel.x, panel.y + 72);
+    b.kind = "ownaddclose";
+    b.look("spr_button_wide", 160, 40);
+    b.font = "font_powerups_button";
+    const engine::handle pid = panel.id();
+    b.on_click = [&g, pid] {
+        if (auto* p = g.find_as<ownad>(pid)) p->act();
+    };
+    b.each_frame = [&g, pid](menu_button& self) {
+        if (auto* p = g.find_as<ownad>(pid)) self.label = p->button_text();
+    };
+    panel.button = b.id();
 }
 
 void ownad::create() {
@@ -133,11 +162,10 @@ void ownad::create() {
     sprite_index = G().image("spr_ownad_back");
     image_speed = 0;
     which = draw_promotion_kind(G());
-    open_promotion_button(*this);
 }
 
 void ownad::destroyed() {
-    close_promotion_button(*this);
+    if (auto* b = G().find_any(button)) b->remove();
 }
 
 std::string ownad::button_text() const {
@@ -184,27 +212,28 @@ void ownad::draw() {
     auto& d = gm.draw();
     d.sprite(sprite_index, 0, x, y);
     const int k = static_cast<int>(which);
-    d.sprite(gm.image("spr_ownad_pictures"), k, x, y - 52);
+    d.sprite(gm.image("spr_ownad_pictures"), k, x, y - 48);
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
     d.set_font("font_ingame_small");
     d.set_colour(text_brown);
-    const double ty = y + 34;
+    const double ty = y + 22;
     if (k == 3) {
-        d.text(x, ty - 10, "Share to get");
+        d.text(x, ty - 16, "Share to get");
         d.set_font("font_powerups_button");
-        d.text(x - 14, ty + 12, "1000");
-        d.sprite(gm.image("spr_coin"), 0, x + 28, ty + 12);
-        d.text(x - 14, ty + 34, "& 2");
-        d.sprite(gm.image("spr_mysterybox_small"), 0, x + 28, ty + 34);
+        d.text(x - 14, ty + 2, "1000");
+        d.sprite(gm.image("spr_coin"), 0, x + 28, ty + 2);
+        d.text(x - 14, ty + 20, "& 2");
+        d.sprite_ext(gm.image("spr_mysterybox_small"), 0, x + 28, ty + 20, 0.7, 0.7, 0,
+                     platform::c_white, 1);
     } else if (k == 4) {
-        d.text(x, ty + 8, "Help us and#rate it on#the play store.");
+        d.text(x, ty, "Help us and#rate it on#the play store.");
     } else if (k == 5) {
-        d.text(x, ty + 8, "Share your#score with#the world!");
+        d.text(x, ty, "Share your#score with#the world!");
     } else if (k == 6) {
-        d.text(x, ty + 8, "Download it#on the google#play store.");
+        d.text(x, ty, "Download it#on the google#play store.");
     } else if (k == 7) {
-        d.text(x, ty + 8, "Download it#on the apple#app store.");
+        d.text(x, ty, "Download it#on the apple#app store.");
     }
     d.reset_text_state();
 }

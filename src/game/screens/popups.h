@@ -6,6 +6,7 @@
 
 #include "game/core/actor.h"
 #include "game/screens/menu.h"
+#include "game/ui/screen.h"
 
 namespace borvash {
 
@@ -19,12 +20,11 @@ void infoshow(game& g);
 void infodestroy(game& g);
 bool info_shown(game& g);
 
-class info : public menu_resident {
+class info : public ui::screen {
   public:
     void create() override;
-    void begin_step() override;
+    void step() override;
     void draw() override;
-    void destroyed() override;
     // What its two buttons do.
     void download();
     void no();
@@ -38,6 +38,7 @@ class ownad : public actor {
     void draw() override;
     void released() override;
     void destroyed() override;
+    engine::handle button = 0;  // `ownaddclose`, on the main page
     // The kind's action (after the click).
     void act();
     std::string button_text() const;

@@ -18,6 +18,9 @@ constexpr platform::rgb outline_ink{42, 29, 26};
 
 void dailybonus::create() {
     depth = depth_popup;
+    modal = true;
+    on_confirm = [this] { close(); };
+    on_back = [this] { close(); };
     ok = 0;
     price = 0;
     subprice = 0;

@@ -1,11 +1,11 @@
 #pragma once
 // The daily bonus pop-up of the main menu: once per day number, a short wait, confetti and a
 // prize (250 coins before the first run ever, otherwise one mystery box).
-#include "game/core/actor.h"
+#include "game/ui/screen.h"
 
 namespace borvash {
 
-class dailybonus : public actor {
+class dailybonus : public ui::screen {
   public:
     double ok = 0;        // 1 once the prize is shown
     double price = 0;     // 0 coins, 1 mystery box
