@@ -78,6 +78,9 @@ void like(game& g, menu_button& self) {
     v.facebookliked = 1;
     g.save_variablen();
     open_address(g, ios(g) ? g.cfg.links.social_app_link : g.cfg.links.social_page);
+    // The focus moves on to Exit, now alone at the centre.
+    if (auto* s = self.owner_screen())
+        if (auto* exit = find_menu_button(g, "menu_button_close")) s->focus(*exit);
     self.remove();
 }
 

@@ -11,7 +11,7 @@ namespace borvash {
 
 // What changed lately, three lines on the unfolded changelog.
 inline constexpr std::array<std::string_view, 3> changelog_entries = {
-    "New: the main menu with its shop,#profile, tutorial and credits.",
+    "New: a main menu with#shop, profile and credits.",
     "New: full screen on F11 or#Alt+Enter, kept for next time.",
     "Keys and gamepad now reach#every button of every screen.",
 };

@@ -15,7 +15,6 @@ namespace {
 
 constexpr platform::rgb text_brown{74, 48, 30};
 constexpr platform::rgb outline_ink{42, 29, 26};
-constexpr platform::rgb bar_green{76, 195, 74};
 constexpr double half_w = 280, half_h = 180, arrow_inset = 34;
 
 std::string n(double v) {
@@ -87,14 +86,16 @@ void profil::draw() {
         d.set_colour(text_brown);
         d.text(x, y + 22, lvl_name(v.lvl));
         const int bar = gm.image("spr_level_bar");
-        const double bw = bar >= 0 ? gm.images()[bar].width : 320, bx = x - bw / 2, by = y + 52;
-        const double share = engine::gt(v.xpend, 0) ? engine::clamp(v.xp / v.xpend, 0, 1) : 0;
-        if (share > 0)
-            d.rectangle_colour(bx + 3, by + 3, bx + 3 + (bw - 6) * share, by + 21, bar_green, 1,
-                               false);
-        d.sprite(bar, 0, bx, by);
+        const double bw = bar >= 0 ? gm.images()[bar].width : 320;
+        const double bh = bar >= 0 ? gm.images()[bar].height : 24;
+        const double bx = x - bw / 2, by = y + 52;
+        // The empty trough, then as much of the bar as the level is done.
+        d.rectangle_colour(bx, by, bx + bw, by + bh, text_brown, 0.25, false);
+        d.rectangle_colour(bx, by, bx + bw, by + bh, text_brown, 0.8, true);
+        if (engine::gt(v.xp, 0) && engine::gt(v.xpend, 0))
+            d.sprite_part(bar, 0, 0, 0, bw * engine::clamp(v.xp / v.xpend, 0, 1), bh, bx, by);
         d.set_font("font_ingame_small");
-        draw_text_outline(d, x, by + 12, 1, n(v.xp) + "/" + n(v.xpend), 1, 1, outline_ink,
+        draw_text_outline(d, x, by + bh / 2, 1, n(v.xp) + "/" + n(v.xpend), 1, 1, outline_ink,
                           platform::c_white);
     } else {
         d.set_halign(platform::halign::left);
