@@ -21,7 +21,7 @@ class button : public actor {
     double label_dy = 0;  // from the button's centre
     int icon = -1;        // an image drawn on the face, -1 for none
     double icon_frame = 0;
-    double icon_dy = 0;  // from the button's centre
+    double icon_dy = 0;              // from the button's centre
     bool enabled = true;             // disabled: dimmed, no pressed look, no click, no action
     bool on_press = false;           // acts on the press, not the release
     bool checked = false;            // a switched-on toggle keeps the pressed look

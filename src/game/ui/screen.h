@@ -27,20 +27,18 @@ class screen : public actor {
     // Escape, B or Back when no back button is set.
     std::function<void()> on_back;
 
-    // Creates a child entity and records it; buttons join the focus list. Children draw in
-    // front of the screen (panels 50, buttons 100 nearer), which the caller may change.
+    // Creates a child entity and records it; buttons join the focus list. A child that sets
+    // no depth of its own draws in front of the screen (buttons 100 nearer, others 50).
     template <class T>
     T& add(double px, double py) {
         T& e = G().template create<T>(px, py);
         children_.push_back(e.id());
         if constexpr (std::is_base_of_v<button, T>) {
             e.owner = id();
-            e.depth = depth - 100;
             buttons_.push_back(e.id());
             if (!focus_) focus_ = e.id();
-        } else {
-            e.depth = depth - 50;
         }
+        if (e.depth == 0) e.depth = depth - (std::is_base_of_v<button, T> ? 100 : 50);
         return e;
     }
     // Removes the screen and everything it made, nothing else.
