@@ -17,12 +17,14 @@ struct confetti : ::testing::Test {
     void SetUp() override {
         borvash::register_images(g);
         g.boot();
-        h.frames(2);  // into the menu room
+        h.frames(2);
+        g.goto_room(g.rooms.snake);  // a room that freezes nothing
+        h.frames(1);
     }
 };
 
 TEST_F(confetti, brakes_then_never_beats_its_cruising_speed) {
-    auto& p = g.create<confetti_big_mystery>(600, 700);
+    auto& p = g.create<confetti_big_mystery>(100, 300);
     p.motion_set(0, 20);
     p.gravity = 0;  // only the brake and the cap are under test here
     const double cap = p.maxspeed;
@@ -38,7 +40,7 @@ TEST_F(confetti, brakes_then_never_beats_its_cruising_speed) {
 }
 
 TEST_F(confetti, fades_after_its_time_and_goes) {
-    auto& p = g.create<confetti_big_mystery>(1200, 100);
+    auto& p = g.create<confetti_big_mystery>(400, 300);
     p.gravity = 0;
     const double life = p.alarm[0];
     h.frames(static_cast<int>(life) - 1);
@@ -53,17 +55,17 @@ TEST_F(confetti, fades_after_its_time_and_goes) {
 }
 
 TEST_F(confetti, leaving_the_room_removes_it) {
-    auto& p = g.create<confetti_big_mystery>(2, 100);
+    auto& p = g.create<confetti_big_mystery>(1, 300);
     p.friction = 0;
     p.gravity = 0;
-    p.motion_set(180, 5);
+    p.motion_set(180, 5);  // capped at 1 to 3 a frame
     const engine::handle id = p.id();
-    h.frames(2);
+    h.frames(4);
     EXPECT_EQ(g.find(id), nullptr);
 }
 
 TEST_F(confetti, a_burst_throws_every_piece_upward_or_sideways) {
-    borvash::confetti_burst(g, 1200, 700, 30);
+    borvash::confetti_burst(g, 400, 400, 30);
     int n = 0;
     g.each<confetti_big_mystery>([&n](confetti_big_mystery& p) {
         ++n;

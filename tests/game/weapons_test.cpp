@@ -9,6 +9,7 @@
 
 #include "engine/geometry.h"
 #include "engine/input.h"
+#include "field_fixture.h"
 #include "game/run/control.h"
 #include "game/run/weapons.h"
 #include "game/world/effects.h"
@@ -174,7 +175,9 @@ TEST(weapons_blast, its_shape_follows_the_shoot_level_and_it_lives_five_frames) 
 }
 
 TEST(weapons_blast, a_car_in_a_blast_is_scored_once_over_its_five_frames) {
-    worm_run w([](borvash::globals& v) { v.upgrades[borvash::ability::shoot].level = 4; });
+    // Nothing on the field but the car, so nothing else the blast reaches adds to the count.
+    field_test::quiet_field w(
+        [](borvash::globals& v) { v.upgrades[borvash::ability::shoot].level = 4; });
     // High in the air, far from the car, so the combo stays pending and shows every event.
     w.place_in_air(field_x, w.surface() - 400, 90, 6);
     auto& c = w.g().create<borvash::car3>(field_x + 400, w.surface() - 40);

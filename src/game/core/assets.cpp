@@ -5,6 +5,8 @@
 
 #include "art/fonts/fonts.h"
 #include "art/images/effects_images.h"
+#include "art/images/menu_landscape.h"
+#include "art/images/menu_ui.h"
 #include "art/images/screens_images.h"
 #include "art/images/shop_images.h"
 #include "art/images/theme_art.h"
@@ -28,10 +30,14 @@ bool ends_with(const std::string& s, std::string_view tail) {
 void sort_into_groups(engine::image_bank& bank) {
     for (std::size_t i = 0; i < bank.size(); ++i) {
         engine::image& im = bank.at(static_cast<int>(i));
+        // The menu's landscape pictures form a small group per theme of their own.
+        const bool menu = im.name.rfind(art::menu_prefix, 0) == 0;
+        const std::string own = menu ? "spr_" + im.name.substr(art::menu_prefix.size()) : im.name;
         for (std::string_view theme : art::theme_names)
-            if (ends_with(im.name, "_" + std::string(theme))) im.group = std::string(theme);
-        if (im.name.rfind("spr_background", 0) == 0) im.pixel_scale = 1;
-        if (im.name.rfind("spr_parallex", 0) == 0) im.pixel_scale = 1.5;
+            if (ends_with(im.name, "_" + std::string(theme)))
+                im.group = (menu ? "menu_" : "") + std::string(theme);
+        if (own.rfind("spr_background", 0) == 0) im.pixel_scale = 1;
+        if (own.rfind("spr_parallex", 0) == 0) im.pixel_scale = 1.5;
     }
 }
 
@@ -68,13 +74,23 @@ void register_images(game& g) {
     art::add_ui_images(bank);
     add_in_group(bank, image_groups::tutorial, art::add_tutorial_images);
     add_in_group(bank, image_groups::results, art::add_screens_images);
+    add_in_group(bank, image_groups::menu, art::add_menu_ui_images);
     add_in_group(bank, image_groups::shop, art::add_shop_images);
+    art::add_menu_landscape(bank);  // borrows the world's drawings, so after them
     sort_into_groups(bank);
 }
 
 void ensure_theme_images(game& g, int theme) {
     if (theme < 0 || theme >= art::theme_count) return;
     g.images().load_group(std::string(art::theme_names[static_cast<std::size_t>(theme)]));
+}
+
+void ensure_menu_images(game& g, int theme) {
+    if (theme < 0 || theme >= art::theme_count) return;
+    ensure_images(g, image_groups::menu);
+    // Themes borrow only Basic's menu pictures.
+    g.images().load_group("menu_basic");
+    g.images().load_group("menu_" + std::string(art::theme_names[static_cast<std::size_t>(theme)]));
 }
 
 void ensure_images(game& g, const char* group) {

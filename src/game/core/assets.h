@@ -23,8 +23,11 @@ void ensure_theme_images(game& g, int theme);
 namespace image_groups {
 inline constexpr const char* tutorial = "tutorial";  // tutorial pages, control choice
 inline constexpr const char* results = "results";    // newspaper pages, level panel
+inline constexpr const char* menu = "menu";          // logos, page icons, pop-up pictures
 inline constexpr const char* shop = "shop";          // the shop's panel, rows, icons, boxes
 }  // namespace image_groups
 void ensure_images(game& g, const char* group);
+// The menu's own pictures and its landscape in theme 0..5.
+void ensure_menu_images(game& g, int theme);
 
 }  // namespace borvash

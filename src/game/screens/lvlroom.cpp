@@ -70,6 +70,7 @@ void lvlroom::create() {
     xpget = engine::round_even(gv().score / 100);
     maxxp = xpget;
     finish = 0;
+    on_confirm = on_back = [this] { leave(); };
 }
 
 void lvlroom::step() {
@@ -106,6 +107,10 @@ void lvlroom::count() {
 }
 
 void lvlroom::released_anywhere() {
+    leave();
+}
+
+void lvlroom::leave() {
     if (engine::truthy(finish)) G().goto_room(G().rooms.menu);
 }
 
@@ -151,9 +156,14 @@ void newlvlmain::create() {
     depth = -100;
     G().create<newlvlback>(x, y);
     reward = lvl_reward(gv().lvl);
+    on_confirm = on_back = [this] { take(); };
 }
 
 void newlvlmain::released_anywhere() {
+    take();
+}
+
+void newlvlmain::take() {
     game& gm = G();
     newlvlback* b = gm.first<newlvlback>();
     if (!b || engine::truthy(b->back)) return;

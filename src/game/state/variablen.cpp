@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "game/core/rooms.h"
+#include "game/state/achievements.h"
 #include "game/state/display.h"
 
 namespace borvash {
@@ -90,6 +91,11 @@ void variablen::begin_step() {
     if (auto* videos = gm.services().videos)
         for (const auto& report : videos->poll(1.0 / 60.0))
             if (report.type == "reward") gv().mysteryboxen += report.amount;
+}
+
+void variablen::step() {
+    // Earned anywhere, awarded on the next menu frame.
+    if (G().room() == G().rooms.menu) achievements_test(G());
 }
 
 void variablen::room_start() {

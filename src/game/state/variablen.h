@@ -9,6 +9,7 @@ class variablen : public actor {
     void create() override;
     void game_start() override;
     void begin_step() override;
+    void step() override;
     void room_start() override;
     void pressed_anywhere() override;
     void released_anywhere() override;

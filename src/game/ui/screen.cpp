@@ -115,8 +115,18 @@ bool screen::below_modal() const {
 }
 
 void screen::begin_step() {
+    ready_ = true;
+}
+
+void screen::key_pressed(int /*key*/) {
+    // Every key of the frame comes here; the frame's actions are taken at the first.
+    if (!ready_ || keys_frame_ == G().frame_number()) return;
+    keys_frame_ = G().frame_number();
     if (!takes_keys() || own_keys()) return;
-    const engine::ui_actions a = engine::read_ui_actions(G().input());
+    const auto& in = G().input();
+    engine::ui_actions a = engine::read_ui_actions(in);
+    if (!space_confirms && !in.pressed(engine::key::enter) && !in.pressed(engine::pad_key::a))
+        a.confirm = false;
     if (!a.any()) return;
     if (a.back) {
         back();
@@ -134,6 +144,10 @@ void screen::begin_step() {
 
 void screen::destroyed() {
     closing();
+    remove_children();
+}
+
+void screen::remove_children() {
     for (engine::handle h : children_)
         if (engine::entity* e = G().find_any(h)) e->remove();
     children_.clear();
