@@ -3,6 +3,7 @@
 #include "game/run/player.h"
 #include "game/screens/menu.h"
 #include "game/screens/menu_pages.h"
+#include "game/shop/mystery.h"
 #include "game/shop/rows.h"
 #include "game/shop/upgrade.h"
 #include "run_fixture.h"
@@ -29,6 +30,11 @@ struct shop_to_run : run_fixture {
         ASSERT_NE(found, nullptr) << kind;
         click(*found);
     }
+    void tap_at_centre() {
+        const auto& v = g.view();
+        press_at(v.x + v.w / 2, v.y + v.h / 2);
+        release_at(v.x + v.w / 2, v.y + v.h / 2);
+    }
 };
 
 TEST_F(shop_to_run, a_skin_a_theme_an_upgrade_and_a_gadget_change_the_next_run) {
@@ -44,12 +50,24 @@ TEST_F(shop_to_run, a_skin_a_theme_an_upgrade_and_a_gadget_change_the_next_run) 
     borvash::menu_go(g, borvash::menu_page::left);
     ASSERT_TRUE(run_until([&] { return g.first<upgrade>() && !borvash::menu_gliding(g); }, 600));
     tap_row(category::upgrades, 0, "upgrade_health");
+    h.frames(60 + 14);  // the coin animation fades in the menu and saves
+    EXPECT_NE(h.save_text().find("healthupgrade=1\n"), std::string::npos);
     tap_row(category::worms, 0, "upgrade_worm2");  // buy, then wear
     tap_row(category::worms, 0, "upgrade_worm2");
     tap_row(category::themes, 0, "upgrade_theme4");
     tap_row(category::themes, 0, "upgrade_theme4");
     tap_row(category::gadgets, 1, "upgrade_gadget_wings");
     EXPECT_EQ(g.g.allcoins, 5000 - 200 - 1000 - 1500 - 1500);
+    // A box opens with its show in view, and the show runs there.
+    g.g.mysteryboxen = 1;
+    tap_row(category::mystery, 0, "upgrade_mystery");
+    h.frames(30);
+    ASSERT_NE(g.first<mysterymain>(), nullptr) << "frozen outside the view";
+    EXPECT_EQ(g.first<mysterymain>()->stage, 1);
+    tap_at_centre();
+    h.frames(20);
+    tap_at_centre();
+    ASSERT_TRUE(run_until([&] { return !g.exists<mysteryback>(); }, 120));
 
     enter_run();
     const borvash::player* worm = g.first<borvash::player>();

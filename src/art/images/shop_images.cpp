@@ -196,12 +196,8 @@ std::string prize_list(int) {
     for (int i = 0; i < 4; ++i) {
         const double cx = 240 + (i - 1.5) * 112, cy = 100;
         s.rect(cx - 48, cy - 54, 96, 96, with_opacity(fill(card_edge), 0.25), 14);
-        if (i == 2) {
-            whole_box(s, cx, cy - 6, 56);
-            ui::glyph_text(s, "?", cx + 30, cy - 40, 18, gold, 1.5);
-        } else {
-            prize_picture(s, i == 3 ? 3 : i + 1, cx, cy - 6, 88);
-        }
+        // The third seat shows worms; the shop draws their heads on it.
+        if (i != 2) prize_picture(s, i == 3 ? 3 : i + 1, cx, cy - 6, 88);
     }
     return s.str();
 }

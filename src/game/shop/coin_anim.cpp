@@ -7,6 +7,12 @@
 
 namespace borvash::shop {
 
+void view_centre(const game& g, double& x, double& y) {
+    const auto& v = g.view();
+    x = v.x + v.w / 2;
+    y = v.y + v.h / 2;
+}
+
 void coin_anim::create() {
     depth = 2;
     G().snd_play(G().sound("snd_coin"));

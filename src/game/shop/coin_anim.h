@@ -31,9 +31,14 @@ class plusmystery_upgrade : public coin_anim {
     bool after_boxes() const override { return true; }
 };
 
+// The menu freezes what stands outside the view, so everything of the shop is made in it.
+void view_centre(const game& g, double& x, double& y);
+
 template <class T>
 T& show_amount(game& g, double amount) {
-    T& a = g.create<T>(0, 0);
+    double x = 0, y = 0;
+    view_centre(g, x, y);
+    T& a = g.create<T>(x, y);
     a.amount = amount;
     return a;
 }

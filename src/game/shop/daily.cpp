@@ -95,7 +95,9 @@ void upgrade_dailybonus_button::action() {
     if (G().mobile()) {
         if (auto* videos = G().services().videos) {
             videos->show(v.ZoneId);
-            if (!G().exists<video_standin>()) G().create<video_standin>(0, 0);
+            double cx = 0, cy = 0;
+            view_centre(G(), cx, cy);
+            if (!G().exists<video_standin>()) G().create<video_standin>(cx, cy);
         }
     }
     if (engine::ne(v.dailybonus2count, 1)) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/numbers.h"
+#include "game/shop/coin_anim.h"
 #include "game/shop/layout.h"
 
 namespace borvash::shop {
@@ -91,7 +92,9 @@ void upgrade_mystery::released() {
 void upgrade_mystery::action() {
     globals& v = gv();
     v.mysteryboxen -= 1;
-    G().create<mysteryback>(0, 0);
+    double cx = 0, cy = 0;
+    view_centre(G(), cx, cy);
+    G().create<mysteryback>(cx, cy);
     G().save_variablen();
 }
 
@@ -143,6 +146,12 @@ void mysteryinfobutton::draw() {
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
     if (shown) {
+        // The worms' seat of the prize list: two of the heads a box may hold.
+        const double wx = x + 56, wy = y - mysteryinfo_h + 100;
+        d.sprite_ext(skin_image(G(), 9, "head"), 0, wx - 14, wy + 8, 1.2, 1.2, 0, platform::c_white,
+                     1);
+        d.sprite_ext(skin_image(G(), 16, "head"), 0, wx + 14, wy - 10, 1.2, 1.2, 0,
+                     platform::c_white, 1);
         const double top = y - mysteryinfo_h + 30;
         d.set_font("font_button");
         d.text(x, top, "Prize list");

@@ -37,7 +37,7 @@ void mysteryback::create() {
     auto& r = G().rng();
     auto channel = [&r] { return static_cast<std::uint8_t>(20 + r.irandom(199)); };
     _color = {channel(), channel(), channel()};
-    G().create<mysterymain>(0, 0);
+    G().create<mysterymain>(x, y);
 }
 
 void mysteryback::press() {

@@ -93,7 +93,8 @@ void upgrade::make_rows() {
     if (rows_made_ && f && f->active()) return;
     shop_row* top = nullptr;
     G().each<shop_row>([&](shop_row& r) {
-        if (r.art->cat == c && r.art->page == page && r.enabled && (!top || r.art->slot < top->art->slot))
+        if (r.art->cat == c && r.art->page == page && r.enabled &&
+            (!top || r.art->slot < top->art->slot))
             top = &r;
     });
     if (top) {
