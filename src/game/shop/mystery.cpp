@@ -148,10 +148,8 @@ void mysteryinfobutton::draw() {
     if (shown) {
         // The worms' seat of the prize list: two of the heads a box may hold.
         const double wx = x + 56, wy = y - mysteryinfo_h + 100;
-        d.sprite_ext(skin_image(G(), 9, "head"), 0, wx - 14, wy + 8, 1.2, 1.2, 0, platform::c_white,
-                     1);
-        d.sprite_ext(skin_image(G(), 16, "head"), 0, wx + 14, wy - 10, 1.2, 1.2, 0,
-                     platform::c_white, 1);
+        d.sprite(skin_image(G(), 16, "head"), 0, wx + 16, wy - 14);
+        d.sprite(skin_image(G(), 9, "head"), 0, wx - 16, wy + 12);
         const double top = y - mysteryinfo_h + 30;
         d.set_font("font_button");
         d.text(x, top, "Prize list");

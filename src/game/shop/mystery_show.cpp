@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "engine/numbers.h"
+#include "game/core/assets.h"
 #include "game/core/confetti.h"
 #include "game/core/text_outline.h"
 #include "game/shop/mystery.h"
@@ -32,6 +33,7 @@ double rad(double deg) {
 void mysteryback::create() {
     depth = -2000;
     modal = true;
+    ensure_images(G(), image_groups::results);  // the confetti
     on_confirm = [this] { press(); };
     on_back = [this] { press(); };
     auto& r = G().rng();
@@ -133,7 +135,7 @@ void mysterymain::make_price(double px, double py) {
     p.sprite_index = pricesprite;
     p.image_index = priceindex;
     p.unlock = pricename;
-    if (pricesprite != G().image("spr_mystery_prizes")) p.grow = 2.5;  // a worm's head is small
+    if (pricesprite != G().image("spr_mystery_prizes")) p.grow = 2;  // a worm's head is small
 }
 
 void mysterymain::step() {

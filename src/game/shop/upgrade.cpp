@@ -29,7 +29,6 @@ upgrade& open_shop(game& g, double x, double y) {
 
 void upgrade::create() {
     ui::screen::create();
-    ensure_images(G(), image_groups::shop);
     sprite_index = G().image("spr_shop_panel");
     depth = 10;
     globals& v = gv();
@@ -61,7 +60,15 @@ bool upgrade::busy() {
     return G().exists<mysteryback>() || G().exists<mysteryinfo>();
 }
 
+void upgrade::make_pictures() {
+    // The controller comes with the menu room, its pictures when the shop is first in view.
+    if (pictures_made_) return;
+    pictures_made_ = true;
+    ensure_images(G(), image_groups::shop);
+}
+
 void upgrade::step() {
+    make_pictures();
     maxpage = pages() - 1;
     make_rows();
 }
@@ -114,6 +121,7 @@ counters_line measure_counters(engine::painter& d, const globals& g, double cx, 
 }
 
 void upgrade::draw() {
+    make_pictures();
     auto& d = G().draw();
     const globals& v = gv();
     d.sprite(sprite_index, 0, x, y + panel_dy);

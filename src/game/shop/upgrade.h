@@ -25,7 +25,9 @@ class upgrade : public ui::screen {
 
   private:
     void make_rows();
+    void make_pictures();
     bool rows_made_ = false;
+    bool pictures_made_ = false;
 };
 
 // Where the counters' line ends its coin and its box count, so the animations follow them.
