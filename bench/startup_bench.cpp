@@ -81,6 +81,26 @@ void one_more_theme(benchmark::State& state) {
 }
 BENCHMARK(one_more_theme)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The shop's pictures, made when its page first comes into view.
+void shop_first_open(benchmark::State& state) {
+    long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto r = platform::sdl::sdl_renderer::offscreen(720, 480);
+        r->set_raster_threads(1);
+        borvash::game g(only_renderer(r.get()), {}, 1);
+        borvash::register_images(g);
+        g.images().bind(r.get(), 2.0);
+        state.ResumeTiming();
+        borvash::ensure_images(g, borvash::image_groups::shop);
+        frames = 0;
+        for (const auto& im : g.images().all())
+            if (!im.textures.empty()) frames += im.frames;
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(shop_first_open)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void sounds(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(art::make_sounds());
