@@ -66,23 +66,10 @@ BENCHMARK(images_rasterised_one_thread)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(images_rasterised_all_threads)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(images_from_cache_one_thread)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// A theme worn for the first time in a process (its pictures made at run start).
-void one_more_theme(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto r = platform::sdl::sdl_renderer::offscreen(720, 480);
-        r->set_raster_threads(1);
-        borvash::game g(only_renderer(r.get()), {}, 1);
-        borvash::register_images(g);
-        g.images().bind(r.get(), 2.0);
-        state.ResumeTiming();
-        borvash::ensure_theme_images(g, 2);
-    }
-}
-BENCHMARK(one_more_theme)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-// The shop's pictures, made when its page first comes into view.
-void shop_first_open(benchmark::State& state) {
+// Pictures made after start-up, on one thread: `make` runs timed in a fresh game that has
+// made nothing yet. Gives the frames made.
+template <class Make>
+void made_later(benchmark::State& state, Make make) {
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -92,12 +79,24 @@ void shop_first_open(benchmark::State& state) {
         borvash::register_images(g);
         g.images().bind(r.get(), 2.0);
         state.ResumeTiming();
-        borvash::ensure_images(g, borvash::image_groups::shop);
+        make(g);
         frames = 0;
         for (const auto& im : g.images().all())
             if (!im.textures.empty()) frames += im.frames;
     }
     state.counters["frames"] = static_cast<double>(frames);
+}
+
+// A theme worn for the first time in a process (its pictures made at run start).
+void one_more_theme(benchmark::State& state) {
+    made_later(state, [](borvash::game& g) { borvash::ensure_theme_images(g, 2); });
+}
+BENCHMARK(one_more_theme)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The shop's pictures, made when its page first comes into view.
+void shop_first_open(benchmark::State& state) {
+    made_later(state,
+               [](borvash::game& g) { borvash::ensure_images(g, borvash::image_groups::shop); });
 }
 BENCHMARK(shop_first_open)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -142,37 +142,23 @@ void upgrade_row::action() {
 
 // --- skins and themes: buy once, then equip
 
-int skin_row::row_frame() const {
-    return engine::eq(gv().design, art->field) ? 1 : 0;
+double& wear_row::worn() const {
+    return art->row == row_kind::skin ? gv().design : gv().theme;
 }
 
-void skin_row::update() {
+int wear_row::row_frame() const {
+    return engine::eq(worn(), art->field) ? 1 : 0;
+}
+
+void wear_row::update() {
     cost_coin = !on(*owned_field(gv(), *art));
     cost_text = cost_coin ? number(art->cost) : row_frame() ? "Equipped" : "Equip";
 }
 
-void skin_row::action() {
+void wear_row::action() {
     double& owned = *owned_field(gv(), *art);
     if (on(owned))
-        gv().design = art->field;
-    else if (sell(art->cost))
-        owned = 1;
-    update();
-}
-
-int theme_row::row_frame() const {
-    return engine::eq(gv().theme, art->field) ? 1 : 0;
-}
-
-void theme_row::update() {
-    cost_coin = !on(*owned_field(gv(), *art));
-    cost_text = cost_coin ? number(art->cost) : row_frame() ? "Equipped" : "Equip";
-}
-
-void theme_row::action() {
-    double& owned = *owned_field(gv(), *art);
-    if (on(owned))
-        gv().theme = art->field;
+        worn() = art->field;
     else if (sell(art->cost))
         owned = 1;
     update();
@@ -307,10 +293,8 @@ shop_row& make_row(ui::screen& owner, const article& a, double cx, double cy) {
             image = "spr_shop_row_level";
             break;
         case row_kind::skin:
-            r = &owner.add<skin_row>(cx, cy + dy);
-            break;
         case row_kind::theme:
-            r = &owner.add<theme_row>(cx, cy + dy);
+            r = &owner.add<wear_row>(cx, cy + dy);
             break;
         case row_kind::gadget:
             r = &owner.add<gadget_row>(cx, cy + dy);

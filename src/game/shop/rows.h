@@ -43,18 +43,13 @@ class upgrade_row : public shop_row {
     double& level() const;
 };
 
-class skin_row : public shop_row {
+// A skin or a theme: bought once, then worn (`design` or `theme`) by a press on it.
+class wear_row : public shop_row {
   public:
     void update() override;
     void action() override;
     int row_frame() const override;
-};
-
-class theme_row : public shop_row {
-  public:
-    void update() override;
-    void action() override;
-    int row_frame() const override;
+    double& worn() const;
 };
 
 class gadget_row : public shop_row {
