@@ -43,6 +43,13 @@ std::string row(int frame) {
     return s.str();
 }
 
+// A row without an article: fillers and the desktop's notice.
+std::string row_plain(int) {
+    svg s(500, 92);
+    row_card(s, 500, 92, false);
+    return s.str();
+}
+
 // Five frames: the level reached, as four pips beside the name.
 std::string row_level(int frame) {
     svg s(500, 92);
@@ -228,6 +235,7 @@ constexpr ui::image_def images[] = {
     {"spr_shop_panel", 1, 600, 400, 300, 200, panel},
     {"spr_shop_row", 2, 500, 92, 250, 46, row},
     {"spr_shop_row_level", 5, 500, 92, 250, 46, row_level},
+    {"spr_shop_row_plain", 1, 500, 92, 250, 46, row_plain},
     {"spr_shop_tall", 1, 500, 288, 250, 144, tall},
     {"spr_shop_buy", 2, 140, 56, 70, 28, buy_button},
     {"spr_shop_infobutton", 2, 460, 84, 230, 42, info_button},

@@ -94,6 +94,8 @@ constexpr article articles[] = {
     {"upgrade_theme7", rk::theme, ct::themes, 2, 0, "Random theme", "", "", 6, 20000, 6},
     {"upgrade_comingsoon_theme", rk::filler, ct::themes, 2, 1, "'More coming soon'", "", "", 0, 0,
      0},
+    {"upgrade_comingsoon_theme2", rk::filler, ct::themes, 2, 2, "'More coming soon'", "", "", 0, 0,
+     0},
 
     // Minigames: the field is the number of its unlock key (minigame1 to minigame4).
     {"upgrade_minigame4", rk::minigame, ct::minigames, 0, 0, "Slot Machine",
@@ -105,6 +107,8 @@ constexpr article articles[] = {
     {"upgrade_minigame3", rk::minigame, ct::minigames, 1, 0, "Zozodoziri",
      "Avoid the incoming blocks.", "", 2, 1000, 3},
     {"upgrade_comingsoon_minigame", rk::filler, ct::minigames, 1, 1, "'More coming soon'", "", "",
+     0, 0, 0},
+    {"upgrade_comingsoon_minigame2", rk::filler, ct::minigames, 1, 2, "'More coming soon'", "", "",
      0, 0, 0},
 
     // Gadgets: the field and the order are gadget's.

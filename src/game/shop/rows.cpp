@@ -261,7 +261,7 @@ void filler_row::draw() {
 }
 
 void onlyavaibleinmobile::create() {
-    sprite_index = G().image("spr_shop_row");
+    sprite_index = G().image("spr_shop_row_plain");
     depth = 5;
 }
 
@@ -308,6 +308,7 @@ shop_row& make_row(ui::screen& owner, const article& a, double cx, double cy) {
         case row_kind::filler:
             r = &owner.add<filler_row>(cx, cy + dy);
             r->enabled = false;  // a notice, not a button
+            image = "spr_shop_row_plain";
             break;
         case row_kind::mystery:
             r = &owner.add<upgrade_mystery>(cx, cy + mystery_row_dy);
