@@ -23,6 +23,9 @@ void ensure_theme_images(game& g, int theme);
 namespace image_groups {
 inline constexpr const char* tutorial = "tutorial";  // tutorial pages, control choice
 inline constexpr const char* results = "results";    // newspaper pages, level panel
+inline constexpr const char* minigame = "minigame";  // every minigame's panel and icons
+inline constexpr const char* snake = "snake";        // Didaz 360's field
+inline constexpr const char* flappy = "flappy";      // Vuvazo roz's field
 }  // namespace image_groups
 void ensure_images(game& g, const char* group);
 

@@ -1,5 +1,8 @@
 #include "game/core/frozen_scene.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/numbers.h"
 #include "game/core/backdrop.h"
 
@@ -25,6 +28,14 @@ frozen_scene::~frozen_scene() {
 
 void frozen_scene::capture(game& g, const engine::entity& painter) {
     owner_ = &g;
+    look_ = nullptr;
+    paint(g, painter, g.view().w, g.view().h);
+    g.deactivate_all_except(&painter);
+}
+
+void frozen_scene::capture(game& g, const engine::entity& painter, const scene_look& look) {
+    owner_ = &g;
+    look_ = &look;
     paint(g, painter, g.view().w, g.view().h);
     g.deactivate_all_except(&painter);
 }
@@ -60,7 +71,28 @@ void frozen_scene::paint(game& g, const engine::entity& painter, double w, doubl
     // The room's own colour rather than white: where no layer reaches (the high air) the
     // still picture then looks like the live one.
     d.clear(g.room_info().background, 1);
+    if (look_)
+        paint_look(g, painter);
+    else
+        paint_run_field(g, painter);
+    d.surface_reset_target();
+}
 
+void frozen_scene::paint_look(game& g, const engine::entity& painter) {
+    if (look_->under) look_->under(g);
+    std::vector<engine::entity*> shown;
+    for (const auto& e : g.all())
+        if (e.get() != &painter && e->active() && e->visible && e->sprite_index >= 0)
+            shown.push_back(e.get());
+    std::stable_sort(
+        shown.begin(), shown.end(),
+        [](const engine::entity* a, const engine::entity* b) { return a->depth > b->depth; });
+    for (engine::entity* e : shown)
+        e->draw();
+    if (look_->over) look_->over(g);
+}
+
+void frozen_scene::paint_run_field(game& g, const engine::entity& painter) {
     const int stone = g.g.stonesprite;
     background_row(g, 1, 0);
     background_row(g, 2, 0);
@@ -80,7 +112,6 @@ void frozen_scene::paint(game& g, const engine::entity& painter, double w, doubl
         if (e.get() != &painter && e->active() && e->visible && e->sprite_index >= 0 &&
             e->sprite_index != stone)
             draw_as_is(g, *e);
-    d.surface_reset_target();
 }
 
 }  // namespace borvash

@@ -1,0 +1,31 @@
+#pragma once
+// The introduction of a minigame: two frames after it opens it paints the still picture and
+// freezes the field, shows its lines, and a release anywhere (or a key) lets the game run.
+#include "game/core/actor.h"
+#include "game/core/frozen_scene.h"
+#include "game/minigames/shell/minigame_def.h"
+
+namespace borvash {
+
+class minigame_intro : public actor {
+  public:
+    const minigame_def* def = nullptr;
+    frozen_scene surf;
+    static constexpr int capture_timer = 0;
+
+    void create() override;
+    void timer(int n) override;
+    void step() override;
+    void released_anywhere() override;
+    void key_pressed(int key) override;
+    void draw() override;
+    void destroyed() override;
+
+    bool frozen() const { return frozen_; }
+    void start_game();
+
+  private:
+    bool frozen_ = false;
+};
+
+}  // namespace borvash
