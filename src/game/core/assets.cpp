@@ -6,7 +6,9 @@
 #include "art/fonts/fonts.h"
 #include "art/images/effects_images.h"
 #include "art/images/minigame_shell_images.h"
+#include "art/images/minigame_slot_images.h"
 #include "art/images/minigame_snake_images.h"
+#include "art/images/minigame_zozodoziri_images.h"
 #include "art/images/screens_images.h"
 #include "art/images/theme_art.h"
 #include "art/images/tutorial_images.h"
@@ -71,6 +73,8 @@ void register_images(game& g) {
     add_in_group(bank, image_groups::results, art::add_screens_images);
     add_in_group(bank, image_groups::minigame, art::add_minigame_shell_images);
     add_in_group(bank, image_groups::snake, art::add_snake_images);
+    add_in_group(bank, image_groups::zozodoziri, art::add_zozodoziri_images);
+    add_in_group(bank, image_groups::slotmachine, art::add_slot_images);
     sort_into_groups(bank);
 }
 
