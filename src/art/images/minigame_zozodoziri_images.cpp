@@ -81,9 +81,9 @@ std::string zozodoziri_block(int frame, int side) {
         const double ex = cx + k * sep, ey = cy - e * 0.03;
         s.circle(ex, ey, er, fill_ink(highlight, o * 0.6));
         s.circle(ex + hd.x * er * 0.45, ey + hd.y * er * 0.45, er * 0.5, fill(ink));
-        // Brows slanting in: cross.
-        s.path("M" + num(ex - k * er * 1.3) + " " + num(ey - er * 2) + "L" + num(ex + k * er) +
-                   " " + num(ey - er * 1.2),
+        // Brows low at the middle: cross.
+        s.path("M" + num(ex - k * er * 1.3) + " " + num(ey - er * 1.1) + "L" + num(ex + k * er) +
+                   " " + num(ey - er * 2.1),
                line(ink, o));
     }
     s.path("M" + num(cx - e * 0.12) + " " + num(cy + e * 0.2) + "Q" + num(cx) + " " +

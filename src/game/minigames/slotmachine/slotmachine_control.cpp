@@ -225,7 +225,10 @@ void slotmachine_control::draw() {
     tile_strip(gm, "spr_slotmachine_strip_top", v.y);
     tile_strip(gm, "spr_slotmachine_strip_bottom", v.y + v.h - bottom_strip);
     const double cx = v.x + v.w / 2;
-    d.sprite(gm.image("spr_slotmachine_machine"), 0, cx, v.y + machine_y);
+    // The bulbs chase each other, quicker while the reels turn.
+    const long beat = engine::truthy(isspinning) ? 8 : 30;
+    d.sprite(gm.image("spr_slotmachine_machine"),
+             static_cast<double>((gm.frame_number() / beat) % 2), cx, v.y + machine_y);
     const int plate = gm.image("spr_slotmachine_reel");
     const int symbols = gm.image("spr_slotmachine_symbols");
     for (int i = 0; i < 3; ++i) {

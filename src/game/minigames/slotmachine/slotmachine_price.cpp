@@ -9,9 +9,9 @@ namespace borvash {
 namespace {
 
 constexpr double peek = 48;  // how much of the closed list hangs into the view
-constexpr double column_dx = 74, row_top = -62, row_gap = 36;
-constexpr double note_dy = 50, label_dy = 88;
-constexpr double small_symbol = 0.3;  // the list's symbols beside the reels' own
+constexpr double column_dx = 70, row_top = -62, row_gap = 36;
+constexpr double note_dy = 50, closer_dy = 88;  // (the button's own label_dy is its label's)
+constexpr double small_symbol = 0.3;            // the list's symbols beside the reels' own
 
 }  // namespace
 
@@ -61,8 +61,8 @@ void slotmachine_price::draw_face() {
             const slot_prize& p = c->win[static_cast<std::size_t>(s)];
             d.set_font("font_ingame_small");
             d.set_halign(platform::halign::left);
-            d.text(col - 66, ry, "3x");
-            d.sprite_ext(symbols, s, col - 30, ry, small_symbol, small_symbol, 0, platform::c_white,
+            d.text(col - 60, ry, "3x");
+            d.sprite_ext(symbols, s, col - 28, ry, small_symbol, small_symbol, 0, platform::c_white,
                          1);
             const std::string amount = "= " + engine::num_text(p.amount);
             d.text(col - 10, ry, amount);
@@ -83,7 +83,7 @@ void slotmachine_price::draw_face() {
     d.set_font("font_ingame_small");
     // Closed, only the list's lower left corner shows: the label sits in it.
     if (open)
-        draw_text_outline(d, x, y + label_dy, 1, "Close list of prizes", 1, 1,
+        draw_text_outline(d, x, y + closer_dy, 1, "Close list of prizes", 1, 1,
                           platform::rgb{60, 20, 10}, platform::c_white);
     else
         draw_text_outline(d, x - sprite_width() / 4, y + sprite_height() / 2 - peek / 2, 1,
