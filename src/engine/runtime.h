@@ -95,6 +95,8 @@ class runtime {
         return ref;
     }
     entity* find(handle h) const;
+    // Also a frozen entity (null once it is gone): for owners that end what they made.
+    entity* find_any(handle h) const;
     template <class T>
     T* find_as(handle h) const {
         return dynamic_cast<T*>(find(h));
