@@ -2,8 +2,8 @@
 
 #include "engine/numbers.h"
 #include "game/core/rooms.h"
+#include "game/core/turned.h"
 #include "game/minigames/shell/shell_button.h"
-#include "game/minigames/shell/turned.h"
 
 namespace borvash {
 

@@ -1,7 +1,7 @@
 #include "game/minigames/shell/minigame_intro.h"
 
+#include "game/core/pause_pieces.h"
 #include "game/core/text_outline.h"
-#include "game/minigames/shell/pause_pieces.h"
 #include "game/minigames/shell/shell_button.h"
 
 namespace borvash {

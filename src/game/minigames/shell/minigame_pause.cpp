@@ -1,9 +1,9 @@
 #include "game/minigames/shell/minigame_pause.h"
 
 #include "engine/input.h"
-#include "game/minigames/shell/pause_pieces.h"
+#include "game/core/pause_pieces.h"
+#include "game/core/turned.h"
 #include "game/minigames/shell/shell_button.h"
-#include "game/minigames/shell/turned.h"
 
 namespace borvash {
 

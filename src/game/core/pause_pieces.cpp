@@ -1,8 +1,8 @@
-#include "game/minigames/shell/pause_pieces.h"
+#include "game/core/pause_pieces.h"
 
 #include "engine/numbers.h"
 #include "game/core/text_outline.h"
-#include "game/minigames/shell/turned.h"
+#include "game/core/turned.h"
 
 namespace borvash {
 
