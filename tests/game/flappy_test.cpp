@@ -2,6 +2,7 @@
 // their points, and the game-over screen whose buttons wait for the count.
 #include "game/minigames/flappy/flappy.h"
 #include "engine/input.h"
+#include "engine/ui_actions.h"
 #include "minigame_fixture.h"
 
 namespace {
@@ -40,6 +41,17 @@ TEST_F(flappy_game, the_introduction_holds_the_field_until_a_release) {
     // The pipe clock stood still: its first pipe is still most of a second away.
     EXPECT_GT(ctl().alarm[flappy_control::pipe_timer], 50);
     EXPECT_EQ(g.count<flappy_pipe>(), 0);
+}
+
+TEST_F(flappy_game, a_confirming_key_or_the_pads_a_starts_it_and_opens_no_pause) {
+    for (int key : {engine::key::space, engine::key::enter, engine::pad_key::a}) {
+        enter(g.rooms.flappy);
+        h.frames(3);
+        tap_key(key);
+        EXPECT_FALSE(g.exists<borvash::minigame_intro>()) << key;
+        EXPECT_FALSE(g.exists<borvash::minigame_pause>()) << key;
+        EXPECT_NE(g.first<flappy_player>(), nullptr) << key;
+    }
 }
 
 TEST_F(flappy_game, gravity_pulls_right_and_a_press_kicks_left_without_stacking) {

@@ -43,8 +43,8 @@ void flappy_player::kick() {
 }
 
 void flappy_player::key_pressed(int key) {
-    // Keyboards and pads kick with the keys that jump elsewhere.
-    if (key == engine::key::up || key == engine::key::enter || key == 'W') kick();
+    // Keyboards and pads kick with the keys that jump elsewhere (a pad's A is the up key).
+    if (key == engine::key::up || key == 'W') kick();
 }
 
 void flappy_player::step() {
