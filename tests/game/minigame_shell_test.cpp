@@ -1,6 +1,7 @@
 // The minigame shell through Didaz 360: the pause screen, the game-over screen's payout and
 // count-up, the highscore, the leaderboard post and the way out.
 #include "engine/input.h"
+#include "engine/ui_actions.h"
 #include "game/minigames/shell/minigame_def.h"
 #include "game/minigames/snake/snake.h"
 #include "minigame_fixture.h"
@@ -137,8 +138,14 @@ TEST_F(shell_game, pause_stops_the_field_and_return_lets_it_run_on) {
     // The pause key again closes it as well; leaving the app opens it.
     h.frames(1, {{platform::event_kind::focus_lost}});
     ASSERT_EQ(g.count<minigame_pause>(), 1);
+    h.frames(1, {{platform::event_kind::focus_gained}});
     tap_key(engine::key::space);
     EXPECT_EQ(g.count<minigame_pause>(), 0);
+    // Escape (a phone's Back) opens and closes it too, and never reopens it at once.
+    for (int i = 0; i < 2; ++i) {
+        tap_key(engine::key::escape);
+        EXPECT_EQ(g.count<minigame_pause>(), i == 0 ? 1 : 0) << i;
+    }
 }
 
 TEST_F(shell_game, pause_toggles_switch_music_and_sounds_as_in_the_run) {
@@ -176,6 +183,66 @@ TEST_F(shell_game, entering_a_minigame_sets_played_and_ownad) {
     enter(g.rooms.snake);
     EXPECT_EQ(g.g.played, 1);
     EXPECT_EQ(g.g.ownad, 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct key_route {
+    const char* name;
+    std::vector<int> keys;
+    double music, sounds;
+    bool paused;
+};
+
+TEST_F(shell_game, keys_and_a_pad_reach_every_pause_button) {
+    const int right = engine::key::right, down = engine::key::down, left = engine::key::left,
+              confirm = engine::key::enter, pad_a = engine::pad_key::a, pad_b = engine::pad_key::b;
+    const key_route routes[] = {
+        {"Return is focused first", {confirm}, 1, 1, false},
+        {"right to End, down to the sound toggle", {right, down, confirm}, 1, 0, true},
+        {"down to the music toggle", {down, confirm}, 0, 1, true},
+        {"around to music by the sound toggle", {right, down, left, pad_a}, 0, 1, true},
+        {"the pad's B goes back", {right, pad_b}, 1, 1, false},
+    };
+    for (const key_route& r : routes) {
+        enter(g.rooms.snake);
+        g.g.music = g.g.sounds = 1;
+        tap_key(engine::key::space);
+        ASSERT_EQ(g.count<minigame_pause>(), 1) << r.name;
+        for (int k : r.keys)
+            tap_key(k);
+        EXPECT_EQ(g.g.music, r.music) << r.name;
+        EXPECT_EQ(g.g.sounds, r.sounds) << r.name;
+        EXPECT_EQ(g.count<minigame_pause>(), r.paused ? 1 : 0) << r.name;
+    }
+    // End by keys: right, then confirm.
+    enter(g.rooms.snake);
+    tap_key(engine::key::space);
+    tap_key(right);
+    tap_key(confirm);
+    EXPECT_EQ(g.count<minigame_gameover>(), 1);
+}
+
+TEST_F(shell_game, keys_restart_or_leave_from_the_game_over_screen_once_counted) {
+    struct row {
+        int key;
+        int room;
+    };
+    for (const row& r :
+         {row{engine::key::enter, g.rooms.snake}, row{engine::key::escape, g.rooms.menu}}) {
+        enter(g.rooms.snake);
+        end_with(3);
+        tap_key(r.key);  // nothing to press yet
+        EXPECT_EQ(g.room(), g.rooms.snake);
+        EXPECT_EQ(g.count<minigame_gameover>(), 1);
+        ASSERT_TRUE(run_until([&] { return button("Restart") != nullptr; }, 300));
+        tap_key(r.key);
+        h.frames(1);
+        EXPECT_EQ(g.room(), r.room) << r.key;
+        EXPECT_EQ(g.count<minigame_gameover>(), 0) << r.key;
+    }
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "engine/numbers.h"
 #include "game/core/rooms.h"
+#include "game/core/turned.h"
 #include "game/minigames/shell/shell_button.h"
-#include "game/minigames/shell/turned.h"
 
 namespace borvash {
 
@@ -22,6 +22,7 @@ constexpr platform::rgb highscore_gold{255, 214, 64};
 
 void minigame_gameover::create() {
     depth = shell_depth::overlay;
+    modal = true;
 }
 
 void minigame_gameover::open(double score) {
@@ -82,34 +83,37 @@ void minigame_gameover::make_buttons() {
     buttons_made_ = true;
     game& gm = G();
     const turned_frame f{x, y, def->layout_angle};
+    const double angle = def->layout_angle;
     const minigame_def* d = def;
-    const engine::handle self = id();
-    auto counted = [&gm, self] {
-        auto* s = gm.find_as<minigame_gameover>(self);
-        return s && engine::truthy(s->done);
-    };
-    if (def->buttons == gameover_buttons::after_count) {
-        const place_point r = f.at(-label_buttons_dx, label_buttons_y);
-        const place_point e = f.at(label_buttons_dx, label_buttons_y);
-        make_label_button(gm, r.x, r.y, "Restart", def->layout_angle).act = [&gm, d] {
-            restart_minigame(gm, *d);
+    const bool icons = def->buttons == gameover_buttons::at_once;
+    const double row = icons ? icon_buttons_y : label_buttons_y;
+    const double dx = icons ? icon_buttons_dx : label_buttons_dx;
+    const place_point rp = f.at(-dx, row), ep = f.at(dx, row);
+    auto& restart = add<shell_button>(rp.x, rp.y);
+    auto& leave = add<shell_button>(ep.x, ep.y);
+    if (icons) {
+        dress_icon_button(restart, "spr_icon_restart", angle);
+        dress_icon_button(leave, "spr_icon_home", angle);
+        // They stand from the start and wait for the count; home a little longer, so a
+        // press meant for the game cannot leave it.
+        const engine::handle self = id();
+        restart.ready = [&gm, self] {
+            auto* s = gm.find_as<minigame_gameover>(self);
+            return s && engine::truthy(s->done);
         };
-        make_label_button(gm, e.x, e.y, "End", def->layout_angle).act = [&gm] {
-            leave_minigame(gm);
+        leave.ready = [&gm, self] {
+            auto* s = gm.find_as<minigame_gameover>(self);
+            return s && engine::truthy(s->done) && s->home_usable();
         };
-        return;
+        restart.enabled = leave.enabled = false;
+    } else {
+        dress_label_button(restart, "Restart", angle);
+        dress_label_button(leave, "End", angle);
     }
-    const place_point r = f.at(-icon_buttons_dx, icon_buttons_y);
-    const place_point h = f.at(icon_buttons_dx, icon_buttons_y);
-    auto& restart = make_icon_button(gm, r.x, r.y, "spr_icon_restart", def->layout_angle);
-    restart.act = [&gm, d] { restart_minigame(gm, *d); };
-    restart.ready = counted;
-    auto& home = make_icon_button(gm, h.x, h.y, "spr_icon_home", def->layout_angle);
-    home.act = [&gm] { leave_minigame(gm); };
-    home.ready = [&gm, self, counted] {
-        auto* s = gm.find_as<minigame_gameover>(self);
-        return s && s->home_usable() && counted();
-    };
+    restart.on_click = [&gm, d] { restart_minigame(gm, *d); };
+    leave.on_click = [&gm] { leave_minigame(gm); };
+    set_main(restart);
+    set_back(leave);
 }
 
 void minigame_gameover::draw() {
@@ -156,7 +160,7 @@ void minigame_gameover::draw_texts(game& gm) {
     d.set_alpha(1);
 }
 
-void minigame_gameover::destroyed() {
+void minigame_gameover::closing() {
     surf.release(G());
 }
 

@@ -4,13 +4,13 @@
 // later; then restart or leave.
 #include <vector>
 
-#include "game/core/actor.h"
 #include "game/core/frozen_scene.h"
 #include "game/minigames/shell/minigame_def.h"
+#include "game/ui/screen.h"
 
 namespace borvash {
 
-class minigame_gameover : public actor {
+class minigame_gameover : public ui::screen {
   public:
     const minigame_def* def = nullptr;
     frozen_scene surf;
@@ -26,11 +26,13 @@ class minigame_gameover : public actor {
     void timer(int n) override;
     void step() override;
     void draw() override;
-    void destroyed() override;
 
     // Settles the score, pays and freezes the field; called once def is set.
     void open(double score);
     bool home_usable() const { return home_usable_; }
+
+  protected:
+    void closing() override;
 
   private:
     void make_buttons();

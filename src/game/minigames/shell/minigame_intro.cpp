@@ -1,6 +1,7 @@
 #include "game/minigames/shell/minigame_intro.h"
 
-#include "engine/input.h"
+#include "engine/ui_actions.h"
+#include "game/core/pause_pieces.h"
 #include "game/core/text_outline.h"
 #include "game/minigames/shell/shell_button.h"
 
@@ -9,6 +10,7 @@ namespace borvash {
 void minigame_intro::create() {
     depth = shell_depth::overlay;
     alarm[capture_timer] = 2;
+    on_back = [this] { leave_minigame(G()); };
 }
 
 void minigame_intro::timer(int n) {
@@ -19,29 +21,34 @@ void minigame_intro::timer(int n) {
 }
 
 void minigame_intro::step() {
-    if (frozen()) surf.keep(G(), *this);
+    if (frozen_) surf.keep(G(), *this);
+}
+
+bool minigame_intro::own_keys() {
+    // A confirming key starts the game in the key phase, after the frozen game has had its
+    // turn at the keys: the same press then cannot also open the game's pause (Space).
+    if (!frozen_ || !engine::read_ui_actions(G().input()).confirm) return false;
+    start_on_key_ = true;
+    return true;
+}
+
+void minigame_intro::key_pressed(int) {
+    if (start_on_key_) start_game();
 }
 
 void minigame_intro::released_anywhere() {
-    if (frozen()) start_game();
-}
-
-void minigame_intro::key_pressed(int key) {
-    // Keyboards and pads start with the keys that play or confirm.
-    if (!frozen()) return;
-    if (key == engine::key::enter || key == engine::key::space || key == engine::key::up ||
-        key == engine::key::left || key == engine::key::right || key == engine::key::down)
-        start_game();
+    if (frozen_) start_game();
 }
 
 void minigame_intro::start_game() {
-    remove();
+    close();
 }
 
 void minigame_intro::draw() {
     if (!def) return;
     game& gm = G();
     surf.draw(gm);
+    if (frozen_) draw_dim(gm);
     const auto& v = gm.view();
     auto& d = gm.draw();
     d.set_halign(platform::halign::center);
@@ -61,7 +68,7 @@ void minigame_intro::draw() {
     d.reset_text_state();
 }
 
-void minigame_intro::destroyed() {
+void minigame_intro::closing() {
     surf.release(G());
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The introduction of a minigame: two frames after it opens it paints the still picture and
-// freezes the field, shows its lines, and a release anywhere (or a key) lets the game run.
-#include "game/core/actor.h"
+// freezes the field, shows its lines, and a release anywhere (or a confirming key) lets the
+// game run; Back leaves for the menu.
 #include "game/core/frozen_scene.h"
 #include "game/minigames/shell/minigame_def.h"
+#include "game/ui/screen.h"
 
 namespace borvash {
 
-class minigame_intro : public actor {
+class minigame_intro : public ui::screen {
   public:
     const minigame_def* def = nullptr;
     frozen_scene surf;
@@ -17,15 +18,19 @@ class minigame_intro : public actor {
     void timer(int n) override;
     void step() override;
     void released_anywhere() override;
-    void key_pressed(int key) override;
     void draw() override;
-    void destroyed() override;
+    void key_pressed(int key) override;
 
     bool frozen() const { return frozen_; }
     void start_game();
 
+  protected:
+    bool own_keys() override;
+    void closing() override;
+
   private:
     bool frozen_ = false;
+    bool start_on_key_ = false;  // a confirming key came: start in the key phase
 };
 
 }  // namespace borvash

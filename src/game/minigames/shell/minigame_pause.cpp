@@ -1,14 +1,15 @@
 #include "game/minigames/shell/minigame_pause.h"
 
 #include "engine/input.h"
-#include "game/minigames/shell/pause_pieces.h"
+#include "game/core/pause_pieces.h"
+#include "game/core/turned.h"
 #include "game/minigames/shell/shell_button.h"
-#include "game/minigames/shell/turned.h"
 
 namespace borvash {
 
 void minigame_pause::create() {
     depth = shell_depth::overlay;
+    modal = true;
 }
 
 void minigame_pause::open() {
@@ -21,58 +22,65 @@ void minigame_pause::open() {
     const engine::handle self = id();
     for (const pause_place& p : pause_places) {
         const place_point at = f.at(p.dx, p.dy);
-        shell_button* b = nullptr;
+        auto& b = add<shell_button>(at.x, at.y);
         switch (p.slot) {
             case pause_slot::back:
-                b = &make_label_button(gm, at.x, at.y, "Return", angle);
-                b->act = [&gm, self] {
+                dress_label_button(b, "Return", angle);
+                b.on_click = [&gm, self] {
                     if (auto* s = gm.find_as<minigame_pause>(self)) s->close();
                 };
+                set_main(b);
+                set_back(b);
                 break;
             case pause_slot::exit:
-                b = &make_label_button(gm, at.x, at.y, "End", angle);
-                b->act = [&gm, self] {
+                dress_label_button(b, "End", angle);
+                b.on_click = [&gm, self] {
                     if (auto* s = gm.find_as<minigame_pause>(self)) s->end();
                 };
                 break;
             case pause_slot::music:
-                b = &make_icon_button(gm, at.x, at.y, "spr_icon_music", angle);
-                b->act = [&gm] { toggle_setting(gm.g.music); };
-                b->icon_frame = [&gm] { return toggle_frame(gm.g.music); };
+                dress_icon_button(b, "spr_icon_music", angle);
+                b.on_click = [&gm] { toggle_setting(gm.g.music); };
+                b.icon_follow = [&gm] { return toggle_frame(gm.g.music); };
                 break;
             case pause_slot::sounds:
-                b = &make_icon_button(gm, at.x, at.y, "spr_icon_sound", angle);
-                b->act = [&gm] { toggle_setting(gm.g.sounds); };
-                b->icon_frame = [&gm] { return toggle_frame(gm.g.sounds); };
+                dress_icon_button(b, "spr_icon_sound", angle);
+                b.on_click = [&gm] { toggle_setting(gm.g.sounds); };
+                b.icon_follow = [&gm] { return toggle_frame(gm.g.sounds); };
                 break;
         }
-        buttons_.push_back(b->id());
+        if (b.icon_follow) b.icon_frame = b.icon_follow();
     }
+}
+
+namespace {
+// The keys that open a minigame's pause also close it (a pad's Start, a phone's Back).
+bool pause_key(int key) {
+    return key == engine::key::space || key == engine::key::escape;
+}
+}  // namespace
+
+bool minigame_pause::own_keys() {
+    // Taken here so the kit does not press a button with them; the screen closes in the key
+    // phase, where the game's own pause key is not read again in the same frame.
+    const auto& in = G().input();
+    return in.pressed(engine::key::space) || in.pressed(engine::key::escape);
+}
+
+void minigame_pause::key_pressed(int key) {
+    if (pause_key(key)) close();
 }
 
 void minigame_pause::step() {
     surf.keep(G(), *this);
-    armed_ = true;
-}
-
-void minigame_pause::key_pressed(int key) {
-    // The pause key again (a pad's Start) goes back to the game like "Return".
-    if (armed_ && (key == engine::key::space || key == engine::key::escape)) close();
 }
 
 void minigame_pause::draw() {
     game& gm = G();
     surf.draw(gm);
     const auto& v = gm.view();
+    draw_dim(gm);
     draw_pause_heading(gm, v.x + v.w / 2, v.y + v.h / 2, score, def ? def->layout_angle : 0);
-}
-
-void minigame_pause::close() {
-    game& gm = G();
-    for (engine::handle h : buttons_)
-        if (auto* b = gm.find(h)) b->remove();
-    buttons_.clear();
-    remove();
 }
 
 void minigame_pause::end() {
@@ -83,7 +91,7 @@ void minigame_pause::end() {
     open_minigame_gameover(gm, *d, s);
 }
 
-void minigame_pause::destroyed() {
+void minigame_pause::closing() {
     surf.release(G());
 }
 

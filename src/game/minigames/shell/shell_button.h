@@ -1,35 +1,32 @@
 #pragma once
-// The buttons of the minigame screens: a label or an icon on a button image, turned with the
-// screen (its image angle), acting through a hook once it is ready.
+// The kit's button as the minigame screens use it: turned with the screen (its image angle),
+// usable once a condition holds, and an icon that can follow a setting.
 #include <functional>
 #include <string>
 
-#include "game/core/button.h"
+#include "game/ui/button.h"
 
 namespace borvash {
 
 namespace shell_depth {
-inline constexpr double overlay = -2000;
-inline constexpr double buttons = -2100;
+inline constexpr double overlay = -2000;  // the kit draws a screen's buttons 100 nearer
 }  // namespace shell_depth
 
-class shell_button : public button {
+class shell_button : public ui::button {
   public:
-    std::string label;
-    int icon = -1;
-    std::function<double()> icon_frame;  // null: frame 0
-    std::function<void()> act;
-    std::function<bool()> ready;  // null: always; a press before it is ignored, click and all
+    std::function<bool()> ready;          // null: always; until it holds the button is dimmed
+    std::function<double()> icon_follow;  // null: the icon keeps its frame
 
-    void create() override;
-    void released() override;
+    void step() override;
     void draw() override;
-    void action() override;
-    bool usable() const { return !ready || ready(); }
+
+  protected:
+    void draw_face() override;
 };
 
-// A wide labelled button or a square icon button at (x, y).
-shell_button& make_label_button(game& g, double x, double y, std::string label, double angle);
-shell_button& make_icon_button(game& g, double x, double y, const char* icon, double angle);
+// The looks of the two kinds: a wide labelled button or a square icon button, turned by
+// `angle` degrees (the collision box turns with the image).
+void dress_label_button(shell_button& b, std::string label, double angle);
+void dress_icon_button(shell_button& b, const char* icon, double angle);
 
 }  // namespace borvash

@@ -28,6 +28,9 @@ void toggle_setting(double& setting);
 // The icon's frame on a toggle: 0 while the setting is on, 1 (struck out) while it is off.
 double toggle_frame(double setting);
 
+// A soft shade over a still picture, so the lines over it read on any field.
+void draw_dim(game& g);
+
 // "Pause" in the headline font and under it "Score: " and the score, centred above (cx, cy),
 // turned by `angle` about that point.
 void draw_pause_heading(game& g, double cx, double cy, double score, double angle);
