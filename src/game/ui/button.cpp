@@ -30,7 +30,7 @@ void button::create() {
 
 void button::step() {
     if (flash_ > 0) --flash_;
-    image_index = looks_pressed() ? 1 : 0;
+    image_index = face_frame();
 }
 
 bool button::takes_pointer() const {
@@ -42,7 +42,7 @@ void button::pressed() {
     stale_press_ = false;  // a new press, made while the button stands
     if (!enabled || !takes_pointer()) return;
     held_ = true;
-    image_index = 1;
+    image_index = face_frame();
     if (screen* s = owner_screen()) s->focus(*this);
     if (on_press) activate();
 }
@@ -56,7 +56,7 @@ void button::released() {
 void button::released_anywhere() {
     held_ = false;
     stale_press_ = false;
-    image_index = looks_pressed() ? 1 : 0;
+    image_index = face_frame();
 }
 
 void button::activate() {
@@ -81,7 +81,7 @@ bool button::focused() const {
 
 void button::draw() {
     if (focused())
-        draw_focus_glow(G(), sprite_index, image_index, x, y, image_xscale, image_yscale);
+        draw_focus_glow(G(), sprite_index, face_frame(), x, y, image_xscale, image_yscale);
     draw_face();
 }
 
@@ -90,11 +90,11 @@ void button::draw_face() {
     auto& d = gm.draw();
     const bool down = looks_pressed();
     if (sprite_index >= 0)
-        d.sprite_ext(sprite_index, down ? 1 : 0, x, y, image_xscale, image_yscale, 0,
+        d.sprite_ext(sprite_index, face_frame(), x, y, image_xscale, image_yscale, 0,
                      enabled ? platform::c_white : dim_blend, image_alpha);
     const double drop = down ? 2 : 0;
     if (icon >= 0)
-        d.sprite_ext(icon, icon_frame, x, y + drop, 1, 1, 0,
+        d.sprite_ext(icon, icon_frame, x, y + icon_dy + drop, 1, 1, 0,
                      enabled ? platform::c_white : dim_blend, image_alpha);
     if (label.empty()) return;
     d.set_font(font);

@@ -21,6 +21,7 @@ class button : public actor {
     double label_dy = 0;  // from the button's centre
     int icon = -1;        // an image drawn on the face, -1 for none
     double icon_frame = 0;
+    double icon_dy = 0;              // from the button's centre
     bool enabled = true;             // disabled: dimmed, no pressed look, no click, no action
     bool on_press = false;           // acts on the press, not the release
     bool checked = false;            // a switched-on toggle keeps the pressed look
@@ -52,6 +53,8 @@ class button : public actor {
     }
     // The image, the icon and the label, as enabled, pressed or dimmed.
     virtual void draw_face();
+    // The frame of its image: 1 while it looks pressed.
+    virtual double face_frame() const { return looks_pressed() ? 1 : 0; }
 
   private:
     bool takes_pointer() const;

@@ -19,29 +19,32 @@ class screen : public actor {
   public:
     bool accepts_keys = true;  // false: a page that only stands by (another page has the keys)
     bool modal = false;        // the buttons of screens under it ignore the pointer
+    // Space presses the focused button; the run's overlays leave it the pause key, which does
+    // nothing over them.
+    bool space_confirms = true;
     // Enter with no button to press (a screen that goes on at a tap anywhere).
     std::function<void()> on_confirm;
     // Escape, B or Back when no back button is set.
     std::function<void()> on_back;
 
-    // Creates a child entity and records it; buttons join the focus list. Children draw in
-    // front of the screen (panels 50, buttons 100 nearer), which the caller may change.
+    // Creates a child entity and records it; buttons join the focus list. A child that sets
+    // no depth of its own draws in front of the screen (buttons 100 nearer, others 50).
     template <class T>
     T& add(double px, double py) {
         T& e = G().template create<T>(px, py);
         children_.push_back(e.id());
         if constexpr (std::is_base_of_v<button, T>) {
             e.owner = id();
-            e.depth = depth - 100;
             buttons_.push_back(e.id());
             if (!focus_) focus_ = e.id();
-        } else {
-            e.depth = depth - 50;
         }
+        if (e.depth == 0) e.depth = depth - (std::is_base_of_v<button, T> ? 100 : 50);
         return e;
     }
     // Removes the screen and everything it made, nothing else.
     void close() { remove(); }
+    // Removes what it made; the screen itself stays.
+    void remove_children();
 
     // Where the focus starts (Start, Continue, a pop-up's close).
     void set_main(button& b);
@@ -67,7 +70,10 @@ class screen : public actor {
     const std::vector<engine::handle>& children() const { return children_; }
     const std::vector<engine::handle>& buttons() const { return buttons_; }
 
+    // The focus keys are read in the key phase, once a frame: an entity frozen under the
+    // screen cannot hear the key that closed it.
     void begin_step() final;
+    void key_pressed(int key) final;
     void destroyed() final;
 
   protected:
@@ -81,6 +87,8 @@ class screen : public actor {
     std::vector<engine::handle> children_;
     std::vector<engine::handle> buttons_;
     engine::handle focus_ = 0, main_ = 0, back_ = 0;
+    bool ready_ = false;  // it has seen a frame begin: keys of the frame it came in are not its
+    long keys_frame_ = -1;
 };
 
 }  // namespace borvash::ui

@@ -28,7 +28,6 @@ const minigame_def flappy_def = {
     .buttons = gameover_buttons::at_once,
     .wait_lines = false,
     .save_at_game_over = true,
-    .look = {nullptr, paint_ground},
     .intro = {{
         {.text = "Tab screen to fly up#release to fly down##Touch to start!"},
         {.text = "Get ready", .font = "font_big", .outline = 3, .fx = 0, .dx = 160},

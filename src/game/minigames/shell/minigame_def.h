@@ -4,7 +4,6 @@
 // coin doubler and count-up, restart and leave) and the way back to the menu.
 #include <array>
 
-#include "game/core/frozen_scene.h"
 #include "game/core/game.h"
 
 namespace borvash {
@@ -33,7 +32,6 @@ struct minigame_def {
     gameover_buttons buttons = gameover_buttons::after_count;
     bool wait_lines = true;          // "Wait..." / "<touch anywhere to continue>" at the bottom
     bool save_at_game_over = false;  // written before the coins are counted
-    scene_look look{};               // how the still picture paints the room
     std::array<intro_line, 2> intro{};
     const char* image_group = nullptr;  // the game's own pictures, made when the room opens
 };

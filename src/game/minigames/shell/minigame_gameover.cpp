@@ -41,7 +41,7 @@ void minigame_gameover::open(double score) {
     v.allcoinsallways += coins;
     alarm[double_timer] = second;
 
-    surf.capture(gm, *this, def->look);
+    surf.capture(gm, *this);
     gm.sounds().stop_all();
     post_minigame_score(gm, room, endscore);
     if (def->buttons == gameover_buttons::at_once) {

@@ -1,6 +1,5 @@
 #include "game/minigames/shell/minigame_intro.h"
 
-#include "engine/ui_actions.h"
 #include "game/core/pause_pieces.h"
 #include "game/core/text_outline.h"
 #include "game/minigames/shell/shell_button.h"
@@ -10,30 +9,21 @@ namespace borvash {
 void minigame_intro::create() {
     depth = shell_depth::overlay;
     alarm[capture_timer] = 2;
+    on_confirm = [this] {
+        if (frozen_) start_game();
+    };
     on_back = [this] { leave_minigame(G()); };
 }
 
 void minigame_intro::timer(int n) {
     if (n != capture_timer || !def) return;
-    surf.capture(G(), *this, def->look);
+    surf.capture(G(), *this);
     frozen_ = true;
     G().sounds().stop_all();
 }
 
 void minigame_intro::step() {
     if (frozen_) surf.keep(G(), *this);
-}
-
-bool minigame_intro::own_keys() {
-    // A confirming key starts the game in the key phase, after the frozen game has had its
-    // turn at the keys: the same press then cannot also open the game's pause (Space).
-    if (!frozen_ || !engine::read_ui_actions(G().input()).confirm) return false;
-    start_on_key_ = true;
-    return true;
-}
-
-void minigame_intro::key_pressed(int) {
-    if (start_on_key_) start_game();
 }
 
 void minigame_intro::released_anywhere() {

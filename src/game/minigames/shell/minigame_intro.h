@@ -19,18 +19,15 @@ class minigame_intro : public ui::screen {
     void step() override;
     void released_anywhere() override;
     void draw() override;
-    void key_pressed(int key) override;
 
     bool frozen() const { return frozen_; }
     void start_game();
 
   protected:
-    bool own_keys() override;
     void closing() override;
 
   private:
     bool frozen_ = false;
-    bool start_on_key_ = false;  // a confirming key came: start in the key phase
 };
 
 }  // namespace borvash

@@ -14,7 +14,7 @@ void minigame_pause::create() {
 
 void minigame_pause::open() {
     game& gm = G();
-    surf.capture(gm, *this, def->look);
+    surf.capture(gm, *this);
     gm.sounds().stop_all();
     const auto& v = gm.view();
     const double angle = def->layout_angle;
@@ -53,22 +53,13 @@ void minigame_pause::open() {
     }
 }
 
-namespace {
-// The keys that open a minigame's pause also close it (a pad's Start, a phone's Back).
-bool pause_key(int key) {
-    return key == engine::key::space || key == engine::key::escape;
-}
-}  // namespace
-
 bool minigame_pause::own_keys() {
-    // Taken here so the kit does not press a button with them; the screen closes in the key
-    // phase, where the game's own pause key is not read again in the same frame.
+    // The keys that open a minigame's pause close it too (a pad's Start, a phone's Back);
+    // the kit reads them in the key phase, so the game frozen under it cannot hear them.
     const auto& in = G().input();
-    return in.pressed(engine::key::space) || in.pressed(engine::key::escape);
-}
-
-void minigame_pause::key_pressed(int key) {
-    if (pause_key(key)) close();
+    if (!in.pressed(engine::key::space) && !in.pressed(engine::key::escape)) return false;
+    close();
+    return true;
 }
 
 void minigame_pause::step() {

@@ -16,7 +16,6 @@ class minigame_pause : public ui::screen {
     void create() override;
     void step() override;
     void draw() override;
-    void key_pressed(int key) override;
 
     // Lays the picture and the buttons; called once def and score are set.
     void open();

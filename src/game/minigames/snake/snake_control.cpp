@@ -14,17 +14,12 @@ constexpr double second = 60;
 constexpr double key_side = 480.0 / 3.5;
 constexpr double pause_side = 64;
 
-void paint_floor(game& g) {
-    g.draw().sprite(g.image("spr_snake_floor"), 0, 0, 0);
-}
-
 }  // namespace
 
 const minigame_def snake_def = {
     .room = &room_ids::snake,
     .title = "(Snake)",
     .coin_factor = 2,
-    .look = {paint_floor, nullptr},
     .image_group = image_groups::snake,
 };
 
