@@ -121,7 +121,12 @@ class block_right : public zozodoziri_block {
     zozodoziri_side side() const override { return zozodoziri_side::right; }
 };
 
-// The room's floor, tiled; the still pictures paint it too.
+// The room's floor, tiled under everything.
 void paint_zozodoziri_floor(game& g);
+class zozodoziri_floor : public actor {
+  public:
+    void create() override;
+    void draw() override;
+};
 
 }  // namespace borvash

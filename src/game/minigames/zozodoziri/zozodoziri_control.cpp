@@ -22,20 +22,12 @@ void draw_score(game& g, double score, double cx, double top) {
     d.reset_text_state();
 }
 
-// The still pictures are painted in room units.
-void paint_score(game& g) {
-    const auto* c = g.first<zozodoziri_control>();
-    const auto& v = g.view();
-    if (c) draw_score(g, c->zozodoziriscore, v.x + v.w / 2, v.y + 10);
-}
-
 }  // namespace
 
 const minigame_def zozodoziri_def = {
     .room = &room_ids::zozodoziri,
     .title = "(Zozodoziri)",
     .coin_factor = 1.5,
-    .look = {paint_zozodoziri_floor, paint_score},
     .intro = {{
         {.text = "Get ready", .font = "font_big", .outline = 3, .fy = 0, .dy = 110},
         {.text = "Hold your device parallel to the ground.#Tilt to move and avoid the "
@@ -56,7 +48,7 @@ void paint_zozodoziri_floor(game& g) {
 
 void zozodoziri_control::create() {
     game& gm = G();
-    depth = 1000;  // the floor lies under the blocks and the piece
+    depth = -100;  // the score stands over the blocks
     minigame_start(gm, zozodoziri_def);
     alarmtimer = 2;
     alarm[0] = second;
@@ -152,13 +144,22 @@ void zozodoziri_control::end_game() {
     open_minigame_gameover(G(), zozodoziri_def, zozodoziriscore);
 }
 
+// In the world layer, so the still pictures of the pause and the game over keep it.
 void zozodoziri_control::draw() {
+    const auto& v = G().view();
+    draw_score(G(), zozodoziriscore, v.x + v.w / 2, v.y + 10);
+}
+
+void zozodoziri_floor::create() {
+    depth = 1000;
+}
+
+void zozodoziri_floor::draw() {
     paint_zozodoziri_floor(G());
 }
 
 void zozodoziri_control::draw_gui() {
     game& gm = G();
-    draw_score(gm, zozodoziriscore, gm.gui_width() / 2, 10);
     if (!gm.mobile()) return;
     gm.draw().sprite(gm.image("spr_hud_pause"), 0, gm.gui_width() - pause_side / 2, pause_side / 2);
 }
