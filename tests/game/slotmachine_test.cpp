@@ -6,6 +6,7 @@
 
 #include "engine/input.h"
 #include "engine/numbers.h"
+#include "game/run/autoplay.h"
 #include "minigame_fixture.h"
 
 namespace {
@@ -236,6 +237,29 @@ TEST_F(slot_game, the_keys_reach_every_button) {
     tap_key(engine::key::escape);
     h.frames(1);
     EXPECT_EQ(g.room(), g.rooms.menu) << "Escape presses Back";
+}
+
+TEST_F(slot_game, the_bot_spins_a_few_times_and_goes_back) {
+    struct row {
+        double coins;
+        int spins;
+    };
+    // With coins it spins its few times; with too few for the lowest bet it leaves at once.
+    const row rows[] = {{1000, borvash::slot_bot_spins}, {4, 0}};
+    for (const row& r : rows) {
+        g.g.allcoins = r.coins;
+        enter(g.rooms.slotmachine);
+        borvash::autoplay bot{3};
+        int spins = 0, frames = 0;
+        while (g.room() == g.rooms.slotmachine && frames++ < 60 * 60) {
+            if (auto* c = g.first<slotmachine_control>()) spins = c->spins;
+            std::vector<platform::input_event> events;
+            bot.feed(g, events);
+            g.frame(events);
+        }
+        EXPECT_EQ(g.room(), g.rooms.menu) << r.coins;
+        EXPECT_EQ(spins, r.spins) << r.coins;
+    }
 }
 
 }  // namespace

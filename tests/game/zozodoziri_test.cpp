@@ -3,6 +3,7 @@
 #include "game/minigames/zozodoziri/zozodoziri.h"
 #include "engine/input.h"
 #include "engine/ui_actions.h"
+#include "game/run/autoplay.h"
 #include "minigame_fixture.h"
 
 namespace {
@@ -275,6 +276,28 @@ TEST_F(zozodoziri_game, coins_are_one_and_a_half_per_point_half_to_even_then_dou
     h.frames(1);
     EXPECT_EQ(g.room(), g.rooms.zozodoziri);
     EXPECT_TRUE(g.exists<borvash::minigame_intro>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(zozodoziri_game, the_bot_dodges_scores_and_goes_home_once_paid) {
+    borvash::autoplay bot{7};
+    auto frame = [&] {
+        std::vector<platform::input_event> events;
+        bot.feed(g, events);
+        g.frame(events);
+    };
+    double best = 0;
+    int frames = 0;
+    while (g.room() == g.rooms.zozodoziri && frames++ < 60 * 120) {
+        if (auto* c = g.first<zozodoziri_control>()) best = std::max(best, c->zozodoziriscore);
+        frame();
+    }
+    EXPECT_GE(best, borvash::zozodoziri_bot_goal) << "past the introduction, dodging to its goal";
+    EXPECT_EQ(g.room(), g.rooms.menu);
+    EXPECT_EQ(g.g.minigame3highscore, best);
 }
 
 }  // namespace

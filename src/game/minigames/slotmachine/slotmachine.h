@@ -56,6 +56,12 @@ int slot_stop_after(int before, int showed, const std::array<slot_weight, slot_s
 
 class slotmachine_price;
 class slot_button;
+struct minigame_wish;
+
+// The autoplay bot at the machine: a few spins at the lowest bet, each win's show closed,
+// then Back to the menu (also when the coins run short).
+inline constexpr int slot_bot_spins = 5;
+void slotmachine_autoplay(game& g, minigame_wish& w);
 
 class slotmachine_control : public ui::screen {
   public:
@@ -65,6 +71,7 @@ class slotmachine_control : public ui::screen {
     std::array<double, 3> posok{};  // pos1ok..pos3ok
     std::array<slot_prize, slot_symbols> win{};
     double slotspeed = 60;
+    int spins = 0;  // made since the room opened
     static constexpr int stop_timer = 0;
 
     void create() override;

@@ -136,6 +136,7 @@ void slotmachine_control::spin() {
     gm.snd_playloop(gm.sound("snd_slot_spin"));
     gv().allcoins -= currentbet;
     isspinning = 1;
+    ++spins;
     alarm[stop_timer] = slotspeed;
     for (double& p : pos)
         p = gm.rng().floor_random(5);

@@ -121,6 +121,12 @@ class block_right : public zozodoziri_block {
     zozodoziri_side side() const override { return zozodoziri_side::right; }
 };
 
+struct minigame_wish;
+// The autoplay bot's steering: of the nine ways to hold the arrows, the one that meets a block
+// or the edge last. At its goal it leaves the screen, so the game ends and pays.
+inline constexpr double zozodoziri_bot_goal = 30;
+void zozodoziri_autoplay(game& g, minigame_wish& w);
+
 // The room's floor, tiled under everything.
 void paint_zozodoziri_floor(game& g);
 class zozodoziri_floor : public actor {
