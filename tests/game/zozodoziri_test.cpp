@@ -61,6 +61,19 @@ TEST_F(zozodoziri_game, the_introduction_freezes_the_field_until_a_release) {
     EXPECT_LE(b.x + b.sprite_width(), g.view().x + g.view().w);
 }
 
+TEST_F(zozodoziri_game, a_key_that_starts_the_game_does_not_also_pause_it) {
+    for (int key : {engine::key::space, engine::key::enter}) {
+        enter(g.rooms.zozodoziri);
+        h.frames(3);
+        ASSERT_TRUE(g.exists<borvash::minigame_intro>());
+        tap_key(key);
+        EXPECT_FALSE(g.exists<borvash::minigame_intro>()) << key;
+        EXPECT_FALSE(g.exists<borvash::minigame_pause>()) << key;
+        tap_key(engine::key::space);
+        EXPECT_TRUE(g.exists<borvash::minigame_pause>()) << "the next Space pauses";
+    }
+}
+
 TEST_F(zozodoziri_game, each_side_starts_only_once_the_score_reaches_its_threshold) {
     play();
     struct row {
