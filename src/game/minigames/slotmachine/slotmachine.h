@@ -157,7 +157,6 @@ class slotmachine_won_back : public actor {
 class slotmachine_won_text : public actor {
   public:
     engine::handle back = 0;
-    void create() override;
     void draw() override;
 };
 

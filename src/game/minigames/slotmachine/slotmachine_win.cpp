@@ -129,8 +129,6 @@ void slotmachine_won_back::draw() {
     }
 }
 
-void slotmachine_won_text::create() {}
-
 void slotmachine_won_text::draw() {
     game& gm = G();
     const auto* b = gm.find_as<slotmachine_won_back>(back);
