@@ -69,22 +69,6 @@ void flappy_control::timer(int n) {
     alarm[pipe_timer] = 2 * second;
 }
 
-void flappy_control::key_pressed(int key) {
-    if (key == engine::key::space || key == engine::key::escape) open_pause();
-}
-
-void flappy_control::on_app_event(engine::app_event e) {
-    if (e == engine::app_event::focus_lost || e == engine::app_event::background) open_pause();
-}
-
-void flappy_control::open_pause() {
-    open_minigame_pause(G(), flappy_def, flappyscore);
-}
-
-void flappy_control::end_game() {
-    open_minigame_gameover(G(), flappy_def, flappyscore);
-}
-
 void flappy_control::draw() {
     game& gm = G();
     paint_ground(gm);

@@ -114,22 +114,6 @@ void snake_control::spawn_enemy() {
     e.motion_set(engine::point_direction(ex, ey, tx, ty), 2 + rng.floor_random(2));
 }
 
-void snake_control::key_pressed(int key) {
-    if (key == engine::key::space || key == engine::key::escape) open_pause();
-}
-
-void snake_control::on_app_event(engine::app_event e) {
-    if (e == engine::app_event::focus_lost || e == engine::app_event::background) open_pause();
-}
-
-void snake_control::open_pause() {
-    open_minigame_pause(G(), snake_def, snakescore);
-}
-
-void snake_control::end_game() {
-    open_minigame_gameover(G(), snake_def, snakescore);
-}
-
 void snake_control::draw() {
     game& gm = G();
     const auto& v = gm.view();
