@@ -116,6 +116,8 @@ void snake_control::spawn_enemy() {
 
 void snake_control::draw() {
     game& gm = G();
+    // The screens over the game show the score themselves; their still picture keeps it out.
+    if (minigame_overlay_open(gm)) return;
     const auto& v = gm.view();
     auto& d = gm.draw();
     d.set_font("font_ingame");
