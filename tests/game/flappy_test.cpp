@@ -156,3 +156,19 @@ TEST_F(flappy_game, a_score_of_7_pays_28_doubled_to_56_and_the_buttons_wait_for_
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(flappy_game, the_pause_key_in_the_corner_pauses_and_does_not_kick) {
+    hover();
+    ufo().set_hspeed(3);
+    press_at(g.view().x + 20, g.view().y + 20);
+    EXPECT_TRUE(g.exists<borvash::minigame_pause>());
+    EXPECT_EQ(g.first<flappy_player>(), nullptr);  // frozen, not kicked
+    release_at(g.view().x + 20, g.view().y + 20);
+    tap_key(engine::key::space);
+    ASSERT_NE(g.first<flappy_player>(), nullptr);
+    EXPECT_GT(ufo().hspeed(), 0);
+}
+
+}  // namespace

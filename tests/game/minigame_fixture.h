@@ -32,27 +32,12 @@ struct minigame_fixture : ::testing::Test {
         h.frames(1);
         ASSERT_EQ(g.room(), room);
     }
-    void tap_key(int key) {
-        h.frames(1, {{platform::event_kind::key_down, key}});
-        h.frames(1, {{platform::event_kind::key_up, key}});
-    }
+    void tap_key(int key) { h.tap_key(key); }
     void hold_key(int key, bool down) {
         h.frames(1, {{down ? platform::event_kind::key_down : platform::event_kind::key_up, key}});
     }
-    platform::input_event pointer(platform::event_kind kind, double rx, double ry) {
-        const auto t = g.port();
-        const auto& v = g.view();
-        platform::input_event e{kind};
-        e.x = t.port_x + (rx - v.x) / v.w * t.port_w;
-        e.y = t.port_y + (ry - v.y) / v.h * t.port_h;
-        return e;
-    }
-    void press_at(double rx, double ry) {
-        h.frames(1, {pointer(platform::event_kind::pointer_down, rx, ry)});
-    }
-    void release_at(double rx, double ry) {
-        h.frames(1, {pointer(platform::event_kind::pointer_up, rx, ry)});
-    }
+    void press_at(double rx, double ry) { h.press_at(rx, ry); }
+    void release_at(double rx, double ry) { h.release_at(rx, ry); }
     void click_at(double rx, double ry) {
         press_at(rx, ry);
         release_at(rx, ry);

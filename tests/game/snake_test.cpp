@@ -199,3 +199,35 @@ TEST_F(snake_game, the_random_skin_never_wears_itself_and_skins_26_27_wear_their
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(snake_game, the_on_screen_keys_steer_and_pause) {
+    const auto& v = g.view();
+    struct key {
+        const char* name;
+        double gx, gy;  // a point of the screen layer
+        double turn;
+        bool pauses;
+    };
+    const double w = g.gui_width();
+    const key keys[] = {
+        {"bottom left turns left", 40, 440, 4, false},
+        {"bottom right turns right", w - 40, 440, -4, false},
+        {"top right pauses", w - 20, 20, 0, true},
+    };
+    for (const key& k : keys) {
+        enter(g.rooms.snake);
+        park_head();
+        const double before = head().direction();
+        press_at(v.x + k.gx, v.y + k.gy);
+        if (!k.pauses) {
+            EXPECT_NEAR(engine::angle_difference(head().direction(), before), k.turn, 1e-9)
+                << k.name;
+        }
+        EXPECT_EQ(g.exists<borvash::minigame_pause>(), k.pauses) << k.name;
+        release_at(v.x + k.gx, v.y + k.gy);
+    }
+}
+
+}  // namespace

@@ -13,7 +13,8 @@ namespace {
 using namespace world;
 
 const theme_palette& pal = palettes[0];
-constexpr colour pipe_green = rgb(0x5fd04a);
+constexpr colour duct = rgb(0x8aa0b8);
+constexpr colour hazard = rgb(0xffc93c);
 
 // Pictures are drawn in the player's frame (w wide, h tall, up is up) and turned onto the
 // screen, whose left edge is the player's top: screen (x, y) = (player y, w - player x).
@@ -89,21 +90,28 @@ std::string flappy_ufo(int frame) {
     return s.str();
 }
 
-// One piece of pipe from the opening out: the lip at the left end (x 0), the tube running on
-// to the right; the pipe draws it twice, mirrored for the other side.
+// One piece of pipe from the opening out: a riveted steel duct with a striped warning collar
+// at the left end (x 0), running on to the right; the pipe draws it twice, mirrored for the
+// other side.
 std::string flappy_pipe(int) {
     constexpr double w = 800, h = 72;
     svg s(w, h);
     const std::string tube = s.linear(
-        0, 6, 0, 66,
-        {{0, pipe_green.shade(0.7)}, {0.35, pipe_green.shade(1.3)}, {1, pipe_green.shade(0.65)}});
-    s.rect(22, 6, w - 20, 60, fill_url(tube, 3));
-    s.rect(24, 16, w - 24, 5, with_opacity(fill(highlight), 0.35));
-    const std::string lip = s.linear(
-        0, 0, 0, 72,
-        {{0, pipe_green.shade(0.7)}, {0.35, pipe_green.shade(1.35)}, {1, pipe_green.shade(0.6)}});
-    s.rect(1.5, 1.5, 30, 69, fill_url(lip, 3), 4);
-    s.rect(6, 10, 20, 5, with_opacity(fill(highlight), 0.4), 2);
+        0, 8, 0, 64, {{0, duct.shade(0.7)}, {0.3, duct.shade(1.35)}, {1, duct.shade(0.6)}});
+    s.rect(24, 8, w - 22, 56, fill_url(tube, 3));
+    s.rect(26, 17, w - 26, 4, with_opacity(fill(highlight), 0.35));
+    for (double x = 70; x < w; x += 90) {
+        s.rect(x, 8, 10, 56, fill_ink(duct.shade(0.85), 1.5));
+        for (double y : {16.0, 36.0, 56.0})
+            s.circle(x + 5, y, 1.8, fill_ink(duct.shade(1.3), 0.8));
+    }
+    const std::string collar = s.linear(
+        0, 0, 0, 72, {{0, hazard.shade(0.75)}, {0.3, hazard.shade(1.2)}, {1, hazard.shade(0.65)}});
+    s.rect(1.5, 1.5, 30, 69, fill_url(collar, 3), 4);
+    for (double y = -6; y < 72; y += 16)
+        s.polygon({{3, y}, {30, y + 9}, {30, y + 16}, {3, y + 7}}, with_opacity(fill(ink), 0.75));
+    s.rect(1.5, 1.5, 30, 69, line(ink, 3), 4);
+    s.rect(6, 8, 20, 4, with_opacity(fill(highlight), 0.4), 2);
     return s.str();
 }
 

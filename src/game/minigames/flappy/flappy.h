@@ -4,7 +4,7 @@
 // gravity pulls to the screen's right, pipes come down from the top, the ground lies along the
 // right edge, and every text is turned.
 #include "game/core/actor.h"
-#include "game/minigames/shell/minigame_def.h"
+#include "game/minigames/shell/minigame_control.h"
 
 namespace borvash {
 
@@ -18,7 +18,7 @@ inline constexpr double flappy_gap = 168;        // the opening in a pipe, acros
 inline constexpr double flappy_pipe_half = 36;   // half a pipe's thickness, lips included
 inline constexpr double flappy_pause_side = 64;  // the pause key in the screen's top-left
 
-class flappy_control : public actor {
+class flappy_control : public minigame_control {
   public:
     double flappyscore = 0;
     static constexpr int pipe_timer = 0;
@@ -26,14 +26,13 @@ class flappy_control : public actor {
 
     void create() override;
     void timer(int n) override;
-    void key_pressed(int key) override;
-    void on_app_event(engine::app_event e) override;
     void draw() override;
     void draw_gui() override;
     void destroyed() override;
 
-    void open_pause();
-    void end_game();
+  protected:
+    const minigame_def& def() const override { return flappy_def; }
+    double score() const override { return flappyscore; }
 };
 
 class flappy_back : public actor {

@@ -38,8 +38,9 @@ const minigame_def flappy_def = {
 void layout_flappy(engine::runtime& rt) {
     rt.create<flappy_back>(0, 0);
     rt.create<flappy_control>(0, 0);
-    // A third of the way along the player's width, in the middle of the player's height.
-    rt.create<flappy_player>(rt.room_width() / 2, rt.room_height() * 2 / 3);
+    // A fifth of the way along the player's width, clear of the introduction's lines, in the
+    // middle of the player's height.
+    rt.create<flappy_player>(rt.room_width() / 2, rt.room_height() * 0.8);
 }
 
 void flappy_control::create() {
@@ -69,25 +70,11 @@ void flappy_control::timer(int n) {
     alarm[pipe_timer] = 2 * second;
 }
 
-void flappy_control::key_pressed(int key) {
-    if (key == engine::key::space || key == engine::key::escape) open_pause();
-}
-
-void flappy_control::on_app_event(engine::app_event e) {
-    if (e == engine::app_event::focus_lost || e == engine::app_event::background) open_pause();
-}
-
-void flappy_control::open_pause() {
-    open_minigame_pause(G(), flappy_def, flappyscore);
-}
-
-void flappy_control::end_game() {
-    open_minigame_gameover(G(), flappy_def, flappyscore);
-}
-
 void flappy_control::draw() {
     game& gm = G();
     paint_ground(gm);
+    // The screens over the game show the score themselves; their still picture keeps it out.
+    if (minigame_overlay_open(gm)) return;
     const auto& v = gm.view();
     auto& d = gm.draw();
     d.set_font("font_big");

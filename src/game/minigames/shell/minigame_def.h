@@ -22,8 +22,9 @@ enum class gameover_buttons {
 };
 
 struct minigame_def {
-    int room_ids::*room = nullptr;  // restarted by "Restart"; its row holds the highscore and board
-    const char* title = "";         // under "Game Over!", e.g. "(Snake)"
+    // Restarted by "Restart"; its row in the room table holds the highscore and the board.
+    int room_ids::*room = nullptr;
+    const char* title = "";  // under "Game Over!", e.g. "(Snake)"
     double coin_factor = 1;  // coins per point before the doubling, taken to the nearest whole
     // 90: laid out for a device held with the screen's left edge up (texts and panels
     // turned); 0: upright.

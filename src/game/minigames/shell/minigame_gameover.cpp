@@ -129,12 +129,12 @@ void minigame_gameover::draw_texts(game& gm) {
     const turned_frame f{x, y, def->layout_angle};
     const double a = def->gameover_text_angle;
     auto line = [&](double row, const char* font, const std::string& s, platform::rgb c,
-                    double alpha) {
+                    double alpha, double k = 1) {
         const place_point p = f.at(0, row);
         d.set_font(font);
         d.set_colour(c);
         d.set_alpha(alpha);
-        d.text_transformed(p.x, p.y, s, 1, 1, a);
+        d.text_transformed(p.x, p.y, s, k, k, a);
     };
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
@@ -147,9 +147,12 @@ void minigame_gameover::draw_texts(game& gm) {
         line(highscore_y, "font_ingame", "New Highscore!", highscore_gold, 1);
     line(coins_label_y, "font_ingame", "Coins:", ink, 1);
     const std::string count = engine::num_text(gv().allcoins) + " + " + engine::num_text(coins);
-    line(coins_y, "font_ingame", count,
-         engine::truthy(doubled) && !engine::truthy(counting) ? highscore_gold : ink, 1);
-    const double half = d.string_width(count) / 2;
+    // The doubler shows: the sum swells and turns gold until the count begins.
+    const double swell = 1 + 0.4 * alarm[count_timer] / second * alarm[count_timer] / second;
+    const bool just_doubled = engine::truthy(doubled) && !engine::truthy(counting);
+    const double k = just_doubled ? swell : 1;
+    line(coins_y, "font_ingame", count, just_doubled ? highscore_gold : ink, 1, k);
+    const double half = d.string_width(count) * k / 2;
     const place_point coin = f.at(half + 16, coins_y);
     d.sprite_ext(gm.image("spr_coin"), 0, coin.x, coin.y, 1, 1, def->layout_angle,
                  platform::c_white, 1);

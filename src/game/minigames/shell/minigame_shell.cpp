@@ -51,13 +51,20 @@ void open_minigame_gameover(game& g, const minigame_def& def, double score) {
     e.open(score);
 }
 
-void leave_minigame(game& g) {
+namespace {
+void stop_menu_music(game& g) {
     const int music = g.sound("mus_menu");
     if (music >= 0 && g.sounds().playing(music)) g.sounds().stop(music);
+}
+}  // namespace
+
+void leave_minigame(game& g) {
+    stop_menu_music(g);
     g.goto_room(g.rooms.menu);
 }
 
 void restart_minigame(game& g, const minigame_def& def) {
+    stop_menu_music(g);
     g.goto_room(g.rooms.*def.room);
 }
 

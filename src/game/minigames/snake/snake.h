@@ -4,7 +4,7 @@
 #include <array>
 
 #include "game/core/actor.h"
-#include "game/minigames/shell/minigame_def.h"
+#include "game/minigames/shell/minigame_control.h"
 
 namespace borvash {
 
@@ -18,7 +18,7 @@ inline constexpr std::array<snake_speed_step, 4> snake_speed_steps = {
     {{3, 2.5}, {9, 3}, {18, 3.5}, {36, 4}}};
 inline constexpr double snake_enemy_score = 9;  // enemies and gold from here on
 
-class snake_control : public actor {
+class snake_control : public minigame_control {
   public:
     double snakescore = 0;
     static constexpr int enemy_timer = 0, gold_timer = 1;
@@ -27,18 +27,18 @@ class snake_control : public actor {
     void create() override;
     void step() override;
     void timer(int n) override;
-    void key_pressed(int key) override;
-    void on_app_event(engine::app_event e) override;
     void draw() override;
     void draw_gui() override;
     void destroyed() override;
 
-    void open_pause();
-    void end_game();
     void spawn_enemy();
     // The next enemy's wait: the nearest whole number of seconds to random(10); a draw of 0
     // brings it on the next frame.
     double next_enemy_wait();
+
+  protected:
+    const minigame_def& def() const override { return snake_def; }
+    double score() const override { return snakescore; }
 };
 
 // Where food and gold may lie: inside the view, clear of the bottom keys.

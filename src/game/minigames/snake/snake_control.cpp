@@ -114,24 +114,10 @@ void snake_control::spawn_enemy() {
     e.motion_set(engine::point_direction(ex, ey, tx, ty), 2 + rng.floor_random(2));
 }
 
-void snake_control::key_pressed(int key) {
-    if (key == engine::key::space || key == engine::key::escape) open_pause();
-}
-
-void snake_control::on_app_event(engine::app_event e) {
-    if (e == engine::app_event::focus_lost || e == engine::app_event::background) open_pause();
-}
-
-void snake_control::open_pause() {
-    open_minigame_pause(G(), snake_def, snakescore);
-}
-
-void snake_control::end_game() {
-    open_minigame_gameover(G(), snake_def, snakescore);
-}
-
 void snake_control::draw() {
     game& gm = G();
+    // The screens over the game show the score themselves; their still picture keeps it out.
+    if (minigame_overlay_open(gm)) return;
     const auto& v = gm.view();
     auto& d = gm.draw();
     d.set_font("font_ingame");

@@ -10,7 +10,7 @@ namespace borvash {
 
 namespace {
 
-constexpr int tazer_skin = 18, spider_skin = 20, alien_skin = 21, mower_skin = 24;
+constexpr int tazer_skin = 18, spider_skin = 20, alien_skin = 21, chainsaw_skin = 24;
 constexpr double mouth_reach = 65;
 constexpr double eye_frames = 16;
 
@@ -101,7 +101,7 @@ void snake_head::mouth() {
         if (e.bbox(r) && box_gap(me, r) < mouth_reach) open = true;
     };
     gm.each<snake_food>(near);
-    if (head != mower_skin) gm.each<snake_gold>(near);
+    if (head != chainsaw_skin) gm.each<snake_gold>(near);
     const art::skin_info& s = skin_of(head);
     image_index = open ? s.head_frames_open_first : s.head_frames_closed_first;
 }
