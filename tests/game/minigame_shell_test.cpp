@@ -246,3 +246,24 @@ TEST_F(shell_game, keys_restart_or_leave_from_the_game_over_screen_once_counted)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(minigame_screen_layer, is_the_view_in_the_game_and_the_whole_screen_again_after_it) {
+    headless_game h(phone_settings(), {1920, 1080});
+    borvash::register_images(*h.g);
+    h.g->boot();
+    h.frames(1);
+    const double screen = h.g->g.width;
+    ASSERT_GT(screen, 800);
+    for (int room : {h.g->rooms.snake, h.g->rooms.flappy}) {
+        h.g->goto_room(room);
+        h.frames(1);
+        EXPECT_EQ(h.g->gui_width(), 800) << room;
+        h.g->goto_room(h.g->rooms.menu);
+        h.frames(1);
+        EXPECT_NEAR(h.g->gui_width(), screen, 1e-9) << room;
+    }
+}
+
+}  // namespace

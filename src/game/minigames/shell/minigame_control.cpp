@@ -12,6 +12,11 @@ void minigame_control::on_app_event(engine::app_event e) {
     if (e == engine::app_event::focus_lost || e == engine::app_event::background) open_pause();
 }
 
+void minigame_control::room_end() {
+    // The game narrowed it to its view; the menu draws its layer across the whole screen.
+    G().set_gui_size(gv().width, 480);
+}
+
 void minigame_control::open_pause() {
     open_minigame_pause(G(), def(), score());
 }

@@ -10,6 +10,8 @@ class minigame_control : public actor {
   public:
     void key_pressed(int key) override;
     void on_app_event(engine::app_event e) override;
+    // The screen layer goes back to the screen's width for the rooms after.
+    void room_end() override;
 
     void open_pause();
     void end_game();
