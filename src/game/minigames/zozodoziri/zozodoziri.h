@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/core/actor.h"
+#include "game/minigames/shell/minigame_control.h"
 #include "game/minigames/shell/minigame_def.h"
 
 namespace borvash {
@@ -56,7 +57,7 @@ struct zozodoziri_move {
 zozodoziri_move zozodoziri_motion(double tilt_x, double tilt_y, bool use_tilt,
                                   zozodoziri_keys keys);
 
-class zozodoziri_control : public actor {
+class zozodoziri_control : public minigame_control {
   public:
     double zozodoziriscore = 0;
     double spd = 2;
@@ -67,15 +68,15 @@ class zozodoziri_control : public actor {
 
     void create() override;
     void timer(int n) override;
-    void key_pressed(int key) override;
-    void on_app_event(engine::app_event e) override;
     void draw() override;
     void draw_gui() override;
     void destroyed() override;
 
     void spawn(zozodoziri_side side);
-    void open_pause();
-    void end_game();
+
+  protected:
+    const minigame_def& def() const override { return zozodoziri_def; }
+    double score() const override { return zozodoziriscore; }
 
   private:
     double& started(zozodoziri_side side);

@@ -128,22 +128,6 @@ void zozodoziri_control::spawn(zozodoziri_side side) {
     b->wear(f);
 }
 
-void zozodoziri_control::key_pressed(int key) {
-    if (key == engine::key::space || key == engine::key::escape) open_pause();
-}
-
-void zozodoziri_control::on_app_event(engine::app_event e) {
-    if (e == engine::app_event::focus_lost || e == engine::app_event::background) open_pause();
-}
-
-void zozodoziri_control::open_pause() {
-    open_minigame_pause(G(), zozodoziri_def, zozodoziriscore);
-}
-
-void zozodoziri_control::end_game() {
-    open_minigame_gameover(G(), zozodoziri_def, zozodoziriscore);
-}
-
 // In the world layer, so the still pictures of the pause and the game over keep it.
 void zozodoziri_control::draw() {
     const auto& v = G().view();
