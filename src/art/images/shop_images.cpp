@@ -254,6 +254,8 @@ constexpr ui::image_def images[] = {
 
 void add_shop_images(engine::image_bank& bank) {
     ui::add_images(bank, images);
+    // The tall rows take presses above the button that stands on their lower part.
+    bank.at(bank.find("spr_shop_tall")).mask = {engine::shape_kind::box, 0, 0, 500, 194};
     add_shop_icons(bank);
 }
 

@@ -5,7 +5,8 @@
 // now and then double-taps for a powerdash. Outside a run it presses Enter or taps the screen,
 // and on the run's start screens it presses their Start button. On every visit to the main
 // menu it first goes shopping through the buttons (autoplay_shop.cpp), and a run it survives
-// for a few minutes it ends from the pause screen.
+// for a few minutes it ends from the pause screen. In a minigame room it plays the minigame and
+// then goes back to the menu.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 namespace borvash {
 
 class game;
+struct minigame_wish;
 
 class autoplay {
   public:
@@ -69,6 +71,8 @@ class autoplay {
     bool reach_row(game& g, const char* kind, std::vector<platform::input_event>& out);
     const char* errand_row(game& g) const;
     bool end_run(game& g, std::vector<platform::input_event>& out);
+    // In a minigame room: does what the minigame's bot wishes.
+    void minigame(game& g, const minigame_wish& w, std::vector<platform::input_event>& out);
     // Taps the Start button of a start screen when one is up; true when it found one.
     bool press_start_screen(game& g, std::vector<platform::input_event>& out);
     void hold(int key, bool down, std::vector<platform::input_event>& out);
@@ -96,6 +100,7 @@ class autoplay {
     double last_coins_ = 0, last_boxes_ = 0;
     long run_frames_ = 0;
     long end_after_ = 3 * 60 * 60;
+    int key_tapped_ = 0;  // a key pressed last frame in a minigame, let go now
     tally seen_;
 };
 

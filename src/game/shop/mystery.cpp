@@ -72,23 +72,6 @@ void upgrade_mystery::update() {
               !G().exists<mysteryinfo>();
 }
 
-namespace {
-
-bool over_prize_list_button(const game& g, const upgrade_mystery& row) {
-    const auto& p = const_cast<game&>(g).input().pointer();
-    return p.room_y >= row.y - mystery_row_dy + infobutton_dy - infobutton_h / 2;
-}
-
-}  // namespace
-
-void upgrade_mystery::pressed() {
-    if (!over_prize_list_button(G(), *this)) shop_row::pressed();
-}
-
-void upgrade_mystery::released() {
-    if (!over_prize_list_button(G(), *this)) shop_row::released();
-}
-
 void upgrade_mystery::action() {
     globals& v = gv();
     v.mysteryboxen -= 1;

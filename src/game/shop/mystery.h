@@ -14,9 +14,6 @@ class upgrade_mystery : public shop_row {
   public:
     void update() override;
     void action() override;
-    // The prize-list button lies over its lower part and takes the presses there.
-    void pressed() override;
-    void released() override;
     void draw() override;
 };
 

@@ -25,7 +25,6 @@ void button::look(std::string_view image, double w, double h) {
 void button::create() {
     image_speed = 0;
     image_index = 0;
-    stale_press_ = G().input().pointer().held;
 }
 
 void button::step() {
@@ -33,29 +32,34 @@ void button::step() {
     image_index = face_frame();
 }
 
-bool button::takes_pointer() const {
+bool button::pointer_reaches() const {
     const screen* s = owner_screen();
     return !s || !s->below_modal();
 }
 
 void button::pressed() {
-    stale_press_ = false;  // a new press, made while the button stands
-    if (!enabled || !takes_pointer()) return;
+    if (!enabled || !pointer_reaches()) return;
     held_ = true;
     image_index = face_frame();
     if (screen* s = owner_screen()) s->focus(*this);
     if (on_press) activate();
 }
 
+// A press that went down before the button was made never reaches it here, so its release
+// cannot fire the button, even when both fall in one frame.
+void button::pressed_anywhere() {
+    armed_ = true;
+}
+
 void button::released() {
-    if (stale_press_) return;
-    if (on_press || !takes_pointer()) return;
+    if (!armed_) return;
+    if (on_press || !pointer_reaches()) return;
     activate();
 }
 
 void button::released_anywhere() {
     held_ = false;
-    stale_press_ = false;
+    armed_ = false;
     image_index = face_frame();
 }
 
