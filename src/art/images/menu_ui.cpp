@@ -362,11 +362,26 @@ std::string share_plateau(int) {
     const std::string earth = s.linear(0, 0, 0, 180, {{0, rgb(0x9b6a3c)}, {1, rgb(0x4a2d18)}});
     s.path("M0 30Q120 10 240 24T480 20L480 180L0 180Z", fill_url(earth, 3));
     s.path("M0 30Q120 10 240 24T480 20L480 38Q360 44 240 40T0 48Z", fill_ink(rgb(0x6bc43a), 3));
-    ui::panel_body(s, 120, 66, 240, 82, 18, 7);
+    for (auto [x, y, r] : {std::array<double, 3>{60, 90, 9},
+                           {180, 130, 6},
+                           {330, 100, 11},
+                           {420, 150, 7},
+                           {250, 160, 5}})
+        s.ellipse(x, y, r, r * 0.7, fill_ink(rgb(0x9a958e), 1.5));
+    return s.str();
+}
+
+// The daily bonus's coin prize: a little pile.
+std::string coins_pile(int) {
+    svg s(110, 86);
+    ui::coin(s, 34, 54, 26, 1);
+    ui::coin(s, 76, 54, 26, 1);
+    ui::coin(s, 55, 32, 26, 1);
     return s.str();
 }
 
 constexpr ui::image_def menu_table[] = {
+    {"spr_coins_pile", 1, 110, 86, 55, 43, coins_pile},
     {"spr_logo_game", 1, 380, 180, 190, 90, logo_game},
     {"spr_logo_maker", 1, 200, 200, 100, 100, logo_maker},
     {"spr_icon_leaderboard", 1, 44, 44, 22, 22, icon_leaderboard},
