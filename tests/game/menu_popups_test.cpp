@@ -2,6 +2,7 @@
 // panel's kinds, the share reward, the changelog over the share button and the floating note.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -185,6 +186,17 @@ TEST(menu_options, on_a_phone_login_logs_in_and_out_through_the_service) {
     EXPECT_TRUE(svc->logged_in());
     r.button("menu_button_achievments").activate();
     EXPECT_EQ(r.h.services->log.back(), "show_achievements");
+}
+
+TEST(menu_social, a_phone_asks_the_social_network_once_and_notes_the_login) {
+    menu_room r({}, {}, platform::platform_class::android);
+    r.h.frames(40);
+    const auto& log = r.h.services->log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "social_init"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "social_login public_profile,user_friends"), 1);
+    EXPECT_DOUBLE_EQ(r.g.g.AskedForLogin, 1);
+    EXPECT_DOUBLE_EQ(r.g.g.Auth, 1);  // the simulated phone logs in at once
+    EXPECT_FALSE(r.any<borvash::facebook_init>());
 }
 
 }  // namespace

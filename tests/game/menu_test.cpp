@@ -225,18 +225,21 @@ TEST(menu_focus, the_arrows_reach_every_button_of_every_page) {
     }
 }
 
-TEST(menu_focus, escape_goes_back_one_page) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
-    ASSERT_TRUE(r.glide_to(page::options));
-    ASSERT_TRUE(r.glide_to(page::credits));
-    r.h.frames(2);
-    r.key(engine::key::escape);
-    ASSERT_TRUE(r.arrived());
-    EXPECT_EQ(r.m().page, page::back_to_options);
-    r.h.frames(2);
-    r.key(engine::key::escape);
-    ASSERT_TRUE(r.arrived());
-    EXPECT_EQ(r.m().page, page::main);
+TEST(menu_focus, escape_and_the_pads_b_go_back_one_page) {
+    for (int k : {engine::key::escape, engine::pad_key::b}) {
+        SCOPED_TRACE(k);
+        menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+        ASSERT_TRUE(r.glide_to(page::options));
+        ASSERT_TRUE(r.glide_to(page::credits));
+        r.h.frames(2);
+        r.key(k);
+        ASSERT_TRUE(r.arrived());
+        EXPECT_EQ(r.m().page, page::back_to_options);
+        r.h.frames(2);
+        r.key(k);
+        ASSERT_TRUE(r.arrived());
+        EXPECT_EQ(r.m().page, page::main);
+    }
 }
 
 TEST(menu_landscape, random_picks_a_theme_anew_on_each_visit) {

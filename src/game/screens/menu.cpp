@@ -65,6 +65,8 @@ void menu::create() {
         y = menu_title_y;
         start = 1;
         gm.create<logo>(x, y);
+        // The social network's login starts with the first menu of a phone's process.
+        if (gm.mobile()) gm.create<facebook_init>(x, y);
     } else {
         page = menu_page::main;
         x = W / 2;
