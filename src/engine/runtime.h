@@ -184,8 +184,9 @@ class runtime {
 
     // The world layer into the current target with the current transform: the room's colour
     // over the view, the background layers, then entities and particle systems back to front
-    // by depth. `leave_out` skips entities; `order`, if given, gets the entities as drawn.
-    void draw_world(const std::function<bool(const entity&)>& leave_out,
+    // by depth. `leave_out` skips entities; `frozen_too` draws inactive ones as they stand (a
+    // still picture of the room); `order`, if given, gets the entities as drawn.
+    void draw_world(const std::function<bool(const entity&)>& leave_out, bool frozen_too = false,
                     std::vector<entity*>* order = nullptr);
 
     // --- one frame: input of this frame, logic, then drawing

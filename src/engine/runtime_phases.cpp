@@ -115,7 +115,7 @@ void runtime::run_collisions() {
     }
 }
 
-void runtime::draw_world(const std::function<bool(const entity&)>& leave_out,
+void runtime::draw_world(const std::function<bool(const entity&)>& leave_out, bool frozen_too,
                          std::vector<entity*>* order) {
     if (!parts_.gfx) return;
     platform::renderer& r = *parts_.gfx;
@@ -146,12 +146,14 @@ void runtime::draw_world(const std::function<bool(const entity&)>& leave_out,
     items.reserve(all_.size() + particles_.systems().size());
     for (std::size_t i = 0; i < all_.size(); ++i) {
         entity* e = all_[i].get();
-        if (e->active() && e->visible && !(leave_out && leave_out(*e)))
+        const bool shown = frozen_too ? e->alive() : e->active();
+        if (shown && e->visible && !(leave_out && leave_out(*e)))
             items.push_back({e->depth, i, e, -1});
     }
     const auto& systems = particles_.systems();
     for (std::size_t s = 0; s < systems.size(); ++s)
-        if (systems[s].alive && (!systems[s].owner || find(systems[s].owner)))
+        if (systems[s].alive && (!systems[s].owner || (frozen_too ? find_any(systems[s].owner)
+                                                                  : find(systems[s].owner))))
             items.push_back({systems[s].depth, all_.size() + s, nullptr, static_cast<int>(s)});
     std::stable_sort(items.begin(), items.end(), [](const item& a, const item& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
@@ -159,7 +161,7 @@ void runtime::draw_world(const std::function<bool(const entity&)>& leave_out,
     });
     for (const item& it : items) {
         if (it.e) {
-            if (it.e->active() && it.e->visible) it.e->draw();
+            if ((frozen_too ? it.e->alive() : it.e->active()) && it.e->visible) it.e->draw();
         } else {
             particles_.draw(it.sys, painter_, images_);
         }
@@ -186,7 +188,7 @@ void runtime::draw_all() {
     world.scale_y = pt.port_h / view_.h;
     r.set_transform(world);
     thread_local std::vector<entity*> drawn;
-    draw_world(nullptr, &drawn);
+    draw_world(nullptr, false, &drawn);
 
     platform::view_transform gui = pt;
     gui.scale_x = pt.port_w / gui_w_;

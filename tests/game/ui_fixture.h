@@ -28,23 +28,11 @@ struct ui_room : ::testing::Test {
     int clicks() const { return h.audio.plays(g.sounds()[click_sound].device_handle); }
 
     platform::input_event pointer(platform::event_kind kind, double rx, double ry) {
-        const auto t = g.port();
-        const auto& v = g.view();
-        platform::input_event e{kind};
-        e.x = t.port_x + (rx - v.x) / v.w * t.port_w;
-        e.y = t.port_y + (ry - v.y) / v.h * t.port_h;
-        return e;
+        return room_pointer(g, kind, rx, ry);
     }
-    void press_at(double rx, double ry) {
-        h.frames(1, {pointer(platform::event_kind::pointer_down, rx, ry)});
-    }
-    void release_at(double rx, double ry) {
-        h.frames(1, {pointer(platform::event_kind::pointer_up, rx, ry)});
-    }
-    void tap_key(int key) {
-        h.frames(1, {{platform::event_kind::key_down, key}});
-        h.frames(1, {{platform::event_kind::key_up, key}});
-    }
+    void press_at(double rx, double ry) { h.press_at(rx, ry); }
+    void release_at(double rx, double ry) { h.release_at(rx, ry); }
+    void tap_key(int key) { h.tap_key(key); }
     // A screen of plain buttons at the given centres; each counts its own presses.
     borvash::ui::screen& screen_with(std::initializer_list<std::pair<double, double>> at,
                                      std::vector<int>& presses) {

@@ -1,4 +1,5 @@
 // The screen kit: when a button acts, what a screen owns, focus by keys, stacked screens.
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -101,6 +102,41 @@ TEST_F(ui_room, a_stale_press_ends_and_the_next_one_counts) {
     press_at(bx, by);
     release_at(bx, by);
     EXPECT_EQ(fired, 1);
+}
+
+// Opens a button under the pointer when pressed, as a menu button opens a pop-up.
+struct opener : borvash::actor {
+    std::function<void()> on_open;
+    void create() override { sprite_index = G().image("spr_button_wide"); }
+    void pressed() override {
+        if (on_open) on_open();
+    }
+};
+
+TEST_F(ui_room, the_press_that_opens_a_button_does_not_fire_it) {
+    int fired = 0;
+    auto& o = g.create<opener>(bx, by);
+    o.depth = 10;
+    auto open_one = [&] {
+        auto& b = g.create<button>(bx, by);
+        b.look("spr_button_small");
+        b.on_click = [&fired] { ++fired; };
+        o.on_open = nullptr;
+    };
+    o.on_open = open_one;
+    h.frames(1);
+    // Down and up in one frame.
+    h.frames(1,
+             {pointer(event_kind::pointer_down, bx, by), pointer(event_kind::pointer_up, bx, by)});
+    EXPECT_EQ(fired, 0);
+    // Over two frames: the first button hears this press, the second one it opens does not.
+    o.on_open = open_one;
+    press_at(bx, by);
+    release_at(bx, by);
+    EXPECT_EQ(fired, 1);
+    press_at(bx, by);  // the next press counts for both
+    release_at(bx, by);
+    EXPECT_EQ(fired, 3);
 }
 
 TEST_F(ui_room, closing_removes_exactly_what_the_screen_made) {

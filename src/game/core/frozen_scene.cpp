@@ -45,11 +45,13 @@ void frozen_scene::paint(game& g, const engine::entity& painter) {
     t.origin_x = g.view().x;
     t.origin_y = g.view().y;
     d.renderer().set_transform(t);
-    // The overlay and whatever it shows in front of itself (its buttons, when the picture is
-    // painted again) are not part of the scene.
+    // The room as it stands, frozen or not (an overlay opened by another overlay paints the
+    // same field); the overlay and whatever it shows in front of itself (its buttons, when the
+    // picture is painted again) are not part of the scene.
     const double front = painter.depth;
     g.draw_world(
-        [&painter, front](const engine::entity& e) { return &e == &painter || e.depth <= front; });
+        [&painter, front](const engine::entity& e) { return &e == &painter || e.depth <= front; },
+        true);
     d.surface_reset_target();
 }
 

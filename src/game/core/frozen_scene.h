@@ -1,8 +1,8 @@
 #pragma once
 // The still picture every overlay shows while the world stands still: the world layer as the
-// frame loop draws it, painted once into an off-screen picture before the world is frozen,
-// painted again (from what is still active) whenever the device throws the picture away, and
-// drawn at the view's corner.
+// frame loop draws it (frozen entities included), painted into an off-screen picture before
+// the world is frozen, painted again whenever the device throws the picture away, and drawn
+// at the view's corner.
 #include "game/core/game.h"
 
 namespace borvash {

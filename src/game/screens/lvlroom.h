@@ -25,10 +25,10 @@ class lvlroom : public ui::screen {
     void create() override;
     void step() override;
     void released_anywhere() override;
-    void draw() override;
 
   private:
     void count();
+    void draw_lines(double cx, double cy);  // the level, the xp and the bar on the panel
     void leave();  // a release, Enter or A: to the menu once the count is over
 };
 

@@ -25,7 +25,6 @@ void button::look(std::string_view image, double w, double h) {
 void button::create() {
     image_speed = 0;
     image_index = 0;
-    stale_press_ = G().input().pointer().held;
 }
 
 void button::step() {
@@ -39,7 +38,6 @@ bool button::takes_pointer() const {
 }
 
 void button::pressed() {
-    stale_press_ = false;  // a new press, made while the button stands
     if (!enabled || !takes_pointer()) return;
     held_ = true;
     image_index = face_frame();
@@ -47,15 +45,21 @@ void button::pressed() {
     if (on_press) activate();
 }
 
+// A press that went down before the button was made never reaches it here, so its release
+// cannot fire the button, even when both fall in one frame.
+void button::pressed_anywhere() {
+    armed_ = true;
+}
+
 void button::released() {
-    if (stale_press_) return;
+    if (!armed_) return;
     if (on_press || !takes_pointer()) return;
     activate();
 }
 
 void button::released_anywhere() {
     held_ = false;
-    stale_press_ = false;
+    armed_ = false;
     image_index = face_frame();
 }
 

@@ -33,9 +33,11 @@ class button : public actor {
 
     void create() override;
     void step() override;
-    void pressed() override;
-    void released() override;
-    void released_anywhere() override;
+    // The pointer rules are the kit's: every button keeps them.
+    void pressed() final;
+    void pressed_anywhere() final;
+    void released() final;
+    void released_anywhere() final;
     void draw() override;
 
     // The click and the action, if enabled. Keys, pad and pointer all come here.
@@ -59,8 +61,8 @@ class button : public actor {
   private:
     bool takes_pointer() const;
     bool held_ = false;
-    bool stale_press_ = false;  // the pointer was already down when the button came
-    int flash_ = 0;             // frames the pressed look stays after a key press
+    bool armed_ = false;  // a press went down somewhere while the button stood
+    int flash_ = 0;       // frames the pressed look stays after a key press
 };
 
 // The soft glow round a focused thing of size w x h centred at (x, y), drawn behind it.

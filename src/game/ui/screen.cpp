@@ -7,6 +7,15 @@ namespace borvash::ui {
 
 namespace {
 
+struct step_dir {
+    double x, y;
+};
+// In the order of ui::direction: up, down, left, right (y grows downward).
+constexpr step_dir steps[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+const step_dir& step_of(direction d) {
+    return steps[static_cast<std::size_t>(d)];
+}
+
 bool can_take_focus(const button& b) {
     return b.active() && b.visible && b.enabled;
 }
@@ -45,21 +54,8 @@ bool screen::move_focus(ui::direction d) {
             }
         return false;
     }
-    double ux = 0, uy = 0;
-    switch (d) {
-        case direction::up:
-            uy = -1;
-            break;
-        case direction::down:
-            uy = 1;
-            break;
-        case direction::left:
-            ux = -1;
-            break;
-        case direction::right:
-            ux = 1;
-            break;
-    }
+    const step_dir& u = step_of(d);
+    const double ux = u.x, uy = u.y;
     // The nearest button ahead, a sideways step counting double: a button straight ahead
     // wins over a nearer one off to the side.
     button* best = nullptr;
