@@ -188,6 +188,23 @@ TEST(menu_options, on_a_phone_login_logs_in_and_out_through_the_service) {
     EXPECT_EQ(r.h.services->log.back(), "show_achievements");
 }
 
+TEST(menu_links, a_configured_address_goes_to_the_platform_and_an_empty_one_nowhere) {
+    menu_room r(
+        settled_save(), [](borvash::globals& v) { v.played = 1; },
+        platform::platform_class::android);
+    r.h.frames(2);
+    const auto opened = [&r] {
+        return std::count_if(r.h.services->log.begin(), r.h.services->log.end(),
+                             [](const std::string& l) { return l.rfind("open_url", 0) == 0; });
+    };
+    r.button("menu_button_more").activate();  // no developer page configured
+    EXPECT_EQ(opened(), 0);
+    r.g.cfg.links.social_page = "https://example.org/borvash";
+    r.button("menu_button_like").activate();
+    EXPECT_EQ(opened(), 1);
+    EXPECT_EQ(r.h.services->log.back(), "open_url https://example.org/borvash");
+}
+
 TEST(menu_social, a_phone_asks_the_social_network_once_and_notes_the_login) {
     menu_room r({}, {}, platform::platform_class::android);
     r.h.frames(40);
