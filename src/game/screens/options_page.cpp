@@ -169,10 +169,10 @@ void changelog::draw_face() {
     d.set_valign(platform::valign::middle);
     d.set_font("font_button");
     d.set_colour(text_brown);
-    d.text(x, y - 12 + drop, "Changelog");
+    d.text(x, y - 14 + drop, "Changelog");
     d.set_font("font_ingame_small");
     if (!engine::truthy(unfold)) {
-        d.text(x, y + 16 + drop, "Press to show");
+        d.text(x, y + 11 + drop, "Press to show");
     } else {
         d.set_halign(platform::halign::left);
         d.set_valign(platform::valign::top);
