@@ -81,6 +81,25 @@ void one_more_theme(benchmark::State& state) {
 }
 BENCHMARK(one_more_theme)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The menu opening after start-up (no disk cache): its own pictures and its landscape in
+// Basic, whose run pictures are made already, or in Halloween, whose are not.
+void menu_first_open(benchmark::State& state) {
+    const int theme = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto r = platform::sdl::sdl_renderer::offscreen(720, 480);
+        r->set_raster_threads(1);
+        borvash::game g(only_renderer(r.get()), {}, 1);
+        borvash::register_images(g);
+        g.images().bind(r.get(), 2.0);
+        g.images().load_group("");
+        borvash::ensure_theme_images(g, 0);
+        state.ResumeTiming();
+        borvash::ensure_menu_images(g, theme);
+    }
+}
+BENCHMARK(menu_first_open)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void sounds(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(art::make_sounds());

@@ -397,6 +397,9 @@ constexpr ui::image_def menu_table[] = {
     {"spr_bubble", 1, 300, 56, 150, 28, bubble},
     {"spr_changelog_folded", 2, 220, 80, 110, 40, changelog_folded},
     {"spr_changelog_open", 1, 220, 300, 110, 40, changelog_open},
+};
+
+constexpr ui::image_def popup_table[] = {
     {"spr_ownad_back", 1, 204, 204, 102, 102, ownad_back},
     {"spr_ownad_pictures", 8, 180, 92, 90, 46, ownad_pictures},
     {"spr_info_layers", 2, 300, 150, 150, 75, info_layers},
@@ -408,6 +411,10 @@ constexpr ui::image_def menu_table[] = {
 
 void add_menu_ui_images(engine::image_bank& bank) {
     ui::add_images(bank, menu_table);
+}
+
+void add_menu_popup_images(engine::image_bank& bank) {
+    ui::add_images(bank, popup_table);
 }
 
 }  // namespace art

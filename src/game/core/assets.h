@@ -21,9 +21,10 @@ void ensure_theme_images(game& g, int theme);
 
 // Screens whose pictures are made when they first open, not at start-up.
 namespace image_groups {
-inline constexpr const char* tutorial = "tutorial";  // tutorial pages, control choice
-inline constexpr const char* results = "results";    // newspaper pages, level panel
-inline constexpr const char* menu = "menu";          // logos, page icons, pop-up pictures
+inline constexpr const char* tutorial = "tutorial";        // tutorial pages, control choice
+inline constexpr const char* results = "results";          // newspaper pages, level panel
+inline constexpr const char* menu = "menu";                // logos, page icons, the changelog
+inline constexpr const char* menu_popups = "menu_popups";  // news, promotion, share picture
 }  // namespace image_groups
 void ensure_images(game& g, const char* group);
 // The menu's own pictures and its landscape in theme 0..5.
