@@ -16,6 +16,7 @@
 struct menu_room {
     headless_game h;
     borvash::game& g;
+    int music = -1;
 
     static borvash::settings with(platform::platform_class p, int today) {
         borvash::settings s;
@@ -35,6 +36,7 @@ struct menu_room {
         platform::pcm_sound pcm;
         pcm.samples.assign(441, 0);
         g.sounds().add("snd_button", pcm);
+        music = g.sounds().add("mus_menu", pcm, true);
         g.boot();
         if (setup) setup(g.g);
         h.frames(1);  // the menu opens at the end of this frame

@@ -66,6 +66,11 @@ TEST(menu_info, while_it_stands_the_main_page_does_nothing) {
     EXPECT_FALSE(engine::truthy(r.m().change));
     r.tap_on(r.button("menu_button_start"));
     EXPECT_EQ(r.g.room(), r.g.rooms.menu);
+    borvash::infodestroy(r.g);
+    r.h.frames(1);
+    r.tap_on(r.button("menu_button_start"));
+    EXPECT_EQ(r.g.room(), r.g.rooms.play);
+    EXPECT_FALSE(r.g.sounds().playing(r.music));  // Start stops the menu's music
 }
 
 TEST(menu_promotion, each_state_draws_only_its_kinds) {
@@ -162,10 +167,13 @@ TEST(menu_options, music_switches_off_and_on_and_the_desktop_has_notes_for_phone
     menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
     ASSERT_TRUE(r.glide_to(page::options));
     r.h.frames(2);
+    EXPECT_TRUE(r.g.sounds().playing(r.music));
     r.tap_on(r.button("menu_button_music"));
     EXPECT_DOUBLE_EQ(r.g.g.music, 0);
+    EXPECT_FALSE(r.g.sounds().playing(r.music));  // at once
     r.tap_on(r.button("menu_button_music"));
     EXPECT_DOUBLE_EQ(r.g.g.music, 1);
+    EXPECT_TRUE(r.g.sounds().playing(r.music));
     r.tap_on(r.button("menu_button_achievments"));
     EXPECT_TRUE(r.g.exists<borvash::onlyavaibleonmobile_mouse>());
     // It holds for a second and a half, then fades away.

@@ -134,7 +134,7 @@ void menu::step() {
 void menu::start_music() {
     game& gm = G();
     if (music_ < 0) music_ = gm.sound("mus_menu");
-    if (music_ < 0) return;
+    if (music_ < 0 || leaving_) return;
     const bool on = engine::truthy(gv().music);
     if (on && !gm.sounds().playing(music_)) gm.sounds().play(music_, true);
     if (!on && gm.sounds().playing(music_)) gm.sounds().stop(music_);
@@ -183,7 +183,7 @@ void menu::start_run() {
     game& gm = G();
     if (music_ >= 0) gm.sounds().stop(music_);
     if (info_shown(gm)) return;
-    gm.snd_play(gm.sound("snd_button"));
+    leaving_ = true;
     gm.goto_room(gm.rooms.play);
 }
 

@@ -70,6 +70,7 @@ class menu : public actor {
     void start_music();
     int theme_ = 0;
     int music_ = -1;
+    bool leaving_ = false;  // Start was taken: the music stays off
 };
 
 // Entities of the menu room that live with the controller, never frozen with a page.
