@@ -45,12 +45,7 @@ struct menu_room {
     borvash::menu& m() { return *g.first<borvash::menu>(); }
 
     platform::input_event pointer(platform::event_kind kind, double rx, double ry) {
-        const auto t = g.port();
-        const auto& v = g.view();
-        platform::input_event e{kind};
-        e.x = t.port_x + (rx - v.x) / v.w * t.port_w;
-        e.y = t.port_y + (ry - v.y) / v.h * t.port_h;
-        return e;
+        return room_pointer(g, kind, rx, ry);
     }
     void tap(double rx, double ry) {
         h.frames(1, {pointer(platform::event_kind::pointer_down, rx, ry)});

@@ -105,6 +105,9 @@ class logo : public actor {
     void draw() override;
 };
 
+// A hill layer standing on the main row's ground, moved by the parallax of `divisor`.
+void draw_hills(game& g, int image, double divisor);
+
 // The game's logo and the start prompt at the title's centre, at opacity `alpha`.
 void draw_game_logo(game& g, double cx, double cy, double alpha, bool prompt);
 
