@@ -66,17 +66,26 @@ BENCHMARK(images_rasterised_one_thread)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(images_rasterised_all_threads)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(images_from_cache_one_thread)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A game on a fresh offscreen renderer (one drawing thread, no disk cache), its images
+// registered and nothing made yet.
+struct fresh_game {
+    std::unique_ptr<platform::sdl::sdl_renderer> r =
+        platform::sdl::sdl_renderer::offscreen(720, 480);
+    borvash::game g{only_renderer(r.get()), {}, 1};
+    fresh_game() {
+        r->set_raster_threads(1);
+        borvash::register_images(g);
+        g.images().bind(r.get(), 2.0);
+    }
+};
+
 // A theme worn for the first time in a process (its pictures made at run start).
 void one_more_theme(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto r = platform::sdl::sdl_renderer::offscreen(720, 480);
-        r->set_raster_threads(1);
-        borvash::game g(only_renderer(r.get()), {}, 1);
-        borvash::register_images(g);
-        g.images().bind(r.get(), 2.0);
+        fresh_game f;
         state.ResumeTiming();
-        borvash::ensure_theme_images(g, 2);
+        borvash::ensure_theme_images(f.g, 2);
     }
 }
 BENCHMARK(one_more_theme)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -87,15 +96,11 @@ void menu_first_open(benchmark::State& state) {
     const int theme = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto r = platform::sdl::sdl_renderer::offscreen(720, 480);
-        r->set_raster_threads(1);
-        borvash::game g(only_renderer(r.get()), {}, 1);
-        borvash::register_images(g);
-        g.images().bind(r.get(), 2.0);
-        g.images().load_group("");
-        borvash::ensure_theme_images(g, 0);
+        fresh_game f;
+        f.g.images().load_group("");
+        borvash::ensure_theme_images(f.g, 0);
         state.ResumeTiming();
-        borvash::ensure_menu_images(g, theme);
+        borvash::ensure_menu_images(f.g, theme);
     }
 }
 BENCHMARK(menu_first_open)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
