@@ -7,6 +7,11 @@
 #include "art/images/effects_images.h"
 #include "art/images/menu_landscape.h"
 #include "art/images/menu_ui.h"
+#include "art/images/minigame_flappy_images.h"
+#include "art/images/minigame_shell_images.h"
+#include "art/images/minigame_slot_images.h"
+#include "art/images/minigame_snake_images.h"
+#include "art/images/minigame_zozodoziri_images.h"
 #include "art/images/screens_images.h"
 #include "art/images/theme_art.h"
 #include "art/images/tutorial_images.h"
@@ -76,6 +81,11 @@ void register_images(game& g) {
     add_in_group(bank, image_groups::menu, art::add_menu_ui_images);
     add_in_group(bank, image_groups::menu_popups, art::add_menu_popup_images);
     art::add_menu_landscape(bank);  // borrows the world's drawings, so after them
+    add_in_group(bank, image_groups::minigame, art::add_minigame_shell_images);
+    add_in_group(bank, image_groups::snake, art::add_snake_images);
+    add_in_group(bank, image_groups::flappy, art::add_flappy_images);
+    add_in_group(bank, image_groups::zozodoziri, art::add_zozodoziri_images);
+    add_in_group(bank, image_groups::slotmachine, art::add_slot_images);
     sort_into_groups(bank);
 }
 

@@ -25,6 +25,11 @@ inline constexpr const char* tutorial = "tutorial";        // tutorial pages, co
 inline constexpr const char* results = "results";          // newspaper pages, level panel
 inline constexpr const char* menu = "menu";                // logos, page icons, the changelog
 inline constexpr const char* menu_popups = "menu_popups";  // news, promotion, share picture
+inline constexpr const char* minigame = "minigame";        // every minigame's panel and icons
+inline constexpr const char* snake = "snake";              // Didaz 360's field
+inline constexpr const char* flappy = "flappy";            // Vuvazo roz's field
+inline constexpr const char* zozodoziri = "zozodoziri";    // Zozodoziri's floor, piece, blocks
+inline constexpr const char* slotmachine = "slotmachine";  // the machine, reels, prize list
 }  // namespace image_groups
 void ensure_images(game& g, const char* group);
 // The menu's own pictures and its landscape in theme 0..5.

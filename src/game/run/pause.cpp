@@ -2,6 +2,7 @@
 
 #include "engine/input.h"
 #include "engine/numbers.h"
+#include "game/core/text_outline.h"
 #include "game/run/run_depth.h"
 
 namespace borvash {
@@ -10,6 +11,7 @@ namespace {
 // Below the view's middle: Return and End side by side, the two toggles under them.
 constexpr double column = 120;
 constexpr double first_row = 60, second_row = 140;
+constexpr platform::rgb outline_ink{42, 29, 26};
 }  // namespace
 
 void pause::create() {
@@ -86,11 +88,12 @@ void pause::draw() {
     const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::bottom);
-    d.set_colour(platform::c_white);
+    // Outlined: the lines stand over whatever the still run shows behind them.
     d.set_font("font_headline");
-    d.text(cx, cy - 40, "Pause");
+    draw_text_outline(d, cx, cy - 40, 2, "Pause", 1, 1, outline_ink, platform::c_white);
     d.set_font("font_button");
-    d.text(cx, cy, "Score: " + engine::num_text(gv().score));
+    draw_text_outline(d, cx, cy, 2, "Score: " + engine::num_text(gv().score), 1, 1, outline_ink,
+                      platform::c_white);
     d.reset_text_state();
 }
 

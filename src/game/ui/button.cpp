@@ -32,13 +32,13 @@ void button::step() {
     image_index = face_frame();
 }
 
-bool button::takes_pointer() const {
+bool button::pointer_reaches() const {
     const screen* s = owner_screen();
     return !s || !s->below_modal();
 }
 
 void button::pressed() {
-    if (!enabled || !takes_pointer()) return;
+    if (!enabled || !pointer_reaches()) return;
     held_ = true;
     image_index = face_frame();
     if (screen* s = owner_screen()) s->focus(*this);
@@ -53,7 +53,7 @@ void button::pressed_anywhere() {
 
 void button::released() {
     if (!armed_) return;
-    if (on_press || !takes_pointer()) return;
+    if (on_press || !pointer_reaches()) return;
     activate();
 }
 

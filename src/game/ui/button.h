@@ -59,7 +59,7 @@ class button : public actor {
     virtual double face_frame() const { return looks_pressed() ? 1 : 0; }
 
   private:
-    bool takes_pointer() const;
+    bool pointer_reaches() const;
     bool held_ = false;
     bool armed_ = false;  // a press went down somewhere while the button stood
     int flash_ = 0;       // frames the pressed look stays after a key press
