@@ -12,6 +12,11 @@ void pause::create() {
     surf.capture(gm, *this);
     const auto& v = gm.view();
     const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
+    auto toggle = [&gm](ui::button& b, const char* icon, double& setting) {
+        b.look("spr_button_square");
+        b.icon = gm.image(icon);
+        b.on_click = [&setting] { toggle_setting(setting); };
+    };
     for (const pause_place& p : pause_places) {
         const double px = cx + p.dx, py = cy + p.dy;
         switch (p.slot) {
@@ -34,20 +39,12 @@ void pause::create() {
                 };
                 break;
             }
-            case pause_slot::music: {
-                auto& music = add<pause_button_music>(px, py);
-                music.look("spr_button_square");
-                music.icon = gm.image("spr_icon_music");
-                music.on_click = [this] { toggle_setting(gv().music); };
+            case pause_slot::music:
+                toggle(add<pause_button_music>(px, py), "spr_icon_music", gv().music);
                 break;
-            }
-            case pause_slot::sounds: {
-                auto& sounds = add<pause_button_sounds>(px, py);
-                sounds.look("spr_button_square");
-                sounds.icon = gm.image("spr_icon_sound");
-                sounds.on_click = [this] { toggle_setting(gv().sounds); };
+            case pause_slot::sounds:
+                toggle(add<pause_button_sounds>(px, py), "spr_icon_sound", gv().sounds);
                 break;
-            }
         }
     }
     refresh_toggles();
