@@ -82,6 +82,8 @@ void add_menu_landscape(engine::image_bank& bank) {
         }
         world::add_image(bank, menu_deep_name(t), 1, 800, 360, 0, 0, world::box(0, 0, 800, 360),
                          [t](int) { return deep_earth(t); });
+        // Soft and far down: fewer pixels do.
+        bank.at(bank.find(menu_deep_name(t))).pixel_scale = 1;
     }
 }
 

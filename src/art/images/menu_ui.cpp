@@ -18,12 +18,6 @@ constexpr colour service_blue = rgb(0x3a8ee8);
 constexpr colour lamp_off = rgb(0x6a5a52);
 constexpr colour lamp_on = rgb(0x7cff4f);
 
-template <class Shapes>
-void silhouette(Shapes shapes) {
-    shapes(style{ink.hex(), ink.hex(), 4.5, 1});
-    shapes(fill(highlight));
-}
-
 // A worm's head and neck rising in an arch out of a mound; the face looks right.
 void worm_arch(svg& s, double x0, double ground, double k) {
     const auto P = [&](double x, double y) { return num(x0 + x * k) + " " + num(ground - y * k); };
@@ -90,7 +84,7 @@ std::string logo_maker(int) {
 
 std::string icon_leaderboard(int) {
     svg s(44, 44);
-    silhouette([&s](const style& st) {
+    ui::silhouette([&s](const style& st) {
         s.rect(4, 22, 12, 16, st, 1.5);
         s.rect(16, 12, 12, 26, st, 1.5);
         s.rect(28, 27, 12, 11, st, 1.5);
@@ -108,14 +102,14 @@ std::string icon_options(int) {
         const double r = (i / 2) % 2 == 0 ? 18 : 13.5;
         pts.emplace_back(22 + r * std::cos(a), 22 + r * std::sin(a));
     }
-    silhouette([&](const style& st) { s.polygon(pts, st); });
+    ui::silhouette([&](const style& st) { s.polygon(pts, st); });
     s.circle(22, 22, 6, fill_ink(ui_button, 3));
     return s.str();
 }
 
 std::string icon_more(int) {
     svg s(44, 44);
-    silhouette([&s](const style& st) {
+    ui::silhouette([&s](const style& st) {
         for (double x : {6.0, 24.0})
             for (double y : {6.0, 24.0})
                 s.rect(x, y, 14, 14, st, 3);
@@ -128,7 +122,7 @@ std::string icon_more(int) {
 
 std::string icon_tutorial(int) {
     svg s(44, 44);
-    silhouette([&s](const style& st) {
+    ui::silhouette([&s](const style& st) {
         s.path("M4 10Q13 6 22 11Q31 6 40 10L40 36Q31 32 22 37Q13 32 4 36Z", st);
     });
     s.path("M22 11L22 37", line(ink, 2));
@@ -139,14 +133,14 @@ std::string icon_tutorial(int) {
 
 std::string icon_credits(int) {
     svg s(44, 44);
-    silhouette([&s](const style& st) { s.polygon(ui::star_points(22, 23, 19, 8, 5), st); });
+    ui::silhouette([&s](const style& st) { s.polygon(ui::star_points(22, 23, 19, 8, 5), st); });
     ui::heart(s, 22, 24, 6, blood_red.shade(1.2), 1.5);
     return s.str();
 }
 
 std::string icon_fullscreen(int) {
     svg s(44, 44);
-    silhouette([&s](const style& st) {
+    ui::silhouette([&s](const style& st) {
         s.polygon({{5, 5}, {18, 5}, {13, 10}, {19, 16}, {16, 19}, {10, 13}, {5, 18}}, st);
         s.polygon({{39, 5}, {39, 18}, {34, 13}, {28, 19}, {25, 16}, {31, 10}, {26, 5}}, st);
         s.polygon({{5, 39}, {5, 26}, {10, 31}, {16, 25}, {19, 28}, {13, 34}, {18, 39}}, st);
@@ -159,13 +153,13 @@ std::string icon_fullscreen(int) {
 std::string icon_gameplay(int frame) {
     svg s(44, 44);
     if (frame == 0) {
-        silhouette([&s](const style& st) {
+        ui::silhouette([&s](const style& st) {
             s.polygon({{3, 22}, {15, 12}, {15, 32}}, st);
             s.polygon({{41, 22}, {29, 12}, {29, 32}}, st);
         });
         s.circle(22, 22, 5, fill_ink(ui_button_dark, 2));
     } else {
-        silhouette([&s](const style& st) { s.circle(22, 22, 17, st); });
+        ui::silhouette([&s](const style& st) { s.circle(22, 22, 17, st); });
         s.circle(22, 22, 9, fill_ink(ui_button_dark, 2));
         s.ellipse(19.5, 19, 3.5, 2.2, with_opacity(fill(highlight), 0.7));
     }
@@ -203,7 +197,7 @@ std::string icon_achievements(int) {
 
 std::string icon_share(int) {
     svg s(44, 44);
-    silhouette([&s](const style& st) {
+    ui::silhouette([&s](const style& st) {
         s.path("M30 10L12 22L30 34", {"none", st.fill, st.stroke_width > 0 ? 9.0 : 4.0, 1});
         s.circle(31, 10, 7, st);
         s.circle(11, 22, 7, st);
@@ -362,11 +356,26 @@ std::string share_plateau(int) {
     const std::string earth = s.linear(0, 0, 0, 180, {{0, rgb(0x9b6a3c)}, {1, rgb(0x4a2d18)}});
     s.path("M0 30Q120 10 240 24T480 20L480 180L0 180Z", fill_url(earth, 3));
     s.path("M0 30Q120 10 240 24T480 20L480 38Q360 44 240 40T0 48Z", fill_ink(rgb(0x6bc43a), 3));
-    ui::panel_body(s, 120, 66, 240, 82, 18, 7);
+    for (auto [x, y, r] : {std::array<double, 3>{60, 90, 9},
+                           {180, 130, 6},
+                           {330, 100, 11},
+                           {420, 150, 7},
+                           {250, 160, 5}})
+        s.ellipse(x, y, r, r * 0.7, fill_ink(rgb(0x9a958e), 1.5));
+    return s.str();
+}
+
+// The daily bonus's coin prize: a little pile.
+std::string coins_pile(int) {
+    svg s(110, 86);
+    ui::coin(s, 34, 54, 26, 1);
+    ui::coin(s, 76, 54, 26, 1);
+    ui::coin(s, 55, 32, 26, 1);
     return s.str();
 }
 
 constexpr ui::image_def menu_table[] = {
+    {"spr_coins_pile", 1, 110, 86, 55, 43, coins_pile},
     {"spr_logo_game", 1, 380, 180, 190, 90, logo_game},
     {"spr_logo_maker", 1, 200, 200, 100, 100, logo_maker},
     {"spr_icon_leaderboard", 1, 44, 44, 22, 22, icon_leaderboard},
@@ -382,6 +391,9 @@ constexpr ui::image_def menu_table[] = {
     {"spr_bubble", 1, 300, 56, 150, 28, bubble},
     {"spr_changelog_folded", 2, 220, 80, 110, 40, changelog_folded},
     {"spr_changelog_open", 1, 220, 300, 110, 40, changelog_open},
+};
+
+constexpr ui::image_def popup_table[] = {
     {"spr_ownad_back", 1, 204, 204, 102, 102, ownad_back},
     {"spr_ownad_pictures", 8, 180, 92, 90, 46, ownad_pictures},
     {"spr_info_layers", 2, 300, 150, 150, 75, info_layers},
@@ -393,6 +405,10 @@ constexpr ui::image_def menu_table[] = {
 
 void add_menu_ui_images(engine::image_bank& bank) {
     ui::add_images(bank, menu_table);
+}
+
+void add_menu_popup_images(engine::image_bank& bank) {
+    ui::add_images(bank, popup_table);
 }
 
 }  // namespace art

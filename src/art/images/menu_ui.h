@@ -6,5 +6,7 @@
 namespace art {
 
 void add_menu_ui_images(engine::image_bank& bank);
+// The pictures of the news pop-up, the promotion panel and the share picture.
+void add_menu_popup_images(engine::image_bank& bank);
 
 }  // namespace art

@@ -80,6 +80,7 @@ void register_images(game& g) {
     add_in_group(bank, image_groups::tutorial, art::add_tutorial_images);
     add_in_group(bank, image_groups::results, art::add_screens_images);
     add_in_group(bank, image_groups::menu, art::add_menu_ui_images);
+    add_in_group(bank, image_groups::menu_popups, art::add_menu_popup_images);
     add_in_group(bank, image_groups::shop, art::add_shop_images);
     add_in_group(bank, image_groups::minigame, art::add_minigame_shell_images);
     add_in_group(bank, image_groups::snake, art::add_snake_images);
@@ -90,17 +91,44 @@ void register_images(game& g) {
     sort_into_groups(bank);
 }
 
+namespace {
+
+// The menu's landscape pictures are the run's drawings under a second name: whichever of the
+// two is made first lends its pictures to the other instead of drawing them again.
+void borrow_twins(engine::image_bank& bank, const std::string& group) {
+    const std::string_view menu = art::menu_prefix;
+    for (std::size_t i = 0; i < bank.size(); ++i) {
+        engine::image& im = bank.at(static_cast<int>(i));
+        if (im.group != group || !im.textures.empty()) continue;
+        const bool is_menu = im.name.rfind(menu, 0) == 0;
+        const std::string twin =
+            is_menu ? "spr_" + im.name.substr(menu.size()) : std::string(menu) + im.name.substr(4);
+        const int t = bank.find(twin);
+        if (t < 0 || t == static_cast<int>(i)) continue;
+        const engine::image& other = bank[t];
+        if (other.frames == im.frames && !other.textures.empty()) im.textures = other.textures;
+    }
+}
+
+}  // namespace
+
 void ensure_theme_images(game& g, int theme) {
     if (theme < 0 || theme >= art::theme_count) return;
-    g.images().load_group(std::string(art::theme_names[static_cast<std::size_t>(theme)]));
+    const std::string group(art::theme_names[static_cast<std::size_t>(theme)]);
+    borrow_twins(g.images(), group);
+    g.images().load_group(group);
 }
 
 void ensure_menu_images(game& g, int theme) {
     if (theme < 0 || theme >= art::theme_count) return;
     ensure_images(g, image_groups::menu);
     // Themes borrow only Basic's menu pictures.
-    g.images().load_group("menu_basic");
-    g.images().load_group("menu_" + std::string(art::theme_names[static_cast<std::size_t>(theme)]));
+    for (const std::string& group :
+         {std::string("menu_basic"),
+          "menu_" + std::string(art::theme_names[static_cast<std::size_t>(theme)])}) {
+        borrow_twins(g.images(), group);
+        g.images().load_group(group);
+    }
 }
 
 void ensure_images(game& g, const char* group) {

@@ -44,12 +44,4 @@ void confetti_big_mystery::draw() {
                           color, image_alpha);
 }
 
-void confetti_burst(game& g, double x, double y, int pieces) {
-    auto& rng = g.rng();
-    for (int i = 0; i < pieces; ++i) {
-        auto& p = g.create<confetti_big_mystery>(x, y);
-        p.motion_set(rng.floor_random(180), 2 + rng.random(25));
-    }
-}
-
 }  // namespace borvash

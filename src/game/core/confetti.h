@@ -20,6 +20,13 @@ class confetti_big_mystery : public actor {
 
 // The burst of a prize: `pieces` from (x, y), each aimed at a whole degree 0..179 and flying at
 // 2 plus up to 25 units a frame.
-void confetti_burst(game& g, double x, double y, int pieces);
+template <class Piece = confetti_big_mystery>
+void confetti_burst(game& g, double x, double y, int pieces) {
+    auto& rng = g.rng();
+    for (int i = 0; i < pieces; ++i) {
+        auto& p = g.create<Piece>(x, y);
+        p.motion_set(rng.floor_random(180), 2 + rng.random(25));
+    }
+}
 
 }  // namespace borvash

@@ -11,7 +11,8 @@
 
 namespace borvash {
 
-// Store and social pages the game may open (empty: not configured, nothing opens).
+// Store and social pages the game may open: build settings (empty: not configured, nothing
+// opens).
 struct store_links {
     std::string plindor_android;  // the maker's other game
     std::string game_android, game_ios;

@@ -160,7 +160,9 @@ bool autoplay::shop(game& g, std::vector<platform::input_event>& out) {
     while (errand_ != errand::leave && (!errand_row(g) || taps_on_errand_ >= buys_per_family))
         next();
     if (errand_ == errand::leave) {
-        if (ui::button* back = panel->back_button()) tap_at(g, back->x, back->y, out);
+        ui::screen* page = panel->host();
+        if (ui::button* back = page ? page->back_button() : nullptr)
+            tap_at(g, back->x, back->y, out);
         return true;
     }
     if (reach_row(g, errand_row(g), out)) {

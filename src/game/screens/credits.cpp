@@ -2,6 +2,7 @@
 
 #include "engine/numbers.h"
 #include "game/core/assets.h"
+#include "game/core/paging.h"
 #include "game/core/text_outline.h"
 #include "game/screens/menu.h"
 #include "game/screens/menu_pages.h"
@@ -43,11 +44,11 @@ void credits::create() {
 }
 
 void credits::page_left() {
-    seite = engine::le(seite, 0) ? maxseite : seite - 1;
+    seite = leaf_left(seite, maxseite);
 }
 
 void credits::page_right() {
-    seite = engine::ge(seite, maxseite) ? 0 : seite + 1;
+    seite = leaf_right(seite, maxseite);
 }
 
 void credits::draw() {

@@ -65,6 +65,8 @@ void menu::create() {
         y = menu_title_y;
         start = 1;
         gm.create<logo>(x, y);
+        // The social network's login starts with the first menu of a phone's process.
+        if (gm.mobile()) gm.create<facebook_init>(x, y);
     } else {
         page = menu_page::main;
         x = W / 2;
@@ -132,7 +134,7 @@ void menu::step() {
 void menu::start_music() {
     game& gm = G();
     if (music_ < 0) music_ = gm.sound("mus_menu");
-    if (music_ < 0) return;
+    if (music_ < 0 || leaving_) return;
     const bool on = engine::truthy(gv().music);
     if (on && !gm.sounds().playing(music_)) gm.sounds().play(music_, true);
     if (!on && gm.sounds().playing(music_)) gm.sounds().stop(music_);
@@ -181,7 +183,7 @@ void menu::start_run() {
     game& gm = G();
     if (music_ >= 0) gm.sounds().stop(music_);
     if (info_shown(gm)) return;
-    gm.snd_play(gm.sound("snd_button"));
+    leaving_ = true;
     gm.goto_room(gm.rooms.play);
 }
 
@@ -192,14 +194,19 @@ void menu::draw() {
     const double W = gm.room_width();
     for (double tx = 0; tx < W; tx += tile_w)
         d.sprite(v.menuback, 0, tx, 0);
-    const auto& view = gm.view();
+    draw_hills(gm, v.menuparalback, 7);
+}
+
+void draw_hills(game& g, int image, double divisor) {
+    if (image < 0) return;
+    // On screen the layer travels 1 - 1/divisor of the camera's way from the room's centre.
+    const double W = g.room_width();
+    const auto& view = g.view();
     const double c = view.x + view.w / 2;
-    const double bx = c + std::round(W / 2 - c) / 7;
-    if (v.menuparalback >= 0) {
-        const double lw = gm.images()[v.menuparalback].width;
-        for (double k : {-1.0, 0.0, 1.0})
-            d.sprite(v.menuparalback, 0, bx + k * lw, menu_ground_y);
-    }
+    const double hx = c + std::round(W / 2 - c) / divisor;
+    const double lw = g.images()[image].width;
+    for (double k : {-1.0, 0.0, 1.0})
+        g.draw().sprite(image, 0, hx + k * lw, menu_ground_y);
 }
 
 void menu_scenery::create() {
@@ -211,14 +218,7 @@ void menu_scenery::draw() {
     globals& v = gv();
     auto& d = gm.draw();
     const double W = gm.room_width();
-    const auto& view = gm.view();
-    const double c = view.x + view.w / 2;
-    const double fx = c + std::round(W / 2 - c) / 3.5;
-    if (v.menuparalfront >= 0) {
-        const double lw = gm.images()[v.menuparalfront].width;
-        for (double k : {-1.0, 0.0, 1.0})
-            d.sprite(v.menuparalfront, 0, fx + k * lw, menu_ground_y);
-    }
+    draw_hills(gm, v.menuparalfront, 3.5);
     const double earth_bottom =
         menu_ground_y + (v.menuboden >= 0 ? gm.images()[v.menuboden].height : 0);
     const int deep = gm.image(art::menu_deep_name(menu_theme(gm)));

@@ -70,6 +70,7 @@ class menu : public actor {
     void start_music();
     int theme_ = 0;
     int music_ = -1;
+    bool leaving_ = false;  // Start was taken: the music stays off
 };
 
 // Entities of the menu room that live with the controller, never frozen with a page.
@@ -103,6 +104,9 @@ class logo : public actor {
     void timer(int n) override;
     void draw() override;
 };
+
+// A hill layer standing on the main row's ground, moved by the parallax of `divisor`.
+void draw_hills(game& g, int image, double divisor);
 
 // The game's logo and the start prompt at the title's centre, at opacity `alpha`.
 void draw_game_logo(game& g, double cx, double cy, double alpha, bool prompt);

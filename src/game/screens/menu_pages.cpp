@@ -57,20 +57,6 @@ class like_button : public menu_button {
     }
 };
 
-void leaderboards(game& g) {
-    if (info_shown(g)) return;
-    if (g.desktop()) {
-        show_mobile_note(g);
-        return;
-    }
-    auto* svc = g.services().games;
-    if (!svc) return;
-    if (svc->logged_in() && svc->available())
-        svc->show_leaderboards();
-    else if (!svc->logged_in())
-        svc->login();
-}
-
 void like(game& g, menu_button& self) {
     if (info_shown(g) || menu_gliding(g)) return;
     globals& v = g.g;
@@ -106,7 +92,9 @@ void build_main_page(game& g, menu_page_screen& s) {
 
     auto& score = add_button(s, "menu_button_score", c.x, row_signs, "spr_button_square");
     score.icon = g.image("spr_icon_leaderboard");
-    score.on_click = [&g] { leaderboards(g); };
+    score.on_click = [&g] {
+        if (!info_shown(g)) open_service_screen(g, &platform::game_service::show_leaderboards);
+    };
 
     auto& shop =
         add_button(s, "menu_button_upgrade", c.x - w / 4, row_signs, "spr_button_wide", 170, 60);
@@ -217,10 +205,25 @@ void add_back(game& g, ui::screen& s, const back_row& row) {
 
 void build_tutorial_page(game& g, ui::screen& s) {
     const page_centre c = centre_of(g, menu_page::tutorial);
-    s.add<tutorial>(c.x, c.y - 24);
+    open_tutorial(s, c.x, c.y - 24);
+    // Focus starts on the page-forward arrow, the last button the panel brought.
+    if (auto* right = g.find_as<ui::button>(s.buttons().back())) s.set_main(*right);
 }
 
 }  // namespace
+
+void open_service_screen(game& g, void (platform::game_service::*show)()) {
+    if (g.desktop()) {
+        show_mobile_note(g);
+        return;
+    }
+    auto* svc = g.services().games;
+    if (!svc) return;
+    if (svc->logged_in() && svc->available())
+        (svc->*show)();
+    else if (!svc->logged_in())
+        svc->login();
+}
 
 void menu_button::step() {
     ui::button::step();

@@ -58,6 +58,10 @@ double promotion_y(const game& g);
 // Whether a glide runs or the info pop-up stands (page buttons wait for both).
 bool menu_busy(game& g);
 bool menu_gliding(game& g);
+// The game service's leaderboards or achievements on a phone (a login first when logged
+// out); the "mobile only" note on the desktop.
+void open_service_screen(game& g, void (platform::game_service::*show)());
+
 // Page change of a page button: only without a glide.
 void menu_go(game& g, int page);
 

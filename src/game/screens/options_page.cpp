@@ -37,19 +37,6 @@ void login_button(game& g) {
         svc->logout();
 }
 
-void achievements_button(game& g) {
-    if (g.desktop()) {
-        show_mobile_note(g);
-        return;
-    }
-    auto* svc = g.services().games;
-    if (!svc) return;
-    if (svc->logged_in() && svc->available())
-        svc->show_achievements();
-    else if (!svc->logged_in())
-        svc->login();
-}
-
 bool logged_in(game& g) {
     auto* svc = g.services().games;
     return svc && svc->logged_in();
@@ -127,7 +114,7 @@ void build_options_page(game& g, ui::screen& s) {
     login.each_frame = [&g](menu_button& b) { b.icon_frame = logged_in(g) ? 1 : 0; };
     auto& ach = icon_button(s, "menu_button_achievments", back_x + 2 * (right - back_x) / 3, r3,
                             "spr_icon_achievements");
-    ach.on_click = [&g] { achievements_button(g); };
+    ach.on_click = [&g] { open_service_screen(g, &platform::game_service::show_achievements); };
     s.set_main(music);
 }
 
@@ -169,10 +156,10 @@ void changelog::draw_face() {
     d.set_valign(platform::valign::middle);
     d.set_font("font_button");
     d.set_colour(text_brown);
-    d.text(x, y - 12 + drop, "Changelog");
+    d.text(x, y - 14 + drop, "Changelog");
     d.set_font("font_ingame_small");
     if (!engine::truthy(unfold)) {
-        d.text(x, y + 16 + drop, "Press to show");
+        d.text(x, y + 11 + drop, "Press to show");
     } else {
         d.set_halign(platform::halign::left);
         d.set_valign(platform::valign::top);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/numbers.h"
+#include "game/core/assets.h"
 #include "game/core/text_outline.h"
 #include "game/screens/menu_pages.h"
 
@@ -49,6 +50,7 @@ bool info_shown(game& g) {
 }
 
 void info::create() {
+    ensure_images(G(), image_groups::menu_popups);
     depth = depth_info;
     modal = true;
     sprite_index = G().image("spr_panel");
@@ -158,6 +160,7 @@ void open_promotion(game& g) {
 }
 
 void ownad::create() {
+    ensure_images(G(), image_groups::menu_popups);
     depth = depth_ownad;
     sprite_index = G().image("spr_ownad_back");
     image_speed = 0;
@@ -292,6 +295,7 @@ void onlyavaibleonmobile_mouse::draw() {
 // --- sharing
 
 std::string share_image_ext(game& g) {
+    ensure_images(g, image_groups::menu_popups);
     auto& d = g.draw();
     globals& v = g.g;
     if (!d.surface_exists(v.tempsurface)) v.tempsurface = d.surface_create(480, 360);

@@ -4,6 +4,7 @@
 
 #include "engine/numbers.h"
 #include "game/core/assets.h"
+#include "game/core/paging.h"
 #include "game/core/text_outline.h"
 #include "game/screens/lvlroom.h"
 #include "game/screens/menu.h"
@@ -58,11 +59,11 @@ void profil::create() {
 }
 
 void profil::page_left() {
-    seite = engine::le(seite, 0) ? maxseite : seite - 1;
+    seite = leaf_left(seite, maxseite);
 }
 
 void profil::page_right() {
-    seite = engine::ge(seite, maxseite) ? 0 : seite + 1;
+    seite = leaf_right(seite, maxseite);
 }
 
 void profil::draw() {

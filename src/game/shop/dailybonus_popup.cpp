@@ -75,9 +75,7 @@ void dailybonus::draw() {
         d.set_font("font_button");
         d.text(cx, cy, "Your daily prize is...");
     } else if (engine::eq(price, 0)) {
-        const int coin = gm.image("spr_coin");
-        for (auto [dx, dy] : {std::pair{-22.0, 12.0}, {22.0, 12.0}, {0.0, -14.0}})
-            d.sprite_ext(coin, 0, cx + dx, cy - 20 + dy, 2.4, 2.4, 0, platform::c_white, 1);
+        d.sprite(gm.image("spr_coins_pile"), 0, cx, cy - 20);
         d.set_font("font_header");
         draw_text_outline(d, cx, cy + 70, 2, engine::num_text(subprice) + " coins!", 1, 1,
                           outline_ink, platform::c_white);

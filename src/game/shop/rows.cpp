@@ -306,7 +306,8 @@ shop_row& make_row(ui::screen& owner, const article& a, double cx, double cy) {
             r = &owner.add<mission_row>(cx, cy + dy);
             break;
         case row_kind::filler:
-            r = &owner.add<filler_row>(cx, cy + dy);
+            // Rows without a press of their own stay out of the focus list.
+            r = &g.create<filler_row>(cx, cy + dy);
             r->enabled = false;  // a notice, not a button
             image = "spr_shop_row_plain";
             break;
@@ -319,7 +320,7 @@ shop_row& make_row(ui::screen& owner, const article& a, double cx, double cy) {
             image = "spr_shop_infobutton";
             break;
         case row_kind::video:
-            r = &owner.add<upgrade_dailybonus>(cx, cy + video_row_dy);
+            r = &g.create<upgrade_dailybonus>(cx, cy + video_row_dy);
             image = "spr_shop_tall";
             break;
         case row_kind::video_button:

@@ -23,18 +23,31 @@ std::string number(double v) {
 
 }  // namespace
 
+upgrade& open_shop(game& g, ui::screen& page) {
+    upgrade& shop = g.create<upgrade>(page.x, page.y);
+    shop.set_host(page);
+    return shop;
+}
+
 upgrade& open_shop(game& g, double x, double y) {
-    return g.create<upgrade>(x, y);
+    return open_shop(g, g.create<ui::screen>(x, y));
 }
 
 void upgrade::create() {
-    ui::screen::create();
     sprite_index = G().image("spr_shop_panel");
     depth = 10;
     globals& v = gv();
     v.main = G().desktop() ? static_cast<int>(category::upgrades)
                            : static_cast<int>(category::dailybonus);
     v.page = 0;
+}
+
+ui::screen* upgrade::host() const {
+    return G().find_as<ui::screen>(host_);
+}
+
+void upgrade::set_host(ui::screen& h) {
+    host_ = h.id();
     const struct {
         arrow_dir dir;
         double dx, dy;
@@ -43,7 +56,7 @@ void upgrade::create() {
                   {arrow_dir::page_left, -arrow_dx, arrow_bottom_dy},
                   {arrow_dir::page_right, arrow_dx, arrow_bottom_dy}};
     for (const auto& a : arrows) {
-        auto& arrow = add<shop_arrow>(x + a.dx, y + a.dy);
+        auto& arrow = h.add<shop_arrow>(x + a.dx, y + a.dy);
         arrow.dir = a.dir;
         arrow.look(a.dir == arrow_dir::main_left || a.dir == arrow_dir::page_left
                        ? "spr_arrow_left"
@@ -74,6 +87,8 @@ void upgrade::step() {
 }
 
 void upgrade::make_rows() {
+    ui::screen* h = host();
+    if (!h) return;
     const globals& v = gv();
     const int main = whole(v.main), page = whole(v.page);
     const category c = static_cast<category>(main);
@@ -83,7 +98,7 @@ void upgrade::make_rows() {
             have = have || (r.currentmain == main && r.currentpage == page);
         });
         if (!have) {
-            auto& r = add<onlyavaibleinmobile>(x, y + slot_dy(1));
+            auto& r = G().create<onlyavaibleinmobile>(x, y + slot_dy(1));
             r.currentmain = main;
             r.currentpage = page;
         }
@@ -94,9 +109,9 @@ void upgrade::make_rows() {
         if (a.cat != c || a.page != page) continue;
         bool have = false;
         G().each<shop_row>([&](shop_row& r) { have = have || r.art == &a; });
-        if (!have) make_row(*this, a, x, y);
+        if (!have) make_row(*h, a, x, y);
     }
-    const ui::button* f = focused();
+    const ui::button* f = h->focused();
     if (rows_made_ && f && f->active()) return;
     shop_row* top = nullptr;
     G().each<shop_row>([&](shop_row& r) {
@@ -105,7 +120,7 @@ void upgrade::make_rows() {
             top = &r;
     });
     if (top) {
-        focus(*top);
+        h->focus(*top);
         rows_made_ = true;
     }
 }

@@ -9,10 +9,14 @@
 
 namespace borvash::shop {
 
-// A screen of the kit: its arrows and rows are its buttons, so the focus keys reach them.
-class upgrade : public ui::screen {
+// Its arrows and rows are buttons of the page's screen (its host), beside the page's Back
+// button, so the focus keys reach them all.
+class upgrade : public actor {
   public:
     void create() override;
+    // Puts the arrows on the host screen; the rows follow in the first step.
+    void set_host(ui::screen& host);
+    ui::screen* host() const;
     void step() override;
     void draw() override;
 
@@ -26,6 +30,7 @@ class upgrade : public ui::screen {
   private:
     void make_rows();
     void make_pictures();
+    engine::handle host_ = 0;
     bool rows_made_ = false;
     bool pictures_made_ = false;
 };
@@ -46,7 +51,9 @@ class shop_arrow : public ui::button {
     arrow_dir dir = arrow_dir::page_right;
 };
 
-// Opens the shop: the controller at (x, y), the centre of the shop page.
+// Opens the shop on the screen of the shop page: the controller at the screen's centre. Without
+// a page (tests), on a screen of its own at (x, y).
+upgrade& open_shop(game& g, ui::screen& page);
 upgrade& open_shop(game& g, double x, double y);
 
 }  // namespace borvash::shop

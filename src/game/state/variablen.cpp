@@ -103,6 +103,14 @@ void variablen::room_start() {
     if (G().desktop()) G().set_cursor(-1, 0);
 }
 
+void variablen::toggle_fullscreen() {
+    // Live, anywhere; the choice is kept for the next start.
+    game& gm = G();
+    gv().fullscreen = engine::truthy(gv().fullscreen) ? 0 : 1;
+    if (auto* win = gm.parts().window) win->set_fullscreen(engine::truthy(gv().fullscreen));
+    gm.save_variablen();
+}
+
 bool variablen::cursor_allowed() {
     // During play proper the pointer stays hidden; overlays of the run bring it back.
     return G().desktop() && G().room() != G().rooms.play;
@@ -118,6 +126,8 @@ void variablen::released_anywhere() {
 
 void variablen::key_pressed(int key) {
     game& gm = G();
+    const bool alt_enter = key == engine::key::enter && gm.input().held(engine::key::alt);
+    if (gm.desktop() && (key == engine::key::f11 || alt_enter)) toggle_fullscreen();
     if (!gm.cfg.dev) return;  // development keys exist only with --dev
     if (key == engine::key::shift) {
         gv().mysteryboxen += 5;

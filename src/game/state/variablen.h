@@ -16,6 +16,9 @@ class variablen : public actor {
     void key_pressed(int key) override;
     void draw() override {}
 
+    // F11 and Alt+Enter on the desktop.
+    void toggle_fullscreen();
+
   private:
     bool cursor_allowed();
 };
