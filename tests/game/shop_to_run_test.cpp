@@ -19,6 +19,21 @@ struct shop_to_run : run_fixture {
         g.boot();
         h.frames(1);
     }
+    // From the title down to the main page and on to the shop page, as the buttons would.
+    void open_the_shop() {
+        g.g.dailybonus = g.today();  // no pop-ups on the way
+        g.g.currentinfo = g.g.whatinfo;
+        ASSERT_TRUE(run_until(
+            [&] {
+                auto* m = g.first<borvash::menu>();
+                if (m) m->first_touch();  // once the logos are gone
+                return m && m->page == borvash::menu_page::main && !borvash::menu_busy(g);
+            },
+            1200));
+        borvash::menu_go(g, borvash::menu_page::left);
+        ASSERT_TRUE(
+            run_until([&] { return g.first<upgrade>() && !borvash::menu_gliding(g); }, 600));
+    }
     void tap_row(category c, int page, const char* kind) {
         g.g.main = static_cast<int>(c);
         g.g.page = page;
@@ -37,18 +52,19 @@ struct shop_to_run : run_fixture {
     }
 };
 
+TEST_F(shop_to_run, keys_alone_buy_in_the_shop_and_leave_it) {
+    ASSERT_NO_FATAL_FAILURE(open_the_shop());
+    h.frames(2);
+    tap_key(engine::key::enter);  // the focus starts on the top row: Health
+    EXPECT_EQ(g.g.upgrades[borvash::ability::health].level, 1);
+    EXPECT_EQ(g.g.allcoins, 5000 - 200);
+    tap_key(engine::key::escape);  // the page's Back
+    ASSERT_TRUE(run_until([&] { return !borvash::menu_gliding(g); }, 600));
+    EXPECT_EQ(g.first<borvash::menu>()->page, borvash::menu_page::centre);
+}
+
 TEST_F(shop_to_run, a_skin_a_theme_an_upgrade_and_a_gadget_change_the_next_run) {
-    g.g.dailybonus = g.today();  // no pop-ups on the way
-    g.g.currentinfo = g.g.whatinfo;
-    ASSERT_TRUE(run_until(
-        [&] {
-            auto* m = g.first<borvash::menu>();
-            if (m) m->first_touch();  // once the logos are gone
-            return m && m->page == borvash::menu_page::main && !borvash::menu_busy(g);
-        },
-        1200));
-    borvash::menu_go(g, borvash::menu_page::left);
-    ASSERT_TRUE(run_until([&] { return g.first<upgrade>() && !borvash::menu_gliding(g); }, 600));
+    ASSERT_NO_FATAL_FAILURE(open_the_shop());
     tap_row(category::upgrades, 0, "upgrade_health");
     h.frames(60 + 14);  // the coin animation fades in the menu and saves
     EXPECT_NE(h.save_text().find("healthupgrade=1\n"), std::string::npos);
