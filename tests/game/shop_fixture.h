@@ -47,17 +47,9 @@ struct shop_room {
     int clicks() const { return h.audio.plays(g.sounds()[click_sound].device_handle); }
     int coin_sounds() const { return h.audio.plays(g.sounds()[coin_sound].device_handle); }
 
-    platform::input_event pointer(platform::event_kind kind, double rx, double ry) {
-        const auto t = g.port();
-        const auto& vw = g.view();
-        platform::input_event e{kind};
-        e.x = t.port_x + (rx - vw.x) / vw.w * t.port_w;
-        e.y = t.port_y + (ry - vw.y) / vw.h * t.port_h;
-        return e;
-    }
     void tap(double rx, double ry) {
-        h.frames(1, {pointer(platform::event_kind::pointer_down, rx, ry)});
-        h.frames(1, {pointer(platform::event_kind::pointer_up, rx, ry)});
+        h.frames(1, {room_pointer(g, platform::event_kind::pointer_down, rx, ry)});
+        h.frames(1, {room_pointer(g, platform::event_kind::pointer_up, rx, ry)});
     }
     void tap_key(int key) {
         h.frames(1, {{platform::event_kind::key_down, key}});

@@ -5,18 +5,11 @@
 #include "engine/numbers.h"
 #include "game/shop/coin_anim.h"
 #include "game/shop/layout.h"
+#include "game/shop/shop_draw.h"
 
 namespace borvash::shop {
 
-namespace {
-
-constexpr platform::rgb ink{42, 29, 26};
-
-std::string number(double v) {
-    return std::to_string(static_cast<long long>(engine::round_even(v)));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void upgrade_dailybonus::create() {
     shop_row::create();
@@ -32,13 +25,7 @@ void upgrade_dailybonus::draw() {
     auto& d = G().draw();
     const globals& v = gv();
     draw_focus();
-    d.sprite(sprite_index, 0, x, y);
-    const double left = x - row_w / 2 + 24, top = y - tall_h / 2 + 22;
-    d.set_colour(ink);
-    d.set_halign(platform::halign::left);
-    d.set_valign(platform::valign::middle);
-    d.set_font("font_button");
-    d.text(left, top, "Daily bonus!");
+    const auto [left, top] = draw_tall_heading(d, sprite_index, x, y, "Daily bonus!");
     d.set_font("font_very_small");
     d.set_alpha(0.6);
     d.text(left, top + 28, "Watch short clips and earn coins and");
@@ -46,7 +33,7 @@ void upgrade_dailybonus::draw() {
     d.text(left, top + 60, "watch up to 3 videos per day.");
     d.set_alpha(1);
     d.set_font("font_ingame");
-    d.text(left, top + 92, "Videos left: " + number(v.dailybonus2count));
+    d.text(left, top + 92, "Videos left: " + whole_text(v.dailybonus2count));
     d.set_font("font_shop_small");
     d.text(left, top + 150, "Prizes");
     const double frame = std::clamp(3 - engine::round_even(v.dailybonus2count), 0.0, 3.0);
@@ -75,7 +62,7 @@ void upgrade_dailybonus_button::end_step() {
         image_index = 1;
         text = "Please connect to the internet!";
     } else if (engine::gt(_timer, 0)) {
-        text = "Please wait: " + number(_timer / 60) + "sec.";
+        text = "Please wait: " + whole_text(_timer / 60) + "sec.";
     } else if (engine::gt(v.dailybonus2count, 0)) {
         text = "Press to watch a video!";
     } else {

@@ -5,22 +5,17 @@
 #include "engine/numbers.h"
 #include "game/shop/coin_anim.h"
 #include "game/shop/layout.h"
+#include "game/shop/shop_draw.h"
 
 namespace borvash::shop {
 
 namespace {
-
-constexpr platform::rgb ink{42, 29, 26};
 
 constexpr std::array<double, 8> small_coins = {250, 250, 250, 300, 350, 400, 450, 500};
 constexpr std::array<double, 7> big_coins = {1000, 1000, 1250, 1250, 1500, 1750, 2000};
 // Basicworm, Goldworm, skin 26 and the Retro worm are never in a box.
 constexpr std::array<int, 24> box_skins = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                            13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25};
-
-std::string number(double v) {
-    return std::to_string(static_cast<long long>(engine::round_even(v)));
-}
 
 template <std::size_t n>
 std::size_t entry(int pick) {
@@ -29,7 +24,7 @@ std::size_t entry(int pick) {
 }
 
 prize coins(double amount, int frame) {
-    return {amount, -1, number(amount), frame};
+    return {amount, -1, whole_text(amount), frame};
 }
 
 }  // namespace
@@ -84,16 +79,10 @@ void upgrade_mystery::action() {
 void upgrade_mystery::draw() {
     auto& d = G().draw();
     draw_focus();
-    d.sprite(sprite_index, 0, x, y);
-    const double left = x - row_w / 2 + 24, top = y - tall_h / 2 + 22;
+    const auto [left, top] = draw_tall_heading(d, sprite_index, x, y, "Mystery boxes");
     d.sprite(G().image("spr_shop_box"), 0, x + row_w / 2 - 90, top + 64);
-    d.set_colour(ink);
-    d.set_halign(platform::halign::left);
-    d.set_valign(platform::valign::middle);
-    d.set_font("font_button");
-    d.text(left, top, "Mystery boxes");
     d.set_font("font_ingame");
-    d.text(left, top + 34, "You have: " + number(gv().mysteryboxen) + " boxes");
+    d.text(left, top + 34, "You have: " + whole_text(gv().mysteryboxen) + " boxes");
     d.set_font("font_very_small");
     d.set_alpha(0.6);
     d.text(left, top + 62, "Find/Buy mysteryboxes to gain");
@@ -125,7 +114,7 @@ void mysteryinfobutton::draw() {
     const bool shown = engine::truthy(open);
     draw_focus();
     d.sprite(sprite_index, shown ? 0 : 1, x, y + (looks_pressed() ? 2 : 0));
-    d.set_colour(ink);
+    d.set_colour(shop_ink);
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
     if (shown) {

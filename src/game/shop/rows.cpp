@@ -6,16 +6,11 @@
 #include "game/shop/daily.h"
 #include "game/shop/layout.h"
 #include "game/shop/mystery.h"
+#include "game/shop/shop_draw.h"
 
 namespace borvash::shop {
 
 namespace {
-
-constexpr platform::rgb ink{42, 29, 26};
-
-std::string number(double v) {
-    return std::to_string(static_cast<long long>(engine::round_even(v)));
-}
 
 bool on(double v) {
     return engine::truthy(v);
@@ -91,7 +86,7 @@ void shop_row::draw() {
     const double left = x - row_w / 2;
     draw_icon(left + 50, y);
 
-    d.set_colour(ink);
+    d.set_colour(shop_ink);
     d.set_halign(platform::halign::left);
     d.set_valign(platform::valign::middle);
     d.set_font("font_button");
@@ -131,7 +126,7 @@ int upgrade_row::row_frame() const {
 void upgrade_row::update() {
     const double price = ladder_price(level());
     cost_coin = price > 0;
-    cost_text = cost_coin ? number(price) : "Full";
+    cost_text = cost_coin ? whole_text(price) : "Full";
 }
 
 void upgrade_row::action() {
@@ -152,7 +147,7 @@ int wear_row::row_frame() const {
 
 void wear_row::update() {
     cost_coin = !on(*owned_field(gv(), *art));
-    cost_text = cost_coin ? number(art->cost) : row_frame() ? "Equipped" : "Equip";
+    cost_text = cost_coin ? whole_text(art->cost) : row_frame() ? "Equipped" : "Equip";
 }
 
 void wear_row::action() {
@@ -183,7 +178,7 @@ int gadget_row::row_frame() const {
 
 void gadget_row::update() {
     cost_coin = !on(*owned_field(gv(), *art));
-    cost_text = cost_coin ? number(art->cost) : row_frame() ? "On" : "Off";
+    cost_text = cost_coin ? whole_text(art->cost) : row_frame() ? "On" : "Off";
 }
 
 void gadget_row::action() {
@@ -201,7 +196,7 @@ void gadget_row::action() {
 
 void minigame_row::update() {
     cost_coin = !on(*owned_field(gv(), *art));
-    cost_text = cost_coin ? number(art->cost) : "Play";
+    cost_text = cost_coin ? whole_text(art->cost) : "Play";
 }
 
 void minigame_row::action() {
@@ -227,7 +222,7 @@ bool mission_row::claimable() const {
 void mission_row::update() {
     const bool done = on(*owned_field(gv(), *art));
     cost_coin = !done && claimable();
-    cost_text = done ? "Completed" : cost_coin ? "+" + number(art->cost) : "/";
+    cost_text = done ? "Completed" : cost_coin ? "+" + whole_text(art->cost) : "/";
 }
 
 void mission_row::action() {
@@ -246,7 +241,7 @@ void filler_row::draw() {
     auto& d = G().draw();
     draw_focus();
     d.sprite(sprite_index, 0, x, y);
-    d.set_colour(ink);
+    d.set_colour(shop_ink);
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
     d.set_font("font_button");
@@ -272,7 +267,7 @@ void onlyavaibleinmobile::step() {
 void onlyavaibleinmobile::draw() {
     auto& d = G().draw();
     d.sprite(sprite_index, 0, x, y);
-    d.set_colour(ink);
+    d.set_colour(shop_ink);
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
     d.set_font("font_button");

@@ -8,6 +8,7 @@
 #include "game/shop/layout.h"
 #include "game/shop/mystery.h"
 #include "game/shop/rows.h"
+#include "game/shop/shop_draw.h"
 
 namespace borvash::shop {
 
@@ -15,10 +16,6 @@ namespace {
 
 int whole(double v) {
     return static_cast<int>(engine::round_even(v));
-}
-
-std::string number(double v) {
-    return std::to_string(static_cast<long long>(engine::round_even(v)));
 }
 
 }  // namespace
@@ -130,8 +127,8 @@ counters_line measure_counters(engine::painter& d, const globals& g, double cx, 
     c.y = cy + counters_dy;
     d.set_font("font_shop_small");
     const double left = cx - arrow_dx + 40;
-    c.coins_end = left + 26 + d.string_width(number(g.allcoins));
-    c.boxes_end = c.coins_end + 46 + d.string_width(number(g.mysteryboxen));
+    c.coins_end = left + 26 + d.string_width(whole_text(g.allcoins));
+    c.boxes_end = c.coins_end + 46 + d.string_width(whole_text(g.mysteryboxen));
     return c;
 }
 
@@ -146,21 +143,22 @@ void upgrade::draw() {
     d.set_colour({74, 48, 24});
     d.set_font("font_shop_small");
     d.set_halign(platform::halign::right);
-    d.text(x + arrow_dx - 40, y + counters_dy, number(v.page + 1) + "/" + std::to_string(pages()));
+    d.text(x + arrow_dx - 40, y + counters_dy,
+           whole_text(v.page + 1) + "/" + std::to_string(pages()));
 
     const counters_line line = measure_counters(d, v, x, y);
     const double left = x - arrow_dx + 40;
     d.set_halign(platform::halign::left);
     d.sprite(G().image("spr_coin"), 0, left + 10, line.y);
-    d.text(left + 24, line.y, number(v.allcoins));
+    d.text(left + 24, line.y, whole_text(v.allcoins));
     d.sprite(G().image("spr_shop_box_small"), 0, line.coins_end + 24 + 12, line.y);
-    d.text(line.coins_end + 24 + 26, line.y, number(v.mysteryboxen));
+    d.text(line.coins_end + 24 + 26, line.y, whole_text(v.mysteryboxen));
 
     d.set_halign(platform::halign::center);
     d.set_font("font_shop_header");
-    draw_text_outline(d, x, y + heading_dy, 2, c.heading, 1, 1, {42, 29, 26}, platform::c_white);
+    draw_text_outline(d, x, y + heading_dy, 2, c.heading, 1, 1, shop_ink, platform::c_white);
     d.set_font("font_shop_small");
-    d.set_colour({42, 29, 26});
+    d.set_colour(shop_ink);
     d.set_alpha(0.5);
     d.text(x - panel_w / 4, y + heading_dy, c.left);
     d.text(x + panel_w / 4, y + heading_dy, c.right);
