@@ -1,0 +1,148 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <system_error>
+
+#include "platform/sdl/os_files.h"
+
+namespace platform::os {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A signal handler can only touch a lock-free atomic flag; this is the one piece of process
+// state the game keeps outside its objects.
+volatile std::sig_atomic_t stop_flag = 0;
+
+void on_stop_signal(int) {
+    stop_flag = 1;
+}
+
+bool write_all(int fd, const std::string& content) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// So a rename survives a power cut.
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+fs::path write_target(const fs::path& path) {
+    fs::path p = path;
+    // A bounded walk: a loop of links is left as it is and the write then fails.
+    for (int hops = 0; hops < 32; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(p, ec)) return p;
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) return p;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return p;
+}
+
+fs::path temp_path(const fs::path& target) {
+    fs::path t = target;
+    t += temp_marker + std::to_string(::getpid());
+    return t;
+}
+
+bool is_foreign_temp(const fs::path& target, const fs::path& file) {
+    const std::string prefix = target.filename().string() + temp_marker;
+    const std::string name = file.filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+    const std::string pid = name.substr(prefix.size());
+    if (pid.find_first_not_of("0123456789") != std::string::npos) return false;
+    return pid != std::to_string(::getpid());
+}
+
+bool write_durably(const fs::path& tmp, const std::string& content, const fs::path& like) {
+    mode_t mode = 0644;
+    struct stat st {};
+    if (::stat(like.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    // Set after the open so the umask does not narrow what the player chose.
+    bool ok = ::fchmod(fd, mode) == 0;
+    ok = write_all(fd, content) && ok;
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+bool replace_file(const fs::path& tmp, const fs::path& target) {
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    sync_folder(target.parent_path());
+    return true;
+}
+
+bool move_file(const fs::path& from, const fs::path& to) {
+    // link + unlink refuses an existing `to`, which a plain rename would overwrite.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        sync_folder(to.parent_path());
+        return true;
+    }
+    std::error_code ec;
+    if (errno == EEXIST || fs::exists(to, ec)) return false;
+    // Some file systems have no hard links; the name was checked to be free just now.
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    sync_folder(to.parent_path());
+    return true;
+}
+
+struct folder_lock::handle {
+    int fd = -1;
+    ~handle() {
+        if (fd >= 0) ::close(fd);  // closing drops the lock
+    }
+};
+
+folder_lock::folder_lock() = default;
+folder_lock::~folder_lock() = default;
+
+folder_lock::result folder_lock::take(const fs::path& file) {
+    handle_.reset();
+    auto h = std::make_unique<handle>();
+    h->fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (h->fd < 0) return result::unavailable;
+    if (::flock(h->fd, LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? result::taken_by_another : result::unavailable;
+    handle_ = std::move(h);
+    return result::held;
+}
+
+void catch_stop_requests() {
+    struct sigaction sa {};
+    sa.sa_handler = on_stop_signal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;  // a save in progress goes on undisturbed
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
+bool stop_requested() {
+    return stop_flag != 0;
+}
+
+}  // namespace platform::os

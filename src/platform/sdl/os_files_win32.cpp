@@ -1,0 +1,174 @@
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <system_error>
+
+#include "platform/sdl/os_files.h"
+
+namespace platform::os {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A console control handler runs on its own thread; it can only touch this flag, the one
+// piece of process state the game keeps outside its objects.
+volatile LONG stop_flag = 0;
+
+BOOL WINAPI on_console_event(DWORD type) {
+    switch (type) {
+        case CTRL_C_EVENT:
+        case CTRL_BREAK_EVENT:
+        case CTRL_CLOSE_EVENT:
+        case CTRL_LOGOFF_EVENT:
+        case CTRL_SHUTDOWN_EVENT:
+            InterlockedExchange(&stop_flag, 1);
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+// Paths reach us as UTF-8 (std::filesystem::path::u8string); Windows wants UTF-16.
+std::wstring wide(const fs::path& p) {
+    const std::u8string u8 = p.u8string();
+    const std::string s(u8.begin(), u8.end());
+    if (s.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, s.data(),
+                                      static_cast<int>(s.size()), nullptr, 0);
+    if (n <= 0) return {};
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, s.data(), static_cast<int>(s.size()),
+                        w.data(), n);
+    return w;
+}
+
+struct handle_closer {
+    HANDLE h = INVALID_HANDLE_VALUE;
+    ~handle_closer() {
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+};
+
+}  // namespace
+
+fs::path write_target(const fs::path& path) {
+    fs::path p = path;
+    for (int hops = 0; hops < 32; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(p, ec)) return p;
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) return p;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return p;
+}
+
+fs::path temp_path(const fs::path& target) {
+    fs::path t = target;
+    t += temp_marker + std::to_string(GetCurrentProcessId());
+    return t;
+}
+
+bool is_foreign_temp(const fs::path& target, const fs::path& file) {
+    const std::string prefix = target.filename().string() + temp_marker;
+    const std::string name = file.filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+    const std::string pid = name.substr(prefix.size());
+    if (pid.find_first_not_of("0123456789") != std::string::npos) return false;
+    return pid != std::to_string(GetCurrentProcessId());
+}
+
+bool write_durably(const fs::path& tmp, const std::string& content, const fs::path& like) {
+    const std::wstring wtmp = wide(tmp);
+    if (wtmp.empty()) return false;
+    // Windows keeps only the read-only bit; the rest of the access rights follow the folder.
+    DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+    const std::wstring wlike = wide(like);
+    if (!wlike.empty()) {
+        const DWORD a = GetFileAttributesW(wlike.c_str());
+        if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY))
+            attributes = FILE_ATTRIBUTE_READONLY;
+    }
+    bool ok = false;
+    {
+        handle_closer f;
+        f.h = CreateFileW(wtmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (f.h == INVALID_HANDLE_VALUE) return false;
+        ok = true;
+        std::size_t done = 0;
+        while (ok && done < content.size()) {
+            const std::size_t left = content.size() - done;
+            const DWORD chunk = left > 1u << 30 ? 1u << 30 : static_cast<DWORD>(left);
+            DWORD written = 0;
+            ok = WriteFile(f.h, content.data() + done, chunk, &written, nullptr) && written > 0;
+            done += written;
+        }
+        ok = ok && FlushFileBuffers(f.h);
+        if (CloseHandle(f.h) == 0) ok = false;
+        f.h = INVALID_HANDLE_VALUE;
+    }
+    if (ok && attributes != FILE_ATTRIBUTE_NORMAL) SetFileAttributesW(wtmp.c_str(), attributes);
+    if (!ok) DeleteFileW(wtmp.c_str());
+    return ok;
+}
+
+bool replace_file(const fs::path& tmp, const fs::path& target) {
+    const std::wstring wtmp = wide(tmp), wtarget = wide(target);
+    if (wtmp.empty() || wtarget.empty()) return false;
+    // A read-only target refuses to be replaced; the new file carries the bit itself.
+    const DWORD a = GetFileAttributesW(wtarget.c_str());
+    if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributesW(wtarget.c_str(), a & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    if (!MoveFileExW(wtmp.c_str(), wtarget.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        if (a != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(wtarget.c_str(), a);
+        DeleteFileW(wtmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool move_file(const fs::path& from, const fs::path& to) {
+    const std::wstring wfrom = wide(from), wto = wide(to);
+    if (wfrom.empty() || wto.empty()) return false;
+    return MoveFileExW(wfrom.c_str(), wto.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+struct folder_lock::handle {
+    HANDLE h = INVALID_HANDLE_VALUE;
+    ~handle() {
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);  // closing drops the lock
+    }
+};
+
+folder_lock::folder_lock() = default;
+folder_lock::~folder_lock() = default;
+
+folder_lock::result folder_lock::take(const fs::path& file) {
+    handle_.reset();
+    const std::wstring w = wide(file);
+    if (w.empty()) return result::unavailable;
+    auto h = std::make_unique<handle>();
+    // No sharing: while this handle is open, nobody else can open the file.
+    h->h = CreateFileW(w.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h->h == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION ? result::taken_by_another
+                                                         : result::unavailable;
+    handle_ = std::move(h);
+    return result::held;
+}
+
+void catch_stop_requests() {
+    SetConsoleCtrlHandler(on_console_event, TRUE);
+}
+
+bool stop_requested() {
+    return InterlockedCompareExchange(&stop_flag, 0, 0) != 0;
+}
+
+}  // namespace platform::os
