@@ -131,6 +131,7 @@ void pause_button_music::draw() {
 
 void pause_button_music::action() {
     gv().music = engine::truthy(gv().music) ? 0 : 1;
+    G().save_variablen();
 }
 
 void pause_button_sounds::create() {
@@ -144,6 +145,7 @@ void pause_button_sounds::draw() {
 
 void pause_button_sounds::action() {
     gv().sounds = engine::truthy(gv().sounds) ? 0 : 1;
+    G().save_variablen();
 }
 
 }  // namespace borvash

@@ -48,6 +48,11 @@ fs::path file_storage::default_folder() {
     return p ? fs::path(p.get()) : fs::path();
 }
 
+fs::path file_storage::program_folder() {
+    std::unique_ptr<char, decltype(&SDL_free)> p(SDL_GetBasePath(), SDL_free);
+    return p ? fs::path(p.get()) : fs::path();
+}
+
 bool file_storage::valid_name(const std::string& name) {
     if (name.empty() || name.size() > 200 || name.front() == '.') return false;
     if (name.find("..") != std::string::npos) return false;

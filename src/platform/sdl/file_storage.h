@@ -18,6 +18,8 @@ class file_storage final : public storage {
 
     // The user's own data folder for the game (SDL_GetPrefPath); empty if there is none.
     static std::filesystem::path default_folder();
+    // The folder the program itself lies in (SDL_GetBasePath); empty if unknown.
+    static std::filesystem::path program_folder();
     // Plain file names only: no separators, no "..", nothing hidden.
     static bool valid_name(const std::string& name);
     // The lock file in the save folder that claim() holds.
