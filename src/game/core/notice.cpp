@@ -43,15 +43,17 @@ void notice::step() {
 void notice::draw_gui() {
     if (messages.empty()) return;
     auto& d = G().draw();
-    const std::string& m = messages.front();
-    const auto nl = m.find('\n');
-    const std::string heading = m.substr(0, nl);
-    const std::string detail = nl == std::string::npos ? std::string() : m.substr(nl + 1);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, nl = 0; nl != std::string::npos; at = nl + 1) {
+        nl = messages.front().find('\n', at);
+        lines.push_back(messages.front().substr(at, nl == std::string::npos ? nl : nl - at));
+    }
 
     const double a =
         std::clamp(std::min(left, shown_frames - left) / double(fade_frames), 0.0, 1.0);
     const double cx = G().gui_width() / 2;
-    const double w = std::min(620.0, G().gui_width() - 24), h = detail.empty() ? 50 : 74;
+    const double w = std::min(620.0, G().gui_width() - 24);
+    const double h = 50 + 20 * double(lines.size() - 1);
     const double x1 = cx - w / 2, x2 = cx + w / 2, y1 = 10, y2 = y1 + h;
 
     rounded_box(d, x1 + 3, y1 + 6, x2 + 3, y2 + 6, 14, ink, 0.3 * a);  // drop shadow
@@ -70,18 +72,20 @@ void notice::draw_gui() {
     d.set_valign(platform::valign::middle);
     d.set_font("font_button");
     d.set_colour(platform::c_white);
-    d.text(bx, by, "!");
+    d.text(bx, by + 1, "!");
 
+    // Long lines shrink to the banner rather than run past it.
     const double tx = (bx + 24 + x2 - 12) / 2, text_w = x2 - 12 - (bx + 24);
-    d.set_font("font_button");
-    const double hy = detail.empty() ? by : y1 + 25;
-    const double fit = std::min(1.0, text_w / std::max(1.0, d.string_width(heading)));
-    draw_text_outline(d, tx, hy, 2, heading, fit, fit, ink, gold);
-    if (!detail.empty()) {
-        d.set_font("font_ingame_small");
-        d.set_colour(ink);
-        const double dfit = std::min(1.0, text_w / std::max(1.0, d.string_width(detail)));
-        d.text_transformed(tx, y1 + 52, detail, dfit, dfit, 0);
+    auto fit = [&](const std::string& s) {
+        return std::min(1.0, text_w / std::max(1.0, d.string_width(s)));
+    };
+    const double k = fit(lines.front());
+    draw_text_outline(d, tx, y1 + 25, 2, lines.front(), k, k, ink, gold);
+    d.set_font("font_ingame_small");
+    d.set_colour(ink);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const double ki = fit(lines[i]);
+        d.text_transformed(tx, y1 + 30 + 20 * double(i), lines[i], ki, ki, 0);
     }
     d.reset_text_state();
 }

@@ -19,12 +19,12 @@ class notice final : public actor {
     void draw() override {}
     void draw_gui() override;
 
-    // The first line is the heading, the rest the detail.
+    // Lines apart by '\n': a heading, then the detail.
     std::vector<std::string> messages;
     int left = shown_frames;
 };
 
-// Shows `message` ("heading\ndetail"), after any notice still on screen; nothing when empty.
+// Shows `message` ("heading\ndetail..."), after any notice still on screen; nothing when empty.
 void show_notice(game& gm, const std::string& message);
 
 }  // namespace borvash

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "engine/ini.h"
@@ -188,7 +189,8 @@ void save_store::complain(const std::string& what) {
     complained_ = true;
     std::fprintf(stderr, "borvash: %s (the game goes on; progress may not be kept)\n",
                  what.c_str());
-    notice_ = "Progress cannot be saved: the save folder cannot be written.";
+    notice_ = "Progress cannot be saved\nThe save folder cannot be written" +
+              (storage_ ? ": " + storage_->folder() : std::string("."));
 }
 
 std::string save_store::take_notice() {
@@ -224,19 +226,23 @@ void save_store::recover(engine::ini_file damaged, const std::string& why) {
     if (moved.empty()) {
         blocked_ = true;
         std::fprintf(stderr,
-                     "borvash: %s is damaged (%s) and cannot be moved aside; nothing is saved "
+                     "borvash: %s cannot be used (%s) and cannot be moved aside; nothing is saved "
                      "until it is repaired or removed\n",
                      where.c_str(), why.c_str());
-        notice_ = "The save file is damaged and cannot be moved aside: nothing is saved.";
+        notice_ =
+            "The save file cannot be used\nIt could not be moved aside, so nothing is saved "
+            "until it is repaired or removed.";
         return;
     }
-    std::fprintf(stderr, "borvash: %s is damaged (%s); it was kept as %s and the game goes on %s\n",
+    std::fprintf(stderr,
+                 "borvash: %s cannot be used (%s); it was kept as %s and the game goes on %s\n",
                  where.c_str(), why.c_str(), moved.c_str(),
                  from_leftover ? "with the save that was being written when it stopped"
                                : "with what could be read");
     notice_ =
-        "The save file was damaged. It was kept aside; the game goes on with what could "
-        "be read.";
+        "The save file could not be used\nThe game goes on with what could be read.\nThe "
+        "old file was kept as " +
+        std::filesystem::path(moved).filename().string() + ".";
 }
 
 save_status save_store::load(globals& g) {
