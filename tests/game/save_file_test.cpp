@@ -262,14 +262,21 @@ TEST_F(save_fixture, a_save_that_cannot_be_used_is_moved_aside_whole_and_never_w
 
         const auto aside = damaged_copies(dir.path);
         ASSERT_EQ(aside.size(), c.moved ? 1u : 0u);
-        if (c.moved && !c.folder) EXPECT_EQ(file_text(aside[0]), c.content) << "kept whole";
-        if (c.moved && c.folder) EXPECT_TRUE(fs::is_directory(aside[0]));
+        if (c.moved) {
+            if (c.folder) {
+                EXPECT_TRUE(fs::is_directory(aside[0]));
+            } else {
+                EXPECT_EQ(file_text(aside[0]), c.content) << "kept whole";
+            }
+        }
 
         ASSERT_EQ(s.save(g), borvash::save_status::ok);
         const auto back = engine::ini_file::parse(file_text(dir.file("savefile.ini")));
         EXPECT_EQ(back.read_real("Coins", "allcoins", -1), c.coins);
         EXPECT_EQ(back.read_real("Profil", "highscore", -1), c.highscore);
-        if (c.moved && !c.folder) EXPECT_EQ(file_text(aside[0]), c.content) << "not overwritten";
+        if (c.moved && !c.folder) {
+            EXPECT_EQ(file_text(aside[0]), c.content) << "not overwritten";
+        }
     }
 }
 
@@ -331,6 +338,15 @@ TEST_F(save_fixture, a_complete_newer_temp_file_stands_in_for_a_damaged_save) {
     // An incomplete one is not taken.
     std::ofstream(folder.file("savefile.ini.tmp-999999998"), std::ios::binary)
         << saved_text(9, 9).substr(0, 500);
+    // Written after the damaged file, and an older complete one that must not win.
+    const auto main_time = fs::last_write_time(folder.file("savefile.ini"));
+    for (const char* pid : {"999999999", "999999998"})
+        fs::last_write_time(folder.file(std::string("savefile.ini.tmp-") + pid),
+                            main_time + std::chrono::seconds(5));
+    std::ofstream(folder.file("savefile.ini.tmp-999999997"), std::ios::binary)
+        << saved_text(3, 3);
+    fs::last_write_time(folder.file("savefile.ini.tmp-999999997"),
+                        main_time - std::chrono::seconds(60));
     globals g;
     store.load(g);
     EXPECT_EQ(g.allcoins, 4444);

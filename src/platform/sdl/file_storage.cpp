@@ -133,7 +133,8 @@ std::vector<leftover_file> file_storage::leftovers(const std::string& name,
         if (r.status != read_status::ok) continue;
         std::error_code tec;
         const auto t = fs::last_write_time(it->path(), tec);
-        out.push_back({std::move(r.content), !target_exists || (!tec && t > target_time)});
+        // A tie is a save of the same moment: file times are coarser than a save.
+        out.push_back({std::move(r.content), !target_exists || (!tec && t >= target_time)});
     }
     return out;
 }
