@@ -18,6 +18,7 @@ std::filesystem::path temp_path(const std::filesystem::path& target);
 inline constexpr const char* temp_marker = ".tmp-";
 // True for a temp file of `target` left by another process (one that died mid-save).
 bool is_foreign_temp(const std::filesystem::path& target, const std::filesystem::path& file);
+unsigned long process_id();
 
 // Writes `content` to `tmp` (created or truncated) and waits until it is on the disk. The new
 // file gets the permission bits of `like` when that exists. False on any failure; a partial

@@ -44,32 +44,8 @@ void sync_folder(const fs::path& folder) {
 
 }  // namespace
 
-fs::path write_target(const fs::path& path) {
-    fs::path p = path;
-    // A bounded walk: a loop of links is left as it is and the write then fails.
-    for (int hops = 0; hops < 32; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(p, ec)) return p;
-        const fs::path next = fs::read_symlink(p, ec);
-        if (ec) return p;
-        p = next.is_absolute() ? next : p.parent_path() / next;
-    }
-    return p;
-}
-
-fs::path temp_path(const fs::path& target) {
-    fs::path t = target;
-    t += temp_marker + std::to_string(::getpid());
-    return t;
-}
-
-bool is_foreign_temp(const fs::path& target, const fs::path& file) {
-    const std::string prefix = target.filename().string() + temp_marker;
-    const std::string name = file.filename().string();
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
-    const std::string pid = name.substr(prefix.size());
-    if (pid.find_first_not_of("0123456789") != std::string::npos) return false;
-    return pid != std::to_string(::getpid());
+unsigned long process_id() {
+    return static_cast<unsigned long>(::getpid());
 }
 
 bool write_durably(const fs::path& tmp, const std::string& content, const fs::path& like) {
