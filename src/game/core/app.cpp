@@ -10,6 +10,7 @@
 #include "game/run/autoplay.h"
 #include "platform/backend.h"
 #include "platform/sdl/file_storage.h"
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/os_files.h"
 
 namespace borvash {
@@ -62,13 +63,16 @@ int run_app(const options& o) {
         return 1;
     }
 
-    if (be->files->claim() == platform::folder_claim::in_use) {
-        std::fprintf(stderr,
-                     "borvash: the game is already running with the save folder %s; close it "
-                     "first (or start this one with another --save-dir)\n",
-                     be->files->folder().c_str());
-        return exit_save_folder_in_use;
-    }
+    // Told in a window too: a game started from a launcher has no console.
+    auto stop = [&bo](const std::string& why, int code) {
+        std::fprintf(stderr, "borvash: %s\n", why.c_str());
+        if (!bo.headless) platform::sdl::show_error("Borvash worm", why);
+        return code;
+    };
+    if (be->files->claim() == platform::folder_claim::in_use)
+        return stop("the game is already running with the save folder " + be->files->folder() +
+                        "; close it first (or start this one with another --save-dir)",
+                    exit_save_folder_in_use);
 
     engine::platform_parts parts;
     parts.gfx = be->gfx.get();
@@ -88,10 +92,8 @@ int run_app(const options& o) {
     const bool rasterise = !bo.headless || bo.headless_drawing;
     const auto font_folders =
         art::font_folders(platform::sdl::file_storage::program_folder().string());
-    if (!load_assets(g, rasterise, font_folders).fonts_found && rasterise) {
-        std::fprintf(stderr, "borvash: %s\n", art::missing_fonts_message(font_folders).c_str());
-        return exit_no_font;
-    }
+    if (!load_assets(g, rasterise, font_folders).fonts_found && rasterise)
+        return stop(art::missing_fonts_message(font_folders), exit_no_font);
 
     if (!o.gallery.empty()) {
         if (write_gallery(g, o.gallery)) return 0;
