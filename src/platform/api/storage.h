@@ -38,7 +38,8 @@ class storage {
     // Renames the file to NAME + suffix (never over an existing file) and returns where it
     // went, or "" when it could not be moved.
     virtual std::string move_aside(const std::string& name, const std::string& suffix) = 0;
-    // Temp files of NAME left by processes that died while saving (each up to `limit`).
+    // Temp files of NAME left by processes that died while saving (each up to `limit`),
+    // oldest first.
     virtual std::vector<leftover_file> leftovers(const std::string& name,
                                                  std::size_t limit) const = 0;
     // Claims the folder for this process until it ends; stale temp files are only cleared

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -126,15 +127,19 @@ std::vector<leftover_file> file_storage::leftovers(const std::string& name,
     std::error_code ec;
     const bool target_exists = fs::exists(target, ec);
     const auto target_time = target_exists ? fs::last_write_time(target, ec) : fs::file_time_type{};
+    std::vector<std::pair<fs::file_time_type, fs::path>> temps;
     for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end;
          it.increment(ec)) {
-        if (!os::is_foreign_temp(target, it->path())) continue;
-        file_read r = read_path(it->path(), limit);
-        if (r.status != read_status::ok) continue;
         std::error_code tec;
         const auto t = fs::last_write_time(it->path(), tec);
+        if (!tec && os::is_foreign_temp(target, it->path())) temps.emplace_back(t, it->path());
+    }
+    std::sort(temps.begin(), temps.end());  // oldest first
+    for (const auto& [t, path] : temps) {
+        file_read r = read_path(path, limit);
+        if (r.status != read_status::ok) continue;
         // A tie is a save of the same moment: file times are coarser than a save.
-        out.push_back({std::move(r.content), !target_exists || (!tec && t >= target_time)});
+        out.push_back({std::move(r.content), !target_exists || t >= target_time});
     }
     return out;
 }
