@@ -83,8 +83,9 @@ int main(int argc, char** argv) {
         fs::temp_directory_path() / ("borvash-kill-" + std::to_string(getpid()));
     fs::create_directories(folder);
     std::mt19937 rng(seed);
-    // Most kills land in the stream of saves; a few during the start-up load.
-    std::uniform_int_distribution<int> delay_us(0, 12000);
+    // Most kills land in the stream of saves, once the first is done; one in eight at any
+    // moment from the start, the load included.
+    std::uniform_int_distribution<int> delay_us(0, 4000), start_delay_us(0, 12000), mode(0, 7);
 
     std::int64_t expected_at_least = 0;
     int mid_save = 0, failures = 0;
@@ -98,7 +99,13 @@ int main(int argc, char** argv) {
             keep_saving(folder, pipe_fd[1]);
         }
         close(pipe_fd[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+        std::int64_t v = 0, acked = -1;
+        if (mode(rng) == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(start_delay_us(rng)));
+        } else {
+            if (read(pipe_fd[0], &v, sizeof v) == sizeof v) acked = v;
+            std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+        }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -106,7 +113,6 @@ int main(int argc, char** argv) {
             std::printf("trial %d: the saving process stopped by itself (status %d)\n", t, status);
             ++failures;
         }
-        std::int64_t v = 0, acked = -1;
         while (read(pipe_fd[0], &v, sizeof v) == sizeof v)
             acked = v;
         close(pipe_fd[0]);
