@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -14,26 +14,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct file_closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using file_ptr = std::unique_ptr<std::FILE, file_closer>;
+// Paths travel as UTF-8 text (SDL's, the console's); Windows would read them in its code page.
+fs::path from_utf8(const char* s) {
+    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(s)));
+}
+
+std::string utf8(const fs::path& p) {
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
 
 file_read read_path(const fs::path& path, std::size_t limit) {
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);  // follows a symbolic link
     if (st.type() == fs::file_type::not_found) return {read_status::missing, {}};
     if (ec || st.type() != fs::file_type::regular) return {read_status::unreadable, {}};
-    file_ptr f(std::fopen(path.string().c_str(), "rb"));
+    std::ifstream f(path, std::ios::binary);
     if (!f) return {read_status::unreadable, {}};
     file_read r{read_status::ok, {}};
     char buf[16384];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f.get())) > 0;) {
+    while (f) {
+        f.read(buf, sizeof buf);
+        const auto n = static_cast<std::size_t>(f.gcount());
         // Checked while reading: the size asked beforehand may change, and a device has none.
         if (r.content.size() + n > limit) return {read_status::too_large, {}};
         r.content.append(buf, n);
     }
-    if (std::ferror(f.get())) return {read_status::unreadable, {}};
+    if (f.bad()) return {read_status::unreadable, {}};
     return r;
 }
 
@@ -46,12 +53,12 @@ file_storage::file_storage(fs::path folder) : folder_(std::move(folder)) {
 
 fs::path file_storage::default_folder() {
     std::unique_ptr<char, decltype(&SDL_free)> p(SDL_GetPrefPath("borvash", "borvash"), SDL_free);
-    return p ? fs::path(p.get()) : fs::path();
+    return p ? from_utf8(p.get()) : fs::path();
 }
 
 fs::path file_storage::program_folder() {
     std::unique_ptr<char, decltype(&SDL_free)> p(SDL_GetBasePath(), SDL_free);
-    return p ? fs::path(p.get()) : fs::path();
+    return p ? from_utf8(p.get()) : fs::path();
 }
 
 bool file_storage::valid_name(const std::string& name) {
@@ -62,8 +69,12 @@ bool file_storage::valid_name(const std::string& name) {
     return true;
 }
 
+std::string file_storage::folder() const {
+    return utf8(folder_);
+}
+
 std::string file_storage::path_of(const std::string& name) const {
-    return valid_name(name) ? (folder_ / name).string() : std::string();
+    return valid_name(name) ? utf8(folder_ / name) : std::string();
 }
 
 std::optional<std::string> file_storage::read(const std::string& name) const {
@@ -113,7 +124,7 @@ std::string file_storage::move_aside(const std::string& name, const std::string&
         to += suffix + (n == 1 ? std::string() : "-" + std::to_string(n));
         std::error_code ec;
         if (fs::exists(fs::symlink_status(to, ec))) continue;
-        if (os::move_file(from, to)) return to.string();
+        if (os::move_file(from, to)) return utf8(to);
         if (!fs::exists(fs::symlink_status(to, ec))) return {};
     }
     return {};

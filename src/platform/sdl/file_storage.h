@@ -29,7 +29,7 @@ class file_storage final : public storage {
     // one, as a crash there would.
     void fail_before_rename(bool on) { fail_before_rename_ = on; }
 
-    std::string folder() const override { return folder_.string(); }
+    std::string folder() const override;
     std::optional<std::string> read(const std::string& name) const override;
     file_read read_checked(const std::string& name, std::size_t limit) const override;
     bool write(const std::string& name, const std::string& content) override;
