@@ -343,8 +343,7 @@ TEST_F(save_fixture, a_complete_newer_temp_file_stands_in_for_a_damaged_save) {
     for (const char* pid : {"999999999", "999999998"})
         fs::last_write_time(folder.file(std::string("savefile.ini.tmp-") + pid),
                             main_time + std::chrono::seconds(5));
-    std::ofstream(folder.file("savefile.ini.tmp-999999997"), std::ios::binary)
-        << saved_text(3, 3);
+    std::ofstream(folder.file("savefile.ini.tmp-999999997"), std::ios::binary) << saved_text(3, 3);
     fs::last_write_time(folder.file("savefile.ini.tmp-999999997"),
                         main_time - std::chrono::seconds(60));
     globals g;

@@ -3,7 +3,6 @@
 #endif
 #include <windows.h>
 
-
 #include "platform/sdl/os_files.h"
 
 namespace platform::os {
