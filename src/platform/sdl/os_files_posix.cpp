@@ -49,13 +49,13 @@ unsigned long process_id() {
 }
 
 bool write_durably(const fs::path& tmp, const std::string& content, const fs::path& like) {
-    mode_t mode = 0644;
     struct stat st {};
-    if (::stat(like.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool keep_mode = ::stat(like.c_str(), &st) == 0;
+    // A new file gets what the umask allows, as any other program's would.
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) return false;
     // Set after the open so the umask does not narrow what the player chose.
-    bool ok = ::fchmod(fd, mode) == 0;
+    bool ok = !keep_mode || ::fchmod(fd, st.st_mode & 07777) == 0;
     ok = write_all(fd, content) && ok;
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
