@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <utility>
 
 #include "engine/ini.h"
@@ -242,7 +241,7 @@ void save_store::recover(engine::ini_file damaged, const std::string& why) {
     notice_ =
         "The save file could not be used\nThe game goes on with what could be read.\nThe "
         "old file was kept as " +
-        std::filesystem::path(moved).filename().string() + ".";
+        moved.substr(moved.find_last_of("/\\") + 1) + ".";
 }
 
 save_status save_store::load(globals& g) {
@@ -256,7 +255,9 @@ save_status save_store::load(globals& g) {
                 recover(std::move(parsed), why);
             } else {
                 base_ = std::move(parsed);
-                if (storage_->read(save_backup_name) != main.content)
+                const platform::file_read bak =
+                    storage_->read_checked(save_backup_name, max_save_bytes);
+                if (bak.status != platform::read_status::ok || bak.content != main.content)
                     storage_->write(save_backup_name, main.content);
             }
         } else if (main.status != platform::read_status::missing) {
