@@ -19,10 +19,15 @@ BOOL WINAPI on_console_event(DWORD type) {
     switch (type) {
         case CTRL_C_EVENT:
         case CTRL_BREAK_EVENT:
+            InterlockedExchange(&stop_flag, 1);
+            return TRUE;
         case CTRL_CLOSE_EVENT:
         case CTRL_LOGOFF_EVENT:
         case CTRL_SHUTDOWN_EVENT:
+            // Windows ends the process as soon as this returns: hold it while the frame loop
+            // saves and leaves main, which ends the process (and this thread) itself.
             InterlockedExchange(&stop_flag, 1);
+            Sleep(4000);
             return TRUE;
         default:
             return FALSE;
