@@ -412,9 +412,13 @@ struct setting_saves : run_fixture {};
 TEST_F(setting_saves, turning_music_or_sound_off_on_the_pause_screen_is_saved_at_once) {
     g.g.music = 1;
     g.g.sounds = 1;
-    g.create<borvash::pause_button_music>(0, 0).action();
+    tap_key(engine::key::space);
+    auto* music = g.first<borvash::pause_button_music>();
+    auto* sounds = g.first<borvash::pause_button_sounds>();
+    ASSERT_TRUE(music && sounds);
+    music->activate();
     EXPECT_EQ(engine::ini_file::parse(h.save_text()).read_real("Option", "music", -1), 0);
-    g.create<borvash::pause_button_sounds>(0, 0).action();
+    sounds->activate();
     EXPECT_EQ(engine::ini_file::parse(h.save_text()).read_real("Option", "sounds", -1), 0);
 }
 
