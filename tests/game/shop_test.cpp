@@ -2,6 +2,8 @@
 // minigames, the arrows and the desktop's notice pages.
 #include <functional>
 
+#include "engine/ui_actions.h"
+
 #include "game/shop/coin_anim.h"
 #include "game/shop/mystery.h"
 #include "shop_fixture.h"
@@ -225,6 +227,12 @@ TEST_F(shop_test, keys_alone_reach_the_rows_and_buy) {
     tap_key(engine::key::enter);
     EXPECT_EQ(v.upgrades[borvash::ability::jump].level, 1);
     EXPECT_EQ(v.allcoins, 0);
+    // A pad alone does the same: down to the next row, A buys.
+    v.allcoins = 200;
+    tap_key(engine::pad_key::down);
+    ASSERT_TRUE(row("upgrade_move")->focused());
+    tap_key(engine::pad_key::a);
+    EXPECT_EQ(v.upgrades[borvash::ability::move].level, 1);
     // Right from the rows reaches an arrow; Enter there turns the page.
     tap_key(engine::key::right);
     tap_key(engine::key::enter);
