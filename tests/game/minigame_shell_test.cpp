@@ -267,3 +267,34 @@ TEST(minigame_screen_layer, is_the_view_in_the_game_and_the_whole_screen_again_a
 }
 
 }  // namespace
+
+namespace {
+
+TEST(minigame_leaderboard, each_phone_posts_to_its_own_board_and_the_desktop_to_none) {
+    struct row {
+        platform::platform_class platform;
+        const char* posted;  // null: nothing
+    };
+    const row rows[] = {{platform::platform_class::android, "post_score borvash_board_vuvazo 5"},
+                        {platform::platform_class::ios, "post_score borvash.board.vuvazo 5"},
+                        {platform::platform_class::desktop, nullptr}};
+    for (const row& r : rows) {
+        borvash::settings s;
+        s.platform = r.platform;
+        headless_game h(s);
+        borvash::register_images(*h.g);
+        h.g->boot();
+        h.frames(1);
+        if (h.services->api.games) h.services->api.games->login();
+        borvash::post_minigame_score(*h.g, h.g->rooms.flappy, 5);
+        std::size_t posts = 0;
+        for (const auto& l : h.services->log)
+            if (l.rfind("post_score", 0) == 0) {
+                ++posts;
+                EXPECT_EQ(l, r.posted ? r.posted : "");
+            }
+        EXPECT_EQ(posts, r.posted ? 1u : 0u) << static_cast<int>(r.platform);
+    }
+}
+
+}  // namespace
