@@ -1,5 +1,10 @@
 #pragma once
 // Every image, font and sound the game makes for itself, registered with the runtime.
+#include <string>
+#include <vector>
+
+#include "art/fonts/fonts.h"
+
 namespace borvash {
 
 class game;
@@ -10,8 +15,10 @@ struct asset_report {
 };
 
 // Registers all images, fonts and sounds. With `rasterise`, the pictures every screen needs
-// and those of the Basic theme are made now; each other theme's when it is first worn.
-asset_report load_assets(game& g, bool rasterise);
+// and those of the Basic theme are made now; each other theme's when it is first worn. Fonts
+// are looked for in `font_folders` (art::font_folders).
+asset_report load_assets(game& g, bool rasterise,
+                         const std::vector<std::string>& font_folders = art::font_folders());
 // Pixels per unit the pictures are made at: 2 where a GPU draws, else what the output needs.
 double picture_density(game& g);
 // Images only (logic tests need sizes and collision shapes, not pictures).
@@ -21,11 +28,13 @@ void ensure_theme_images(game& g, int theme);
 
 // Screens whose pictures are made when they first open, not at start-up.
 namespace image_groups {
-inline constexpr const char* tutorial = "tutorial";  // tutorial pages, control choice
-inline constexpr const char* results = "results";    // newspaper pages, level panel
-inline constexpr const char* minigame = "minigame";  // every minigame's panel and icons
-inline constexpr const char* snake = "snake";        // Didaz 360's field
-inline constexpr const char* flappy = "flappy";      // Vuvazo roz's field
+inline constexpr const char* tutorial = "tutorial";        // tutorial pages, control choice
+inline constexpr const char* results = "results";          // newspaper pages, level panel
+inline constexpr const char* minigame = "minigame";        // every minigame's panel and icons
+inline constexpr const char* snake = "snake";              // Didaz 360's field
+inline constexpr const char* flappy = "flappy";            // Vuvazo roz's field
+inline constexpr const char* zozodoziri = "zozodoziri";    // Zozodoziri's floor, piece, blocks
+inline constexpr const char* slotmachine = "slotmachine";  // the machine, reels, prize list
 }  // namespace image_groups
 void ensure_images(game& g, const char* group);
 

@@ -10,7 +10,9 @@
 #include "game/minigames/shell/minigame_gameover.h"
 #include "game/minigames/shell/minigame_intro.h"
 #include "game/minigames/shell/minigame_pause.h"
+#include "game/minigames/slotmachine/slotmachine.h"
 #include "game/minigames/snake/snake.h"
+#include "game/minigames/zozodoziri/zozodoziri.h"
 
 namespace borvash {
 
@@ -82,12 +84,18 @@ void flappy(game& g, minigame_wish& w) {
 
 bool minigame_autoplay(game& g, minigame_wish& w) {
     const int room = g.room();
-    if (room != g.rooms.snake && room != g.rooms.flappy) return false;
+    if (room == g.rooms.slotmachine) {
+        slotmachine_autoplay(g, w);
+        return true;
+    }
+    if (room != g.rooms.snake && room != g.rooms.flappy && room != g.rooms.zozodoziri) return false;
     if (screens(g, w)) return true;
     if (room == g.rooms.snake)
         snake(g, w);
-    else
+    else if (room == g.rooms.flappy)
         flappy(g, w);
+    else
+        zozodoziri_autoplay(g, w);
     return true;
 }
 

@@ -7,7 +7,8 @@ class game;
 
 struct minigame_wish {
     bool left = false, right = false;  // keys to hold this frame
-    bool tap = false;                  // one tap at (tap_x, tap_y), room units
+    bool up = false, down = false;
+    bool tap = false;  // one tap at (tap_x, tap_y), room units
     double tap_x = 0, tap_y = 0;
     int key = 0;  // one key to press and let go (0: none)
 };

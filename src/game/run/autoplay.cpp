@@ -118,6 +118,8 @@ void autoplay::minigame(game& g, const minigame_wish& w, std::vector<platform::i
     }
     hold(engine::key::left, w.left, out);
     hold(engine::key::right, w.right, out);
+    hold(engine::key::up, w.up, out);
+    hold(engine::key::down, w.down, out);
     if (w.key) {
         hold(w.key, true, out);
         key_tapped_ = w.key;
