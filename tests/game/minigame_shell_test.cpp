@@ -152,13 +152,15 @@ TEST_F(shell_game, pause_toggles_switch_music_and_sounds_as_in_the_run) {
     struct row {
         const char* icon;
         double borvash::globals::*setting;
+        const char* key;
     };
-    for (const row& r : {row{"spr_icon_music", &borvash::globals::music},
-                         row{"spr_icon_sound", &borvash::globals::sounds}}) {
+    for (const row& r : {row{"spr_icon_music", &borvash::globals::music, "music"},
+                         row{"spr_icon_sound", &borvash::globals::sounds, "sounds"}}) {
         tap_key(engine::key::space);
         ASSERT_EQ(g.g.*r.setting, 1);
         click(*button("", r.icon));
         EXPECT_EQ(g.g.*r.setting, 0) << r.icon;
+        EXPECT_NE(h.save_text().find(std::string(r.key) + "=0"), std::string::npos) << r.icon;
         click(*button("", r.icon));
         EXPECT_EQ(g.g.*r.setting, 1) << r.icon;
         click(*button("Return"));

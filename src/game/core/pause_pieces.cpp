@@ -6,8 +6,9 @@
 
 namespace borvash {
 
-void toggle_setting(double& setting) {
-    setting = engine::truthy(setting) ? 0 : 1;
+void toggle_setting(game& g, double globals::*setting) {
+    g.g.*setting = engine::truthy(g.g.*setting) ? 0 : 1;
+    g.save_variablen();
 }
 
 double toggle_frame(double setting) {
