@@ -1,6 +1,7 @@
 #include "game/minigames/minigame_autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/geometry.h"
@@ -20,7 +21,10 @@ namespace {
 
 constexpr long act_every = 30;  // frames between presses on the screens around a game
 constexpr double aim_slack = 6;
-constexpr double edge_margin = 80;
+// The head turns round within about 60 units and may reach half its picture past the edge,
+// so this much room is enough to turn back from food lying near the edge.
+constexpr double edge_margin = 40;
+constexpr double turn_room = 64;  // twice the head's turning radius
 
 // Around the game: start the introduction, close a pause, and leave once the coins are in.
 bool screens(game& g, minigame_wish& w) {
@@ -52,12 +56,15 @@ void snake(game& g, minigame_wish& w) {
     };
     g.each<snake_food>(look);
     g.each<snake_gold>(look);
-    // Near an edge the middle comes first.
-    if (h->x < v.x + edge_margin || h->x > v.x + v.w - edge_margin || h->y < edge_margin ||
-        h->y > 480 - edge_margin)
+    // Heading out near an edge, the middle comes first.
+    const double dx = engine::dcos(h->direction()), dy = -engine::dsin(h->direction());
+    if ((h->x < v.x + edge_margin && dx < 0) || (h->x > v.x + v.w - edge_margin && dx > 0) ||
+        (h->y < edge_margin && dy < 0) || (h->y > 480 - edge_margin && dy > 0))
         tx = v.x + v.w / 2, ty = 240;
     const double d =
         engine::angle_difference(engine::point_direction(h->x, h->y, tx, ty), h->direction());
+    // Food inside its turning circle is never reached by turning: run on straight a little.
+    if (engine::point_distance(h->x, h->y, tx, ty) < turn_room && std::abs(d) > 60) return;
     w.left = d > aim_slack;
     w.right = d < -aim_slack;
 }
