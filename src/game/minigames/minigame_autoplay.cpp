@@ -26,6 +26,12 @@ constexpr double aim_slack = 6;
 constexpr double edge_margin = 40;
 constexpr double turn_room = 64;  // twice the head's turning radius
 
+// A soak goes on to the next room: past this score the bot lets the game end.
+constexpr double enough_points = 15;
+bool enough(double score) {
+    return score >= enough_points;
+}
+
 // Around the game: start the introduction, close a pause, and leave once the coins are in.
 bool screens(game& g, minigame_wish& w) {
     const bool now = g.frame_number() % act_every == 0;
@@ -46,7 +52,8 @@ bool screens(game& g, minigame_wish& w) {
 
 void snake(game& g, minigame_wish& w) {
     snake_head* h = g.first<snake_head>();
-    if (!h) return;
+    const snake_control* c = g.first<snake_control>();
+    if (!h || !c || enough(c->snakescore)) return;
     const auto& v = g.view();
     double tx = v.x + v.w / 2, ty = 240;
     double best = std::numeric_limits<double>::max();
@@ -71,7 +78,8 @@ void snake(game& g, minigame_wish& w) {
 
 void flappy(game& g, minigame_wish& w) {
     flappy_player* ufo = g.first<flappy_player>();
-    if (!ufo) return;
+    const flappy_control* c = g.first<flappy_control>();
+    if (!ufo || !c || enough(c->flappyscore)) return;
     const auto& v = g.view();
     // The next pipe to pass is the lowest one not counted yet.
     double target = v.x + v.w / 2, lowest = -std::numeric_limits<double>::max();
