@@ -1,5 +1,7 @@
 // The bot in the minigame rooms: it gets past the introduction, scores, and once a game is
 // over and paid it goes back to the menu.
+#include <algorithm>
+
 #include "game/minigames/flappy/flappy.h"
 #include "game/minigames/snake/snake.h"
 #include "game/run/autoplay.h"
@@ -23,20 +25,18 @@ struct bot_in_minigame : minigame_fixture {
     }
 };
 
-TEST_F(bot_in_minigame, scores_in_each_game_and_leaves_for_the_menu_once_paid) {
+TEST_F(bot_in_minigame, scores_plays_each_game_to_its_end_and_leaves_for_the_menu_once_paid) {
     for (int room : {g.rooms.snake, g.rooms.flappy}) {
         const std::string name = g.room_def_of(room).name;
         enter(room);
+        double best = 0;
         int frames = 0;
-        while (score(room) < 2 && frames++ < 60 * 60)
+        // However it ends (the bot lets it end past 15 points), it takes the coins and goes.
+        while (g.room() == room && frames++ < 60 * 60 * 3) {
             frame();
-        EXPECT_GE(score(room), 2) << name;
-        // However it ends, the bot takes the coins and goes home.
-        if (auto* c = g.first<borvash::snake_control>()) c->end_game();
-        if (auto* c = g.first<borvash::flappy_control>()) c->end_game();
-        frames = 0;
-        while (g.room() == room && frames++ < 60 * 20)
-            frame();
+            best = std::max(best, score(room));
+        }
+        EXPECT_GE(best, 2) << name;
         EXPECT_EQ(g.room(), g.rooms.menu) << name;
     }
 }
