@@ -141,11 +141,13 @@ TEST_F(shell_game, pause_stops_the_field_and_return_lets_it_run_on) {
     h.frames(1, {{platform::event_kind::focus_gained}});
     tap_key(engine::key::space);
     EXPECT_EQ(g.count<minigame_pause>(), 0);
-    // Escape (a phone's Back) opens and closes it too, and never reopens it at once.
-    for (int i = 0; i < 2; ++i) {
-        tap_key(engine::key::escape);
-        EXPECT_EQ(g.count<minigame_pause>(), i == 0 ? 1 : 0) << i;
-    }
+    // Escape (a phone's Back) and the pad's B open and close it too, and never reopen it at
+    // once.
+    for (int key : {engine::key::escape, engine::pad_key::b})
+        for (int i = 0; i < 2; ++i) {
+            tap_key(key);
+            EXPECT_EQ(g.count<minigame_pause>(), i == 0 ? 1 : 0) << key << " " << i;
+        }
 }
 
 TEST_F(shell_game, pause_toggles_switch_music_and_sounds_as_in_the_run) {
