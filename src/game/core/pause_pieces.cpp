@@ -6,9 +6,8 @@
 
 namespace borvash {
 
-void toggle_setting(game& g, double globals::*setting) {
-    g.g.*setting = engine::truthy(g.g.*setting) ? 0 : 1;
-    g.save_variablen();
+void toggle_setting(double& setting) {
+    setting = engine::truthy(setting) ? 0 : 1;
 }
 
 double toggle_frame(double setting) {

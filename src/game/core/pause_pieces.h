@@ -22,9 +22,9 @@ inline constexpr std::array<pause_place, 4> pause_places = {{
     {pause_slot::sounds, 120, 140},
 }};
 
-// The two settings the toggles switch between 1 and 0, kept on disk at once (a game closed
-// from its pause keeps the choice); music plays only in the menu, so the pause only records it.
-void toggle_setting(game& g, double globals::*setting);
+// The two settings the toggles switch between 1 and 0; music plays only in the menu, so the
+// pause only records it.
+void toggle_setting(double& setting);
 // The icon's frame on a toggle: 0 while the setting is on, 1 (struck out) while it is off.
 double toggle_frame(double setting);
 
