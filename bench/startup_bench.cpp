@@ -105,6 +105,17 @@ void menu_first_open(benchmark::State& state) {
 }
 BENCHMARK(menu_first_open)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The shop's pictures, made when its page first comes into view.
+void shop_first_open(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        fresh_game f;
+        state.ResumeTiming();
+        borvash::ensure_images(f.g, borvash::image_groups::shop);
+    }
+}
+BENCHMARK(shop_first_open)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void sounds(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(art::make_sounds());

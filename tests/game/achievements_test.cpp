@@ -25,13 +25,19 @@ TEST(achievement_conditions, table_of_records_and_what_they_earn) {
         std::set<int> earned;
     } rows[] = {
         {"a fresh record", [](borvash::globals&) {}, {}},
-        {"a bought skin", [](borvash::globals& v) { v.wurm[1] = 1; }, {1}},
-        {"the 23rd skin", [](borvash::globals& v) { v.wurm[22] = 1; }, {1}},
+        {"a bought skin", [](borvash::globals& v) { v.wurm[1].owned = 1; }, {1}},
+        {"the 23rd skin", [](borvash::globals& v) { v.wurm[22].owned = 1; }, {1}},
         {"only skins 24 to 28",
-         [](borvash::globals& v) { std::fill(v.wurm.begin() + 23, v.wurm.end(), 1); },
+         [](borvash::globals& v) {
+             std::fill(v.wurm.begin() + 23, v.wurm.end(), borvash::owned_flag{1});
+         },
          {}},
-        {"one upgrade step", [](borvash::globals& v) { v.shootupgrade = 1; }, {2}},
-        {"an upgrade at its top", [](borvash::globals& v) { v.eggupgrades = 4; }, {2, 3}},
+        {"one upgrade step",
+         [](borvash::globals& v) { v.upgrades[borvash::ability::shoot].level = 1; },
+         {2}},
+        {"an upgrade at its top",
+         [](borvash::globals& v) { v.upgrades[borvash::ability::eggs].level = 4; },
+         {2, 3}},
         {"an hour", [](borvash::globals& v) { v.hour = 1; }, {4}},
         {"two hours", [](borvash::globals& v) { v.hour = 2; }, {4, 14}},
         {"highscore 14999", [](borvash::globals& v) { v.highscore = 14999; }, {}},

@@ -168,8 +168,10 @@ int run_app(const options& o) {
         const auto& t = bot.seen();
         std::printf(
             "autoplay: frames %ld, runs %ld, break-outs %ld, powerdashes %ld, highest "
-            "wave %.0f, peak entities %zu\n",
-            t.frames, t.runs, t.breakouts, t.powerdashes, t.peak_welle, t.peak_entities);
+            "wave %.0f, peak entities %zu, rooms %ld, shop visits %ld, purchases %ld, "
+            "boxes opened %ld, runs ended %ld\n",
+            t.frames, t.runs, t.breakouts, t.powerdashes, t.peak_welle, t.peak_entities, t.rooms,
+            t.shop_visits, t.purchases, t.boxes_opened, t.runs_ended);
     }
     return failed_shots ? 1 : 0;
 }

@@ -13,6 +13,7 @@
 #include "art/images/minigame_snake_images.h"
 #include "art/images/minigame_zozodoziri_images.h"
 #include "art/images/screens_images.h"
+#include "art/images/shop_images.h"
 #include "art/images/theme_art.h"
 #include "art/images/tutorial_images.h"
 #include "art/images/ui_images.h"
@@ -80,12 +81,13 @@ void register_images(game& g) {
     add_in_group(bank, image_groups::results, art::add_screens_images);
     add_in_group(bank, image_groups::menu, art::add_menu_ui_images);
     add_in_group(bank, image_groups::menu_popups, art::add_menu_popup_images);
-    art::add_menu_landscape(bank);  // borrows the world's drawings, so after them
+    add_in_group(bank, image_groups::shop, art::add_shop_images);
     add_in_group(bank, image_groups::minigame, art::add_minigame_shell_images);
     add_in_group(bank, image_groups::snake, art::add_snake_images);
     add_in_group(bank, image_groups::flappy, art::add_flappy_images);
     add_in_group(bank, image_groups::zozodoziri, art::add_zozodoziri_images);
     add_in_group(bank, image_groups::slotmachine, art::add_slot_images);
+    art::add_menu_landscape(bank);  // borrows the world's drawings, so after them
     sort_into_groups(bank);
 }
 

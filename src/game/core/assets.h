@@ -32,6 +32,7 @@ inline constexpr const char* tutorial = "tutorial";        // tutorial pages, co
 inline constexpr const char* results = "results";          // newspaper pages, level panel
 inline constexpr const char* menu = "menu";                // logos, page icons, the changelog
 inline constexpr const char* menu_popups = "menu_popups";  // news, promotion, share picture
+inline constexpr const char* shop = "shop";                // the shop's panel, rows, icons, boxes
 inline constexpr const char* minigame = "minigame";        // every minigame's panel and icons
 inline constexpr const char* snake = "snake";              // Didaz 360's field
 inline constexpr const char* flappy = "flappy";            // Vuvazo roz's field

@@ -12,10 +12,10 @@ void pause::create() {
     surf.capture(gm, *this);
     const auto& v = gm.view();
     const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
-    // A switched setting is saved at once, as everywhere else.
     auto toggle = [&gm](ui::button& b, const char* icon, double& setting) {
         b.look("spr_button_square");
         b.icon = gm.image(icon);
+        // Saved at once: a game closed from the pause keeps the choice.
         b.on_click = [&gm, &setting] {
             toggle_setting(setting);
             gm.save_variablen();

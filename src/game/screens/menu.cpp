@@ -29,7 +29,7 @@ constexpr platform::rgb logo_gold{255, 201, 60};
 
 void design_menu(game& g, int theme) {
     using art::menu_role;
-    const bool ruined = engine::truthy(g.g.gadgetdestroyedactive);
+    const bool ruined = engine::truthy(g.g.gadgets[gadget::destroyed].active);
     auto pick = [&g, theme, ruined](menu_role r) {
         return g.image(art::menu_image_name(r, theme, ruined));
     };

@@ -311,8 +311,6 @@ void build_menu_pages(game& g) {
     build_main_page(g, page(menu_page::main));
 }
 
-void open_shop_page(game&, ui::screen&) {}
-
 double promotion_y(const game&) {
     return row_start;
 }

@@ -11,12 +11,14 @@ namespace {
 // Skins from the 24th on come from the mystery boxes and do not count.
 bool owns_a_bought_skin(const globals& g) {
     return std::any_of(g.wurm.begin() + 1, g.wurm.begin() + 23,
-                       [](double w) { return engine::truthy(w); });
+                       [](const owned_flag& w) { return engine::truthy(w.owned); });
 }
 
-std::array<double, 8> upgrades(const globals& g) {
-    return {g.healthupgrade, g.jumpupgrade,  g.moveupgrade,       g.eggupgrades,
-            g.multiupgrade,  g.powerupgrade, g.earthquakeupgrade, g.shootupgrade};
+std::array<double, ability::count> upgrades(const globals& g) {
+    std::array<double, ability::count> levels{};
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        levels[i] = g.upgrades[i].level;
+    return levels;
 }
 
 bool any_upgrade(const globals& g) {
