@@ -15,7 +15,11 @@ void pause::create() {
     auto toggle = [&gm](ui::button& b, const char* icon, double& setting) {
         b.look("spr_button_square");
         b.icon = gm.image(icon);
-        b.on_click = [&setting] { toggle_setting(setting); };
+        // A setting changed here is kept at once: the run may never reach its end.
+        b.on_click = [&gm, &setting] {
+            toggle_setting(setting);
+            gm.save_variablen();
+        };
     };
     for (const pause_place& p : pause_places) {
         const double px = cx + p.dx, py = cy + p.dy;
