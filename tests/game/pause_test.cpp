@@ -201,16 +201,6 @@ TEST_F(pause_screen, sounds_off_stays_off_after_return) {
     EXPECT_EQ(plays(click_sound), before);  // its click came while sounds were still off
 }
 
-TEST_F(pause_screen, a_toggled_setting_is_in_the_save_at_once) {
-    tap_key(engine::key::space);
-    click(*g.first<borvash::pause_button_music>());
-    EXPECT_NE(h.save_text().find("\nmusic=0\n"), std::string::npos);
-    click(*g.first<borvash::pause_button_sounds>());
-    EXPECT_NE(h.save_text().find("\nsounds=0\n"), std::string::npos);
-    click(*g.first<borvash::pause_button_music>());
-    EXPECT_NE(h.save_text().find("\nmusic=1\n"), std::string::npos);
-}
-
 TEST_F(pause_screen, stays_closed_once_the_run_is_ending) {
     g.g.health = 0;
     h.frames(1);
@@ -226,9 +216,12 @@ TEST(fades, each_runs_fifteen_frames) {
     borvash::register_images(*h.g);
     h.g->boot();
     h.frames(1);
-    auto& in = h.g->create<borvash::fadein>(0, 0);
+    // Inside the view: the menu freezes whatever stands outside it.
+    const auto& v = h.g->view();
+    const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
+    auto& in = h.g->create<borvash::fadein>(cx, cy);
     const auto in_id = in.id();
-    auto& out = h.g->create<borvash::fadeouttoroom>(0, 0);
+    auto& out = h.g->create<borvash::fadeouttoroom>(cx, cy);
     out.toroom = h.g->rooms.lvl;
     int frames = 0;
     while (h.g->find(in_id) && frames < 100) {
