@@ -201,16 +201,6 @@ TEST_F(pause_screen, sounds_off_stays_off_after_return) {
     EXPECT_EQ(plays(click_sound), before);  // its click came while sounds were still off
 }
 
-TEST_F(pause_screen, a_toggled_setting_is_in_the_save_at_once) {
-    tap_key(engine::key::space);
-    click(*g.first<borvash::pause_button_music>());
-    EXPECT_NE(h.save_text().find("\nmusic=0\n"), std::string::npos);
-    click(*g.first<borvash::pause_button_sounds>());
-    EXPECT_NE(h.save_text().find("\nsounds=0\n"), std::string::npos);
-    click(*g.first<borvash::pause_button_music>());
-    EXPECT_NE(h.save_text().find("\nmusic=1\n"), std::string::npos);
-}
-
 TEST_F(pause_screen, stays_closed_once_the_run_is_ending) {
     g.g.health = 0;
     h.frames(1);

@@ -15,7 +15,7 @@ void pause::create() {
     auto toggle = [&gm](ui::button& b, const char* icon, double& setting) {
         b.look("spr_button_square");
         b.icon = gm.image(icon);
-        // A setting changed here is kept at once: the run may never reach its end.
+        // Saved at once: a game closed from the pause keeps the choice.
         b.on_click = [&gm, &setting] {
             toggle_setting(setting);
             gm.save_variablen();
