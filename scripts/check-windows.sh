@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Runs the Windows zip under wine, headless, and compares it with the Linux build.
+#
+#   scripts/check-windows.sh [ZIP]     # default build/windows/borvash-windows-x86_64.zip
+#
+# Needs wine64 and imagemagick (scripts/build-windows.sh --check installs them) and builds
+# the Linux game in build/ when it is not there, for the reference run and picture.
+# Prints one line per check and exits non-zero when any fails.
+set -uo pipefail
+
+# One short run opens a real window: give wine a display from the start.
+if [[ -z ${DISPLAY:-} ]] && command -v xvfb-run >/dev/null; then
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+zip_file=${1:-$repo/build/windows/borvash-windows-x86_64.zip}
+linux=$repo/build/borvash
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+# The screenshot frame of the first-run script: the first run, with worm, HUD and text.
+shot_frame=${BORVASH_CHECK_FRAME:-100}
+# Most pixels must match; the rest may differ by rounding in the two C libraries.
+max_rmse=${BORVASH_CHECK_MAX_RMSE:-0.02}
+
+[[ -f $zip_file ]] || { echo "no zip at $zip_file: run scripts/build-windows.sh" >&2; exit 1; }
+[[ -x $wine ]] || { echo "wine64 is not installed" >&2; exit 1; }
+command -v compare >/dev/null || { echo "imagemagick is not installed" >&2; exit 1; }
+if [[ ! -x $linux ]]; then
+    cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+        cmake --build "$repo/build" --target borvash -j"${BORVASH_JOBS:-6}" >/dev/null || exit 1
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/borvash-wine.XXXXXX")
+trap 'WINEPREFIX=$work/prefix wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No window and no sound card here: the game must carry on without either.
+export SDL_AUDIODRIVER=dummy
+(cd "$work" && unzip -q "$zip_file")
+exe=$work/borvash/borvash.exe
+# Windows paths of the scratch folders, through the prefix's C: drive.
+mkdir -p "$WINEPREFIX/drive_c/check"
+win_dir() { mkdir -p "$WINEPREFIX/drive_c/check/$1"; echo "C:\\check\\$1"; }
+unix_dir() { echo "$WINEPREFIX/drive_c/check/$1"; }
+
+failures=0
+result() { # name ok detail
+    if [[ $2 == ok ]]; then printf 'ok    %-34s %s\n' "$1" "$3"; else
+        printf 'FAIL  %-34s %s\n' "$1" "$3"
+        failures=$((failures + 1))
+    fi
+}
+run_wine() { "$wine" "$exe" "$@"; }
+
+# The first start of a fresh prefix sets it up; it is not part of any check.
+run_wine --version >"$work/version.txt" 2>"$work/wineboot.txt"
+rc=$?
+[[ $rc -eq 0 && $(tr -d '\r' <"$work/version.txt") == "borvash "* ]] &&
+    result version ok "$(tr -d '\r' <"$work/version.txt")" || result version fail "exit $rc"
+
+# A windowed start without --save-dir: the save goes to the user's application data.
+if [[ -n ${DISPLAY:-} ]]; then
+    run_wine --frames 300 --seed 1 >"$work/window.txt" 2>&1
+    rc=$?
+    appdata=$(find "$WINEPREFIX/drive_c/users" -maxdepth 4 -ipath '*/AppData/Roaming' | head -n1)
+    if [[ $rc -eq 0 && -s $appdata/borvash/borvash/savefile.ini ]]; then
+        result "window, 300 frames" ok "exit 0, save in %APPDATA%\\borvash\\borvash\\savefile.ini"
+    else
+        result "window, 300 frames" fail "exit $rc: $(tr -d '\r' <"$work/window.txt" | tail -n2)"
+    fi
+else
+    echo "skip  window, 300 frames               no display (install xvfb)"
+fi
+
+# Bad arguments: exit code 2 and a message naming the fault.
+bad_args=("--bogus|unknown argument '--bogus'" "--frames|--frames needs a positive number"
+    "--frames abc|--frames needs a positive number" "--platform tv|unknown platform 'tv'"
+    "--seed|--seed needs a whole number" "--screenshot nope|--screenshot needs FRAME:FILE.png")
+for case in "${bad_args[@]}"; do
+    args=${case%%|*} want=${case#*|}
+    # shellcheck disable=SC2086  # the arguments are words on purpose
+    run_wine $args >"$work/bad.out" 2>"$work/bad.err"
+    rc=$?
+    msg=$(tr -d '\r' <"$work/bad.err" | head -n1)
+    if [[ $rc -eq 2 && $msg == "borvash: "* && $msg == *"$want"* ]]; then
+        result "bad argument '$args'" ok "exit 2: $msg"
+    else
+        result "bad argument '$args'" fail "exit $rc: $msg"
+    fi
+done
+
+# 600 frames from a fresh save folder: the whole save file, the same as the Linux one.
+run_wine --headless --frames 600 --seed 1 --save-dir "$(win_dir frames600)" >"$work/f600.txt" 2>&1
+rc=$?
+"$linux" --headless --frames 600 --seed 1 --save-dir "$work/linux600" >/dev/null 2>&1
+save=$(unix_dir frames600)/savefile.ini
+if [[ $rc -ne 0 ]]; then
+    result "600 frames" fail "exit $rc: $(tail -n2 "$work/f600.txt")"
+elif [[ ! -s $save ]]; then
+    result "600 frames" fail "no savefile.ini"
+elif cmp -s "$save" "$work/linux600/savefile.ini"; then
+    result "600 frames" ok "exit 0, savefile.ini $(wc -c <"$save") bytes, identical to Linux"
+else
+    result "600 frames" fail "savefile.ini differs from Linux: $(diff "$save" "$work/linux600/savefile.ini" | head -n3 | tr '\n' ' ')"
+fi
+leftovers=$(find "$(unix_dir frames600)" -maxdepth 1 -type f ! -name savefile.ini ! -name '*.lock' | wc -l)
+[[ $leftovers -eq 0 ]] && result "no temporary files left" ok "" ||
+    result "no temporary files left" fail "$(ls "$(unix_dir frames600)")"
+
+# The same scripted picture on both: a pixel-difference figure.
+shot_args=(--headless --seed 1 --frames $((shot_frame + 1)))
+win_dir shot >/dev/null
+cp "$repo/scripts/first_run.script" "$(unix_dir shot)/"
+run_wine "${shot_args[@]}" --script 'C:\check\shot\first_run.script' --save-dir 'C:\check\shot' \
+    --screenshot "$shot_frame:C:\\check\\shot.png" >"$work/shot.txt" 2>&1
+rc=$?
+"$linux" "${shot_args[@]}" --script "$repo/scripts/first_run.script" --save-dir "$work/linuxshot" \
+    --screenshot "$shot_frame:$work/linux.png" >/dev/null 2>&1
+win_png=$WINEPREFIX/drive_c/check/shot.png
+if [[ $rc -ne 0 || ! -s $win_png ]]; then
+    result "screenshot" fail "exit $rc: $(tail -n2 "$work/shot.txt")"
+else
+    ae=$(compare -metric AE "$win_png" "$work/linux.png" null: 2>&1)
+    rmse=$(compare -metric RMSE "$win_png" "$work/linux.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+    total=$(identify -format '%[fx:w*h]' "$work/linux.png")
+    detail="$ae of $total pixels differ, RMSE $rmse"
+    if awk -v r="$rmse" -v m="$max_rmse" 'BEGIN { exit !(r != "" && r <= m) }'; then
+        result "screenshot frame $shot_frame" ok "$detail"
+    else
+        result "screenshot frame $shot_frame" fail "$detail"
+    fi
+    if [[ -n ${BORVASH_CHECK_KEEP:-} ]]; then
+        mkdir -p "$BORVASH_CHECK_KEEP"
+        cp "$win_png" "$BORVASH_CHECK_KEEP/windows.png"
+        cp "$work/linux.png" "$BORVASH_CHECK_KEEP/linux.png"
+        compare "$win_png" "$work/linux.png" "$BORVASH_CHECK_KEEP/difference.png" 2>/dev/null
+    fi
+fi
+
+# A long bot run: a clean exit and the bot's closing line.
+run_wine --headless --autoplay --frames 20000 --seed 1 --save-dir "$(win_dir autoplay)" \
+    >"$work/auto.txt" 2>&1
+rc=$?
+last=$(tr -d '\r' <"$work/auto.txt" | grep '^autoplay: frames' | tail -n1)
+linux_last=$("$linux" --headless --autoplay --frames 20000 --seed 1 --save-dir "$work/linuxauto" 2>&1 |
+    grep '^autoplay: frames' | tail -n1)
+same=$([[ $last == "$linux_last" ]] && echo "same as Linux" || echo "Linux: ${linux_last#autoplay: }")
+if [[ $rc -eq 0 && -n $last && -s $(unix_dir autoplay)/savefile.ini ]]; then
+    result "autoplay 20000 frames" ok "${last#autoplay: } ($same)"
+else
+    result "autoplay 20000 frames" fail "exit $rc: $(tail -n2 "$work/auto.txt")"
+fi
+
+echo "$failures failed"
+[[ $failures -eq 0 ]]
