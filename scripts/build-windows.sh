@@ -40,7 +40,7 @@ say() { printf '== %s\n' "$*"; }
 # The native SDL packages build the tool that draws the icon.
 needed=(g++-mingw-w64-x86-64-posix g++ cmake make dpkg-dev zip fonts-comic-neue fonts-dejavu-core
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev)
-((check)) && needed+=(wine64 imagemagick xvfb xauth)
+((check)) && needed+=(wine64 imagemagick xvfb xauth unzip)
 missing=()
 for p in "${needed[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -42,7 +42,9 @@ for f in "${expected[@]}"; do [[ -s $prefix/$f ]] || missing+=("$f"); done
 wrong=()
 for size in 16 22 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/borvash.png
-    dims=$(file -b "$png" 2>/dev/null | sed -n 's/.*, \([0-9]*\) x \([0-9]*\),.*/\1x\2/p')
+    # Width and height stand at bytes 16 to 23 of a PNG, big-endian.
+    dims=$(od -An -tu1 -j16 -N8 "$png" 2>/dev/null |
+        awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')
     [[ $dims == "${size}x$size" ]] || wrong+=("${size}x$size:${dims:-none}")
 done
 ((${#wrong[@]} == 0)) && result "icon sizes" ok "16 22 24 32 48 64 128 256, PNG of that size" ||

@@ -3,8 +3,8 @@
 #
 #   scripts/check-windows.sh [ZIP]     # default build/windows/borvash-windows-x86_64.zip
 #
-# Needs wine64 and imagemagick (scripts/build-windows.sh --check installs them) and builds
-# the Linux game in build/ when it is not there, for the reference run and picture.
+# Needs wine64, imagemagick and xvfb (scripts/build-windows.sh --check installs them) and
+# builds the Linux game in build/windows/host for the reference run and picture.
 # Prints one line per check and exits non-zero when any fails.
 set -uo pipefail
 
@@ -15,7 +15,9 @@ fi
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 zip_file=${1:-$repo/build/windows/borvash-windows-x86_64.zip}
-linux=$repo/build/borvash
+# The Linux reference: the native build that scripts/build-windows.sh made for the icon.
+host=${BORVASH_LINUX_BUILD:-$repo/build/windows/host}
+linux=$host/borvash
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 # The screenshot frame of the first-run script: the first run, with worm, HUD and text.
 shot_frame=${BORVASH_CHECK_FRAME:-100}
@@ -24,18 +26,22 @@ max_rmse=${BORVASH_CHECK_MAX_RMSE:-0.02}
 
 [[ -f $zip_file ]] || { echo "no zip at $zip_file: run scripts/build-windows.sh" >&2; exit 1; }
 [[ -x $wine ]] || { echo "wine64 is not installed" >&2; exit 1; }
-command -v compare >/dev/null || { echo "imagemagick is not installed" >&2; exit 1; }
-if [[ ! -x $linux ]]; then
-    cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-        cmake --build "$repo/build" --target borvash -j"${BORVASH_JOBS:-6}" >/dev/null || exit 1
+for tool in compare unzip; do
+    command -v $tool >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
+done
+if [[ ! -f $host/CMakeCache.txt ]]; then
+    cmake -S "$repo" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBORVASH_TESTS=OFF \
+        -DBORVASH_BENCH=OFF >/dev/null || exit 1
 fi
+cmake --build "$host" --target borvash -j"${BORVASH_JOBS:-6}" >/dev/null || exit 1
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/borvash-wine.XXXXXX")
-trap 'WINEPREFIX=$work/prefix wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+trap '"$wineserver" -k 2>/dev/null; "$wineserver" -w 2>/dev/null; rm -rf "$work"' EXIT
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # No window and no sound card here: the game must carry on without either.
 export SDL_AUDIODRIVER=dummy
-(cd "$work" && unzip -q "$zip_file")
+(cd "$work" && unzip -q "$zip_file") || { echo "cannot unpack $zip_file" >&2; exit 1; }
 exe=$work/borvash/borvash.exe
 # Windows paths of the scratch folders, through the prefix's C: drive.
 mkdir -p "$WINEPREFIX/drive_c/check"
@@ -102,9 +108,45 @@ elif cmp -s "$save" "$work/linux600/savefile.ini"; then
 else
     result "600 frames" fail "savefile.ini differs from Linux: $(diff "$save" "$work/linux600/savefile.ini" | head -n3 | tr '\n' ' ')"
 fi
-leftovers=$(find "$(unix_dir frames600)" -maxdepth 1 -type f ! -name savefile.ini ! -name '*.lock' | wc -l)
-[[ $leftovers -eq 0 ]] && result "no temporary files left" ok "" ||
-    result "no temporary files left" fail "$(ls "$(unix_dir frames600)")"
+if [[ -s $save ]]; then
+    leftovers=$(find "$(unix_dir frames600)" -maxdepth 1 -type f ! -name savefile.ini ! -name '*.lock' \
+        ! -name '*.bak')
+    [[ -z $leftovers ]] && result "no temporary files left" ok "$(ls "$(unix_dir frames600)" | tr '\n' ' ')" ||
+        result "no temporary files left" fail "$leftovers"
+fi
+
+# A second run over that save replaces the file in place (the rename over an existing file).
+if [[ -s $save ]]; then
+    run_wine --headless --frames 600 --seed 1 --save-dir 'C:\check\frames600' >"$work/again.txt" 2>&1
+    rc=$?
+    if [[ $rc -eq 0 ]] && cmp -s "$save" "$work/linux600/savefile.ini" &&
+        [[ -z $(find "$(unix_dir frames600)" -maxdepth 1 -type f ! -name savefile.ini ! -name '*.lock' ! -name '*.bak') ]]; then
+        result "600 frames again" ok "exit 0, save replaced whole"
+    else
+        result "600 frames again" fail "exit $rc: $(ls "$(unix_dir frames600)" | tr '\n' ' ')"
+    fi
+fi
+
+# Two copies on one save folder: the second is refused while the first holds the lock.
+lock_dir=$(win_dir locked)
+"$wine" "$exe" --headless --autoplay --frames 2000000 --seed 1 --save-dir "$lock_dir" \
+    >"$work/first.txt" 2>&1 &
+first=$!
+for _ in $(seq 200); do
+    [[ -e $(unix_dir locked)/borvash.lock ]] && break
+    sleep 0.1
+done
+if [[ -e $(unix_dir locked)/borvash.lock ]]; then
+    run_wine --headless --frames 60 --save-dir "$lock_dir" >"$work/second.txt" 2>&1
+    rc=$?
+    msg=$(tr -d '\r' <"$work/second.txt" | grep '^borvash:' | head -n1)
+    [[ $rc -eq 4 && $msg == *"already running"* ]] && result "second copy, same folder" ok "exit 4: ${msg:0:60}..." ||
+        result "second copy, same folder" fail "exit $rc: $msg"
+else
+    result "second copy, same folder" fail "the first copy made no lock file"
+fi
+kill "$first" 2>/dev/null
+wait "$first" 2>/dev/null
 
 # The same scripted picture on both: a pixel-difference figure.
 shot_args=(--headless --seed 1 --frames $((shot_frame + 1)))
