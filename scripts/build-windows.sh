@@ -67,12 +67,14 @@ if ! have_deb_src; then
         exit 1
     fi
     say "adding deb-src entries for the archive apt already uses"
+    # Debian's own archive only: other repositories may have no sources to offer.
     for f in /etc/apt/sources.list.d/*.sources; do
-        [[ -e $f ]] || continue
+        [[ -e $f ]] && grep -Eq '^URIs:.*debian' "$f" || continue
         sed -E 's/^Types:.*/Types: deb-src/' "$f" >"/etc/apt/sources.list.d/borvash-src-$(basename "$f")"
     done
     if [[ -s /etc/apt/sources.list ]]; then
-        sed -nE 's/^deb (.*)/deb-src \1/p' /etc/apt/sources.list >/etc/apt/sources.list.d/borvash-src.list
+        sed -nE 's/^deb (.*debian.*)/deb-src \1/p' /etc/apt/sources.list \
+            >/etc/apt/sources.list.d/borvash-src.list
     fi
     apt-get update -q
 fi
@@ -132,12 +134,14 @@ else
     trap 'rm -rf "$work"' EXIT
     # apt's download user must be able to write here.
     chmod 755 "$work"
-    [[ $(id -u) -eq 0 ]] && chown _apt "$work" 2>/dev/null || true
+    if [[ $(id -u) -eq 0 ]]; then chown _apt "$work" 2>/dev/null || true; fi
     for s in "${sources[@]}"; do
         say "$s ${versions[$s]}"
         (cd "$work" && apt-get source -q "$s=${versions[$s]}" >"$work/$s.log" 2>&1) ||
             { cat "$work/$s.log" >&2; exit 1; }
-        src=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name "$s-*" | head -n1)
+        # The folder is named after the upstream version: no epoch, no Debian revision.
+        upstream=${versions[$s]#*:}
+        src=$work/$s-${upstream%-*}
         # shellcheck disable=SC2046  # the options are words on purpose
         cmake -S "$src" -B "$work/build-$s" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
             -DCMAKE_FIND_ROOT_PATH="$deps" -DCMAKE_PREFIX_PATH="$deps" \
@@ -161,9 +165,11 @@ fi
 # --- the game --------------------------------------------------------------------------
 say "drawing the icon"
 mkdir -p "$out"
-launcher=${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
+launcher=()
+[[ -n ${CMAKE_CXX_COMPILER_LAUNCHER:-} ]] &&
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER")
 cmake -S "$repo" -B "$out/host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBORVASH_TESTS=OFF \
-    -DBORVASH_BENCH=OFF $launcher >"$out/host-configure.log" 2>&1 ||
+    -DBORVASH_BENCH=OFF "${launcher[@]}" >"$out/host-configure.log" 2>&1 ||
     { tail -n 40 "$out/host-configure.log" >&2; exit 1; }
 cmake --build "$out/host" --target borvash_icons -j"$jobs" >"$out/host-build.log" 2>&1 ||
     { tail -n 40 "$out/host-build.log" >&2; exit 1; }
@@ -176,7 +182,7 @@ printf '%s\n' "$deps" >"$out/game/.deps"
 cmake -S "$repo" -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_FIND_ROOT_PATH="$deps" -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBORVASH_TESTS=OFF -DBORVASH_BENCH=OFF -DBORVASH_WINDOWS_ICON="$out/host/icons/borvash.ico" \
-    $launcher \
+    "${launcher[@]}" \
     >"$out/configure.log" 2>&1 || { tail -n 40 "$out/configure.log" >&2; exit 1; }
 cmake --build "$out/game" --target borvash -j"$jobs"
 
