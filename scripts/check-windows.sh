@@ -41,8 +41,13 @@ trap '"$wineserver" -k 2>/dev/null; "$wineserver" -w 2>/dev/null; rm -rf "$work"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # No window and no sound card here: the game must carry on without either.
 export SDL_AUDIODRIVER=dummy
-(cd "$work" && unzip -q "$zip_file") || { echo "cannot unpack $zip_file" >&2; exit 1; }
-exe=$work/borvash/borvash.exe
+# The first start of a fresh prefix sets it up; it is not part of any check.
+"$wine" cmd /c exit >"$work/wineboot.txt" 2>&1
+# Unpacked where a player might: a folder whose name is not plain ASCII.
+game_dir=$WINEPREFIX/drive_c/Spiele/Würmer
+mkdir -p "$game_dir"
+(cd "$game_dir" && unzip -q "$zip_file") || { echo "cannot unpack $zip_file" >&2; exit 1; }
+exe='C:\Spiele\Würmer\borvash\borvash.exe'
 # Windows paths of the scratch folders, through the prefix's C: drive.
 mkdir -p "$WINEPREFIX/drive_c/check"
 win_dir() { mkdir -p "$WINEPREFIX/drive_c/check/$1"; echo "C:\\check\\$1"; }
@@ -57,8 +62,7 @@ result() { # name ok detail
 }
 run_wine() { "$wine" "$exe" "$@"; }
 
-# The first start of a fresh prefix sets it up; it is not part of any check.
-run_wine --version >"$work/version.txt" 2>"$work/wineboot.txt"
+run_wine --version >"$work/version.txt" 2>&1
 rc=$?
 [[ $rc -eq 0 && $(tr -d '\r' <"$work/version.txt") == "borvash "* ]] &&
     result version ok "$(tr -d '\r' <"$work/version.txt")" || result version fail "exit $rc"
@@ -176,6 +180,20 @@ else
         cp "$work/linux.png" "$BORVASH_CHECK_KEEP/linux.png"
         compare "$win_png" "$work/linux.png" "$BORVASH_CHECK_KEEP/difference.png" 2>/dev/null
     fi
+fi
+
+# Folders, script and picture with names beyond ASCII: each must be the file asked for.
+mkdir -p "$WINEPREFIX/drive_c/check"
+cp "$repo/scripts/first_run.script" "$WINEPREFIX/drive_c/check/Ablauf ö.script"
+run_wine "${shot_args[@]}" --script 'C:\check\Ablauf ö.script' --save-dir 'C:\check\Spielstände' \
+    --screenshot "$shot_frame:C:\\check\\Bild ä.png" >"$work/utf8.txt" 2>&1
+rc=$?
+utf8_png="$WINEPREFIX/drive_c/check/Bild ä.png"
+if [[ $rc -eq 0 && -s $WINEPREFIX/drive_c/check/Spielstände/savefile.ini && -s $utf8_png ]] &&
+    cmp -s "$utf8_png" "$win_png"; then
+    result "names beyond ASCII" ok "save in Spielstände, picture 'Bild ä.png' as above"
+else
+    result "names beyond ASCII" fail "exit $rc: $(tr -d '\r' <"$work/utf8.txt" | tail -n1); $(ls "$WINEPREFIX/drive_c/check" | tr '\n' ' ')"
 fi
 
 # A long bot run: a clean exit and the bot's closing line.
