@@ -74,7 +74,8 @@ TEST(cli, bad_arguments_exit_with_code_two) {
     NEED_BINARY();
     for (const char* args :
          {"--bogus", "--frames", "--frames -3", "--platform amiga", "--screenshot 60",
-          "--screenshot x:a.png", "--today 32", "--seed abc", "--gallery out.txt"})
+          "--screenshot x:a.png", "--today 32", "--seed abc", "--gallery out.txt", "--room snake",
+          "--dev --room", "--dev --headless --frames 5 --room nowhere"})
         EXPECT_EQ(run(args), 2) << args;
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("--version"), 0);
@@ -108,9 +109,10 @@ TEST(cli, a_scripted_quit_ends_the_game_after_its_frame) {
 }
 
 TEST(cli, options_are_parsed_into_their_fields) {
-    const auto r = borvash::parse_command_line(
-        {"--platform", "android", "--seed", "42", "--today", "7", "--dev", "--headless", "--frames",
-         "300", "--screenshot", "60:a.png", "--screenshot", "90:b.png", "--autoplay"});
+    const auto r = borvash::parse_command_line({"--platform", "android", "--seed", "42", "--today",
+                                                "7", "--dev", "--headless", "--frames", "300",
+                                                "--screenshot", "60:a.png", "--screenshot",
+                                                "90:b.png", "--autoplay", "--room", "flappy"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.opts.platform, platform::platform_class::android);
     EXPECT_EQ(r.opts.seed, 42u);
@@ -120,6 +122,7 @@ TEST(cli, options_are_parsed_into_their_fields) {
     ASSERT_EQ(r.opts.screenshots.size(), 2u);
     EXPECT_EQ(r.opts.screenshots[1].frame, 90);
     EXPECT_EQ(r.opts.screenshots[1].path, "b.png");
+    EXPECT_EQ(r.opts.room, "flappy");
 }
 
 }  // namespace

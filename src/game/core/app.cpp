@@ -120,6 +120,15 @@ int run_app(const options& o) {
             if (e.kind == platform::event_kind::quit) g.end_game();
         if (o.autoplay) bot.feed(g, events);
         g.frame(events);
+        // The first frame has run the start-up and entered the menu.
+        if (frame == 1 && !o.room.empty()) {
+            const int r = g.find_room(o.room);
+            if (r < 0) {
+                std::fprintf(stderr, "borvash: no room '%s'\n", o.room.c_str());
+                return 2;
+            }
+            g.goto_room(r);
+        }
         // A line a minute of game time, for soak runs to watch the field for growth.
         if (o.autoplay && g.frame_number() % autoplay_report_every == 0) {
             const auto& t = bot.seen();

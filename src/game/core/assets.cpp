@@ -5,6 +5,11 @@
 
 #include "art/fonts/fonts.h"
 #include "art/images/effects_images.h"
+#include "art/images/minigame_flappy_images.h"
+#include "art/images/minigame_shell_images.h"
+#include "art/images/minigame_slot_images.h"
+#include "art/images/minigame_snake_images.h"
+#include "art/images/minigame_zozodoziri_images.h"
 #include "art/images/screens_images.h"
 #include "art/images/theme_art.h"
 #include "art/images/tutorial_images.h"
@@ -67,6 +72,11 @@ void register_images(game& g) {
     art::add_ui_images(bank);
     add_in_group(bank, image_groups::tutorial, art::add_tutorial_images);
     add_in_group(bank, image_groups::results, art::add_screens_images);
+    add_in_group(bank, image_groups::minigame, art::add_minigame_shell_images);
+    add_in_group(bank, image_groups::snake, art::add_snake_images);
+    add_in_group(bank, image_groups::flappy, art::add_flappy_images);
+    add_in_group(bank, image_groups::zozodoziri, art::add_zozodoziri_images);
+    add_in_group(bank, image_groups::slotmachine, art::add_slot_images);
     sort_into_groups(bank);
 }
 

@@ -21,8 +21,13 @@ void ensure_theme_images(game& g, int theme);
 
 // Screens whose pictures are made when they first open, not at start-up.
 namespace image_groups {
-inline constexpr const char* tutorial = "tutorial";  // tutorial pages, control choice
-inline constexpr const char* results = "results";    // newspaper pages, level panel
+inline constexpr const char* tutorial = "tutorial";        // tutorial pages, control choice
+inline constexpr const char* results = "results";          // newspaper pages, level panel
+inline constexpr const char* minigame = "minigame";        // every minigame's panel and icons
+inline constexpr const char* snake = "snake";              // Didaz 360's field
+inline constexpr const char* flappy = "flappy";            // Vuvazo roz's field
+inline constexpr const char* zozodoziri = "zozodoziri";    // Zozodoziri's floor, piece, blocks
+inline constexpr const char* slotmachine = "slotmachine";  // the machine, reels, prize list
 }  // namespace image_groups
 void ensure_images(game& g, const char* group);
 

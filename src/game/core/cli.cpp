@@ -21,7 +21,7 @@ std::string usage_text() {
     return "usage: borvash [--platform desktop|android|ios] [--save-dir DIR] [--seed N]\n"
            "               [--today DAY] [--dev] [--headless] [--frames N] [--script FILE]\n"
            "               [--screenshot FRAME:FILE.png]... [--gallery FILE.png]\n"
-           "               [--autoplay] [--help] [--version]\n"
+           "               [--autoplay] [--room NAME] [--help] [--version]\n"
            "\n"
            "  --platform    run the desktop game or the phone form (touch keys, simulated\n"
            "                services) on this machine\n"
@@ -34,7 +34,9 @@ std::string usage_text() {
            "  --script      replay input from FILE (lines: FRAME EVENT ARGS)\n"
            "  --screenshot  save the picture of logic frame FRAME as a PNG (repeatable)\n"
            "  --gallery     save a contact sheet of every image and exit\n"
-           "  --autoplay    a bot plays runs by itself (demos, soak runs); prints what it saw\n";
+           "  --autoplay    a bot plays runs by itself (demos, soak runs); prints what it saw\n"
+           "  --room        with --dev: go straight to a room (snake, flappy, ...) after "
+           "start-up\n";
 }
 
 parse_result parse_command_line(const std::vector<std::string>& args) {
@@ -103,10 +105,14 @@ parse_result parse_command_line(const std::vector<std::string>& args) {
         } else if (a == "--gallery") {
             if (!value(v) || !png_path(v)) return fail("--gallery needs FILE.png");
             o.gallery = v;
+        } else if (a == "--room") {
+            if (!value(v) || v.empty()) return fail("--room needs a room name");
+            o.room = v;
         } else {
             return fail("unknown argument '" + a + "'");
         }
     }
+    if (!o.room.empty() && !o.dev) return fail("--room is a development option: add --dev");
     return r;
 }
 

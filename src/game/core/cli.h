@@ -25,6 +25,7 @@ struct options {
     std::string script;
     std::vector<screenshot_request> screenshots;
     std::string gallery;
+    std::string room;  // development: go to this room once the game has started
     bool help = false;
     bool version = false;
 };
