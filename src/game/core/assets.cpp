@@ -89,7 +89,7 @@ void ensure_images(game& g, const char* group) {
     g.images().load_group(group);
 }
 
-asset_report load_assets(game& g, bool rasterise) {
+asset_report load_assets(game& g, bool rasterise, const std::vector<std::string>& font_folders) {
     asset_report r;
     register_images(g);
     if (rasterise) {
@@ -101,15 +101,18 @@ asset_report load_assets(game& g, bool rasterise) {
     for (const auto& im : g.images().all())
         r.frames += im.frames;
 
-    const std::string regular = art::find_font_file(false);
-    const std::string bold = art::find_font_file(true);
-    r.fonts_found = !regular.empty() || !bold.empty();
-    for (const auto& f : art::font_table()) {
-        const std::string& file =
-            f.bold && !bold.empty() ? bold : (regular.empty() ? bold : regular);
-        if (file.empty()) continue;
-        if (g.draw().add_font(std::string(f.name), file, f.size) >= 0) ++r.fonts;
-    }
+    // A file that will not open (a broken download, the wrong format) leaves the next one.
+    std::vector<std::string> broken;
+    for (const auto& f : art::font_table())
+        for (const std::string& file : art::font_candidates(f.bold, font_folders)) {
+            if (std::find(broken.begin(), broken.end(), file) != broken.end()) continue;
+            if (g.draw().add_font(std::string(f.name), file, f.size) >= 0) {
+                ++r.fonts;
+                r.fonts_found = true;
+                break;
+            }
+            broken.push_back(file);
+        }
 
     for (auto& s : art::make_sounds()) {
         g.sounds().add(s.name, s.pcm, s.loop);

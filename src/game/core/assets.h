@@ -1,5 +1,10 @@
 #pragma once
 // Every image, font and sound the game makes for itself, registered with the runtime.
+#include <string>
+#include <vector>
+
+#include "art/fonts/fonts.h"
+
 namespace borvash {
 
 class game;
@@ -10,8 +15,10 @@ struct asset_report {
 };
 
 // Registers all images, fonts and sounds. With `rasterise`, the pictures every screen needs
-// and those of the Basic theme are made now; each other theme's when it is first worn.
-asset_report load_assets(game& g, bool rasterise);
+// and those of the Basic theme are made now; each other theme's when it is first worn. Fonts
+// are looked for in `font_folders` (art::font_folders).
+asset_report load_assets(game& g, bool rasterise,
+                         const std::vector<std::string>& font_folders = art::font_folders());
 // Pixels per unit the pictures are made at: 2 where a GPU draws, else what the output needs.
 double picture_density(game& g);
 // Images only (logic tests need sizes and collision shapes, not pictures).

@@ -37,12 +37,18 @@ void pause::create() {
     auto& music = add<pause_button_music>(cx - column, cy + second_row);
     music.look("spr_button_square");
     music.icon = gm.image("spr_icon_music");
-    music.on_click = [this] { gv().music = engine::truthy(gv().music) ? 0 : 1; };
+    music.on_click = [this] {
+        gv().music = engine::truthy(gv().music) ? 0 : 1;
+        G().save_variablen();
+    };
 
     auto& sounds = add<pause_button_sounds>(cx + column, cy + second_row);
     sounds.look("spr_button_square");
     sounds.icon = gm.image("spr_icon_sound");
-    sounds.on_click = [this] { gv().sounds = engine::truthy(gv().sounds) ? 0 : 1; };
+    sounds.on_click = [this] {
+        gv().sounds = engine::truthy(gv().sounds) ? 0 : 1;
+        G().save_variablen();
+    };
 
     set_main(back);
     set_back(back);
