@@ -59,3 +59,11 @@ if(BORVASH_INSTALL_FONTS AND NOT WIN32)
     endif()
   endforeach()
 endif()
+
+# The install itself, in a scratch prefix: layout, icons, and the installed game run from
+# another folder finding its own fonts.
+if(BORVASH_TESTS AND UNIX AND NOT CMAKE_CROSSCOMPILING)
+  enable_testing()
+  add_test(NAME install.a_scratch_prefix_runs_from_any_folder_with_its_fonts
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-install.sh ${CMAKE_BINARY_DIR})
+endif()
