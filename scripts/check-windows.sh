@@ -19,8 +19,8 @@ zip_file=${1:-$repo/build/windows/borvash-windows-x86_64.zip}
 host=${BORVASH_LINUX_BUILD:-$repo/build/windows/host}
 linux=$host/borvash
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-# The screenshot frame of the first-run script: the first run, with worm, HUD and text.
-shot_frame=${BORVASH_CHECK_FRAME:-100}
+# Frames of the first-run script to compare: the menu, the run with its HUD, the results.
+read -r -a shot_frames <<<"${BORVASH_CHECK_FRAMES:-300 600 900}"
 # Most pixels must match; the rest may differ by rounding in the two C libraries.
 max_rmse=${BORVASH_CHECK_MAX_RMSE:-0.02}
 
@@ -152,45 +152,56 @@ fi
 kill "$first" 2>/dev/null
 wait "$first" 2>/dev/null
 
-# The same scripted picture on both: a pixel-difference figure.
-shot_args=(--headless --seed 1 --frames $((shot_frame + 1)))
+# The same scripted pictures on both: a pixel-difference figure for each.
+last_frame=0
+win_shots=() linux_shots=()
+for f in "${shot_frames[@]}"; do
+    ((f > last_frame)) && last_frame=$f
+    win_shots+=(--screenshot "$f:C:\\check\\shot-$f.png")
+    linux_shots+=(--screenshot "$f:$work/linux-$f.png")
+done
+shot_args=(--headless --seed 1 --frames $((last_frame + 1)))
 win_dir shot >/dev/null
 cp "$repo/scripts/first_run.script" "$(unix_dir shot)/"
 run_wine "${shot_args[@]}" --script 'C:\check\shot\first_run.script' --save-dir 'C:\check\shot' \
-    --screenshot "$shot_frame:C:\\check\\shot.png" >"$work/shot.txt" 2>&1
+    "${win_shots[@]}" >"$work/shot.txt" 2>&1
 rc=$?
 "$linux" "${shot_args[@]}" --script "$repo/scripts/first_run.script" --save-dir "$work/linuxshot" \
-    --screenshot "$shot_frame:$work/linux.png" >/dev/null 2>&1
-win_png=$WINEPREFIX/drive_c/check/shot.png
-if [[ $rc -ne 0 || ! -s $win_png ]]; then
-    result "screenshot" fail "exit $rc: $(tail -n2 "$work/shot.txt")"
-else
-    ae=$(compare -metric AE "$win_png" "$work/linux.png" null: 2>&1)
-    rmse=$(compare -metric RMSE "$win_png" "$work/linux.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
-    total=$(identify -format '%[fx:w*h]' "$work/linux.png")
+    "${linux_shots[@]}" >/dev/null 2>&1
+for f in "${shot_frames[@]}"; do
+    win_png=$WINEPREFIX/drive_c/check/shot-$f.png linux_png=$work/linux-$f.png
+    if [[ $rc -ne 0 || ! -s $win_png || ! -s $linux_png ]]; then
+        result "screenshot frame $f" fail "exit $rc: $(tr -d '\r' <"$work/shot.txt" | tail -n2)"
+        continue
+    fi
+    ae=$(compare -metric AE "$win_png" "$linux_png" null: 2>&1)
+    rmse=$(compare -metric RMSE "$win_png" "$linux_png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+    total=$(identify -format '%[fx:w*h]' "$linux_png")
     detail="$ae of $total pixels differ, RMSE $rmse"
     if awk -v r="$rmse" -v m="$max_rmse" 'BEGIN { exit !(r != "" && r <= m) }'; then
-        result "screenshot frame $shot_frame" ok "$detail"
+        result "screenshot frame $f" ok "$detail"
     else
-        result "screenshot frame $shot_frame" fail "$detail"
+        result "screenshot frame $f" fail "$detail"
     fi
     if [[ -n ${BORVASH_CHECK_KEEP:-} ]]; then
         mkdir -p "$BORVASH_CHECK_KEEP"
-        cp "$win_png" "$BORVASH_CHECK_KEEP/windows.png"
-        cp "$work/linux.png" "$BORVASH_CHECK_KEEP/linux.png"
-        compare "$win_png" "$work/linux.png" "$BORVASH_CHECK_KEEP/difference.png" 2>/dev/null
+        cp "$win_png" "$BORVASH_CHECK_KEEP/windows-$f.png"
+        cp "$linux_png" "$BORVASH_CHECK_KEEP/linux-$f.png"
+        compare "$win_png" "$linux_png" "$BORVASH_CHECK_KEEP/difference-$f.png" 2>/dev/null
     fi
-fi
+done
 
 # Folders, script and picture with names beyond ASCII: each must be the file asked for.
 mkdir -p "$WINEPREFIX/drive_c/check"
 cp "$repo/scripts/first_run.script" "$WINEPREFIX/drive_c/check/Ablauf ö.script"
-run_wine "${shot_args[@]}" --script 'C:\check\Ablauf ö.script' --save-dir 'C:\check\Spielstände' \
-    --screenshot "$shot_frame:C:\\check\\Bild ä.png" >"$work/utf8.txt" 2>&1
+first_shot=${shot_frames[0]}
+run_wine --headless --seed 1 --frames $((first_shot + 1)) --script 'C:\check\Ablauf ö.script' \
+    --save-dir 'C:\check\Spielstände' --screenshot "$first_shot:C:\\check\\Bild ä.png" \
+    >"$work/utf8.txt" 2>&1
 rc=$?
 utf8_png="$WINEPREFIX/drive_c/check/Bild ä.png"
 if [[ $rc -eq 0 && -s $WINEPREFIX/drive_c/check/Spielstände/savefile.ini && -s $utf8_png ]] &&
-    cmp -s "$utf8_png" "$win_png"; then
+    cmp -s "$utf8_png" "$WINEPREFIX/drive_c/check/shot-$first_shot.png"; then
     result "names beyond ASCII" ok "save in Spielstände, picture 'Bild ä.png' as above"
 else
     result "names beyond ASCII" fail "exit $rc: $(tr -d '\r' <"$work/utf8.txt" | tail -n1); $(ls "$WINEPREFIX/drive_c/check" | tr '\n' ' ')"
