@@ -39,6 +39,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/borvash-wine.XXXXXX")
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 trap '"$wineserver" -k 2>/dev/null; "$wineserver" -w 2>/dev/null; rm -rf "$work"' EXIT
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine reads the command line in the locale's encoding: UTF-8, whatever the caller had.
+export LC_ALL=C.UTF-8
 # No window and no sound card here: the game must carry on without either.
 export SDL_AUDIODRIVER=dummy
 # The first start of a fresh prefix sets it up; it is not part of any check.
