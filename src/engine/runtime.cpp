@@ -133,7 +133,9 @@ void runtime::restart_game() {
 
 void runtime::enter_room(int r, bool game_start) {
     if (room_ >= 0 && !game_start) {
-        for_active([](entity& e) { e.room_end(); });
+        // Frozen ones too: whatever they made (pictures above all) goes with the room.
+        for (std::size_t i = 0, n = all_.size(); i < n; ++i)
+            if (!all_[i]->removed_) all_[i]->room_end();
         for (auto& e : all_)
             if (!e->persistent && !e->removed_) {
                 e->removed_ = true;  // a room's end is not a removal: no destroyed handler
@@ -224,18 +226,20 @@ void runtime::frame(const std::vector<platform::input_event>& events) {
     });
     for (int k : input_.pressed_keys())
         for_active([k](entity& e) { e.key_pressed(k); });
-    const touch_state& p = input_.pointer();
-    if (p.pressed || p.released)
+    // Each press and release of the pointer reaches every entity before the next, so a click
+    // shorter than a frame is a press and then a release, as if it had taken two.
+    for (const touch_edge& p : input_.touch_edges()) {
+        if (p.touch != 0) continue;
         for_active([&p](entity& e) {
-            if (p.pressed) {
+            if (p.down) {
                 if (e.point_inside(p.room_x, p.room_y)) e.pressed();
                 if (e.active()) e.pressed_anywhere();
-            }
-            if (p.released && e.active()) {
+            } else {
                 if (e.point_inside(p.room_x, p.room_y)) e.released();
                 if (e.active()) e.released_anywhere();
             }
         });
+    }
     for_active([](entity& e) { e.step(); });
     move_all();
     run_collisions();
