@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/sdl/svg_atlas.h"
@@ -77,6 +79,8 @@ sdl_renderer::sdl_renderer(surface_ptr target, renderer_ptr r)
     software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     output_transform_ = transform_;
+    const char* trace = std::getenv("BORVASH_TRACE");
+    trace_ = trace && *trace == '1';
 }
 
 sdl_renderer::~sdl_renderer() = default;
@@ -110,6 +114,8 @@ void sdl_renderer::end_frame() {
     }
     SDL_RenderPresent(renderer_.get());
     in_frame_ = false;
+    // The window probe script times start-up by this line.
+    if (frames_drawn_ == 0 && trace_) std::fprintf(stderr, "borvash: first picture\n");
     if (++frames_drawn_ % turned_unused_frames == 0)
         std::erase_if(turned_, [this](const auto& e) {
             if (frames_drawn_ - e.second.used <= turned_unused_frames) return false;

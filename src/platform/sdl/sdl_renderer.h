@@ -169,6 +169,7 @@ class sdl_renderer final : public renderer {
     bool software_ = false;
     bool shortcuts_ = true;
     bool in_frame_ = false;
+    bool trace_ = false;  // BORVASH_TRACE=1: start-up milestones on stderr
     std::string pending_screenshot_;
     std::string cache_folder_;
     int raster_threads_ = 0;

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Measures the game in a real window (X11 under Xvfb, Mesa's software GL where there is no
+# GPU): how soon the first picture shows on a first start and from the cache, and what a
+# still title screen, a minimised window, a paused run and a heavy late-wave run cost in
+# resident memory, threads and CPU time (read from /proc).
+#
+#   scripts/window_probe.sh [--binary PATH] [--seconds N]
+#
+# Without a DISPLAY it starts itself under xvfb-run on a 1920 x 1080 screen, where the window
+# opens at 1440 x 960. CPU is given in percent of one core over N seconds (default 5): the
+# whole process, and its main thread alone.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+binary="$here/build/borvash"
+seconds=5
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --binary) binary="$2"; shift ;;
+    --seconds) seconds="$2"; shift ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    *) echo "window_probe: unknown argument $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+[ -x "$binary" ] || { echo "window_probe: no game binary at $binary (build it first)" >&2; exit 2; }
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --binary "$binary" --seconds "$seconds"
+fi
+for tool in xdotool; do
+  command -v "$tool" >/dev/null || { echo "window_probe: $tool is missing" >&2; exit 2; }
+done
+
+work="$(mktemp -d)"
+pid=""
+finish() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+export SDL_AUDIODRIVER=dummy
+ticks=$(getconf CLK_TCK)
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# Starts the game; sets pid and the launch time. The game says when it first presented.
+launch() {
+  : > "$work/err"
+  t_launch=$(now_ms)
+  BORVASH_TRACE=1 "$binary" --save-dir "$work/save" "$@" 2>"$work/err" >/dev/null &
+  pid=$!
+}
+
+# Milliseconds from launch to the first presented picture.
+first_picture_ms() {
+  for _ in $(seq 1 400); do
+    if grep -q "first picture" "$work/err"; then
+      echo $(( $(now_ms) - t_launch ))
+      return
+    fi
+    sleep 0.005
+  done
+  echo "none"
+}
+
+stop() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=""
+}
+
+cpu_ticks() { awk '{print $14 + $15}' "$1"; }
+rss_mb() { awk '/^VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status"; }
+threads() { awk '/^Threads/ {print $2}' "/proc/$pid/status"; }
+
+# One line: resident memory, threads and CPU over the sampling time.
+sample() {
+  local label="$1" p0 m0 p1 m1
+  p0=$(cpu_ticks "/proc/$pid/stat")
+  m0=$(cpu_ticks "/proc/$pid/task/$pid/stat")
+  sleep "$seconds"
+  p1=$(cpu_ticks "/proc/$pid/stat")
+  m1=$(cpu_ticks "/proc/$pid/task/$pid/stat")
+  awk -v l="$label" -v r="$(rss_mb)" -v t="$(threads)" -v p=$((p1 - p0)) -v m=$((m1 - m0)) \
+    -v s="$seconds" -v k="$ticks" \
+    'BEGIN {printf "%-26s %5d MB  %3d threads  cpu %5.1f %% (main thread %5.1f %%)\n",
+            l, r, t, 100 * p / k / s, 100 * m / k / s}'
+}
+
+window_id() {
+  for _ in $(seq 1 100); do
+    local w
+    w=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -n 1 || true)
+    [ -n "$w" ] && { echo "$w"; return; }
+    sleep 0.05
+  done
+}
+
+echo "window_probe: $binary, $(xdpyinfo 2>/dev/null | awk '/dimensions/ {print $2}') screen"
+
+mkdir -p "$work/save"
+launch
+echo "first picture, first start:  $(first_picture_ms) ms"
+sleep 3
+win=$(window_id)
+[ -n "$win" ] && echo "window: $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')"
+sample "title, still"
+if [ -n "$win" ]; then
+  xdotool windowminimize "$win"
+  sleep 1
+  sample "title, minimised"
+  xdotool windowactivate "$win" 2>/dev/null || xdotool windowmap "$win"
+  sleep 1
+fi
+stop
+
+launch
+echo "first picture, from cache:   $(first_picture_ms) ms"
+stop
+
+# Into a run and paused: the first-run path as the recorded first round takes it.
+sed -n '/^[0-9]/p' "$here/scripts/first_run.script" | awk '$1 <= 121' > "$work/pause.script"
+launch --seed 1 --script "$work/pause.script"
+sleep 4
+sample "run, paused"
+stop
+
+# Late waves with the field full, the bot flying the worm.
+echo "1 keydown shift" > "$work/waves.script"
+launch --dev --autoplay --seed 1 --script "$work/waves.script"
+sleep 20
+sample "heavy run (waves 700+)"
+awk '/^VmHWM/ {printf "heavy run, peak resident:   %.0f MB\n", $2 / 1024}' "/proc/$pid/status"
+stop
