@@ -53,6 +53,9 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
         t.pressed = t.released = false;
     for (const auto& e : events) {
         const int n = std::clamp(e.touch, 0, max_touches - 1);
+        if (e.kind == event_kind::pointer_down || e.kind == event_kind::pointer_up ||
+            e.kind == event_kind::pointer_move)
+            pointer_seen_ = true;
         switch (e.kind) {
             case event_kind::key_down:
                 if (!valid_key(e.key)) break;

@@ -118,6 +118,19 @@ void runtime::gui_to_pixel(double gx, double gy, double& px, double& py) const {
     py = t.port_y + gy / gui_h_ * t.port_h;
 }
 
+int runtime::cursor_image() const {
+    if (pointer_image_ < 0 || room_ < 0) return -1;
+    if (room_info().shows_pointer) return pointer_image_;
+    for (const auto& e : all_)
+        if (e->takes_pointer && e->active()) return pointer_image_;
+    return -1;
+}
+
+int runtime::cursor_frame() const {
+    const touch_state& p = input_.pointer();
+    return p.held || p.pressed ? 1 : 0;
+}
+
 void runtime::start(int first_room) {
     first_room_ = first_room;
     enter_room(first_room, true);

@@ -178,9 +178,9 @@ void runtime::draw_all() {
     r.set_transform(gui);
     for (const item& it : items)
         if (it.e && it.e->active() && it.e->visible) it.e->draw_gui();
-    if (cursor_image_ >= 0)
-        painter_.sprite(cursor_image_, cursor_frame_, input_.pointer().gui_x,
-                        input_.pointer().gui_y);
+    // Not before the mouse has said where it is: a pointer in the corner would be a lie.
+    if (const int cursor = cursor_image(); cursor >= 0 && input_.pointer_seen())
+        painter_.sprite(cursor, cursor_frame(), input_.pointer().gui_x, input_.pointer().gui_y);
     r.end_frame();
 }
 

@@ -373,6 +373,49 @@ TEST_F(runtime_fixture, a_click_inside_one_frame_is_a_press_then_a_release) {
     EXPECT_EQ(log, again);
 }
 
+TEST_F(runtime_fixture, the_pointer_is_drawn_last_where_a_screen_takes_the_mouse) {
+    engine::image arrow;
+    arrow.name = "arrow";
+    arrow.frames = 2;
+    arrow.width = arrow.height = 16;
+    arrow.svg = [](int) { return std::string("<svg/>"); };
+    const int id = rt->images().add(arrow);
+    rt->images().load_into(gfx);
+    const int normal = rt->images()[id].textures[0], pressed = rt->images()[id].textures[1];
+    const auto tex = [](int t, int x, int y) {
+        return "tex " + std::to_string(t) + " " + std::to_string(x) + "," + std::to_string(y);
+    };
+    // The last thing drawn in a frame, before the present.
+    const auto last = [&] { return gfx.log.size() >= 2 ? gfx.log[gfx.log.size() - 2] : ""; };
+    rt->set_pointer_image(id);
+    frames(1);
+    EXPECT_EQ(last(), "rect") << "no pointer before the mouse said where it is";
+    frames(1, {{event_kind::pointer_move, 0, 0, 100, 50}});
+    EXPECT_EQ(last(), tex(normal, 100, 50));
+    frames(1, {{event_kind::pointer_down, 0, 0, 100, 50}});
+    EXPECT_EQ(last(), tex(pressed, 100, 50));
+    frames(1, {{event_kind::pointer_up, 0, 0, 120, 60}});
+    EXPECT_EQ(last(), tex(normal, 120, 60));
+
+    // A room of play proper hides it, but a screen taking the mouse brings it back.
+    engine::room_def quiet;
+    quiet.name = "quiet";
+    quiet.shows_pointer = false;
+    rt->goto_room(rt->add_room(quiet));
+    frames(2);
+    EXPECT_EQ(rt->cursor_image(), -1);
+    EXPECT_EQ(last(), "rect");
+    struct menu_screen : entity {
+        void create() override { takes_pointer = true; }
+    };
+    auto& screen = rt->create<menu_screen>(0, 0);
+    frames(1);
+    EXPECT_EQ(last(), tex(normal, 120, 60));
+    screen.set_active(false);
+    frames(1);
+    EXPECT_EQ(rt->cursor_image(), -1);
+}
+
 TEST_F(runtime_fixture, world_draws_back_to_front_then_screen_layer) {
     struct painted : box {
         std::string name;

@@ -101,12 +101,12 @@ TEST(startup, a_watched_video_adds_mystery_boxes) {
     EXPECT_EQ(h.g->g.mysteryboxen, 1);
 }
 
-TEST(startup, the_cursor_hides_at_room_start_and_shows_on_a_press) {
+TEST(startup, the_cursor_shows_from_the_first_frame_and_pressed_on_a_press) {
     headless_game h;
     borvash::register_images(*h.g);
     h.g->boot();
     h.frames(1);
-    EXPECT_EQ(h.g->cursor_image(), -1);
+    EXPECT_EQ(h.g->cursor_image(), h.g->image("spr_cursor"));
     h.frames(1, {{event_kind::pointer_down, 0, 0, 100, 100}});
     EXPECT_GE(h.g->cursor_image(), 0);
     EXPECT_EQ(h.g->cursor_frame(), 1);

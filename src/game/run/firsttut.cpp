@@ -100,7 +100,7 @@ void firsttut::create() {
     gm.deactivate_all_except(this);
     gm.create<tutorial>(v.x + v.w / 2, v.y + pages_dy);
     gm.sounds().stop_all();
-    if (gm.desktop()) gm.set_cursor(gm.image("spr_cursor"), 0);
+    takes_pointer = true;
 }
 
 void firsttut::step() {
@@ -122,7 +122,6 @@ void firsttut::draw() {
 
 void firsttut::action() {
     game& gm = G();
-    if (gm.desktop()) gm.set_cursor(gm.image("spr_cursor"), 0);
     gm.remove_all<tutorial>();
     gm.remove_all<tutorial_left>();
     gm.remove_all<tutorial_right>();
@@ -132,16 +131,6 @@ void firsttut::action() {
 void firsttut::destroyed() {
     picture.free(G());
     G().create<powerups>(x, y);
-}
-
-// The pointer shows pressed while held, as it does on every screen but play proper.
-void firsttut::pressed_anywhere() {
-    if (G().desktop()) G().set_cursor(G().image("spr_cursor"), 1);
-}
-
-void firsttut::released_anywhere() {
-    button::released_anywhere();
-    if (G().desktop()) G().set_cursor(G().image("spr_cursor"), 0);
 }
 
 }  // namespace borvash

@@ -37,8 +37,6 @@ class firsttut : public button {
     void draw() override;
     void action() override;
     void destroyed() override;
-    void pressed_anywhere() override;
-    void released_anywhere() override;
 };
 
 // Opens the first-run tutorial at the view's left edge, 240 below its top.

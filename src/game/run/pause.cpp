@@ -56,7 +56,7 @@ void pause::create() {
     place<pause_button_music>(gm, -column, second_row);
     place<pause_button_sounds>(gm, column, second_row);
     gm.sounds().stop_all();
-    if (gm.desktop()) gm.set_cursor(gm.image("spr_cursor"), 0);
+    takes_pointer = true;
 }
 
 void pause::step() {
@@ -103,7 +103,6 @@ void pause_button_back::draw() {
 void pause_button_back::action() {
     game& gm = G();
     close_pause(gm);
-    if (gm.desktop()) gm.set_cursor(-1, 0);
 }
 
 void pause_button_exit::create() {

@@ -76,7 +76,12 @@ void variablen::game_start() {
         if (svc.videos) svc.videos->init(g.AppId, g.ZoneId);
     }
     if (svc.games && !svc.games->logged_in()) svc.games->login();
-    if (gm.desktop() && win) win->set_system_cursor(false);
+    if (gm.desktop()) {
+        if (win) win->set_system_cursor(false);
+        gm.set_pointer_image(gm.image("spr_cursor"));
+        // During play proper the pointer stays hidden; overlays of the run bring it back.
+        gm.room_def_of(gm.rooms.play).shows_pointer = false;
+    }
     if (gm.cfg.platform == platform::platform_class::android && svc.stats) {
         svc.stats->init(analytics_tracking_id);
         svc.stats->event("Game", "Start");
@@ -94,20 +99,6 @@ void variablen::begin_step() {
 
 void variablen::room_start() {
     G().save_variablen();
-    if (G().desktop()) G().set_cursor(-1, 0);
-}
-
-bool variablen::cursor_allowed() {
-    // During play proper the pointer stays hidden; overlays of the run bring it back.
-    return G().desktop() && G().room() != G().rooms.play;
-}
-
-void variablen::pressed_anywhere() {
-    if (cursor_allowed()) G().set_cursor(G().image("spr_cursor"), 1);
-}
-
-void variablen::released_anywhere() {
-    if (cursor_allowed()) G().set_cursor(G().image("spr_cursor"), 0);
 }
 
 void variablen::key_pressed(int key) {

@@ -10,13 +10,8 @@ class variablen : public actor {
     void game_start() override;
     void begin_step() override;
     void room_start() override;
-    void pressed_anywhere() override;
-    void released_anywhere() override;
     void key_pressed(int key) override;
     void draw() override {}
-
-  private:
-    bool cursor_allowed();
 };
 
 // Service identifiers are build settings, not secrets: the reward-video service's

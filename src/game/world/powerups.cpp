@@ -113,6 +113,7 @@ void powerups::create() {
     gm.create<powerups_score>(ts.x, ts.y);
     gm.create<powerups_bomb>(tm.x, tm.y);
     gm.sounds().stop_all();
+    takes_pointer = true;
 }
 
 void powerups::symbol_centre(int offer, double& sx, double& sy) const {
@@ -190,7 +191,7 @@ bool powerups::start() {
     started = true;
     picture.release(gm);
     alarm[apply_timer] = 2;
-    if (gm.desktop()) gm.set_cursor(-1, 0);
+    takes_pointer = false;
     gm.remove_all<powerups_start>();
     return true;
 }

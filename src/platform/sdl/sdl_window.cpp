@@ -54,6 +54,18 @@ void sdl_window::poll(std::vector<input_event>& out) {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
     SDL_GetWindowSize(window_.get(), &ww, &wh);
+    // The mouse may rest over the window from the start: the game's pointer belongs there at
+    // once, not after the first move.
+    if (!mouse_placed_ && SDL_GetMouseFocus() == window_.get()) {
+        mouse_placed_ = true;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = mx;
+        e.motion.y = my;
+        input_.translate(e, out, {pw, ph}, {ww, wh});
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_CONTROLLERDEVICEADDED) {

@@ -51,6 +51,7 @@ class sdl_window final : public window {
     window_ptr window_;
     std::unordered_map<SDL_JoystickID, controller_ptr> controllers_;
     input_translator input_;
+    bool mouse_placed_ = false;
     Uint64 start_;
     double ticks_per_second_;
 };
