@@ -357,6 +357,28 @@ TEST_F(text, metrics_grow_with_the_text) {
         << "UTF-8 accents are glyphs";
 }
 
+TEST_F(text, a_font_takes_one_page_no_taller_than_its_glyphs_need) {
+    for (const int px : {12, 40, 120}) {
+        SCOPED_TRACE(px);
+        auto cache = platform::sdl::glyph_cache::open(font_file, px, r->handle());
+        ASSERT_TRUE(cache);
+        int lowest = 0;
+        for (char32_t c = 32; c < 256; ++c) {
+            if (c >= 127 && c < 160) continue;
+            const auto& g = cache->get(c);
+            if (g.page < 0) continue;
+            lowest = std::max(lowest, g.rect.y + g.rect.h);
+        }
+        const int pages = cache->page_count();
+        EXPECT_LE(pages, px >= 120 ? 3 : 1);
+        // At most a spare row or two below the last glyph.
+        if (pages == 1) {
+            EXPECT_LE(cache->page_size(0).y, lowest + 3 * cache->height());
+        }
+        EXPECT_EQ(cache->page_size(0).x, 1024);
+    }
+}
+
 TEST_F(text, lines_align_about_their_anchor) {
     const double w = r->text_width(font, "Hamburg"), h = r->line_height(font);
     const lit_box left = draw("Hamburg", 10, 10, platform::halign::left, platform::valign::top);

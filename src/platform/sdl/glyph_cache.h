@@ -56,6 +56,7 @@ class glyph_cache {
     int pixel_size_;
     SDL_Renderer* renderer_;
     std::vector<page> pages_;
+    int page_height_ = 1024;  // of the next page made
     std::unordered_map<char32_t, glyph> glyphs_;
 };
 
