@@ -107,7 +107,8 @@ win=$(window_id)
 [ -n "$win" ] && echo "window: $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')"
 sample "title, still"
 if [ -n "$win" ]; then
-  xdotool windowminimize "$win"
+  xdotool windowminimize "$win" 2>/dev/null || true
+  xdotool windowunmap "$win"  # no window manager under Xvfb: hidden as a minimise leaves it
   sleep 1
   sample "title, minimised"
   xdotool windowactivate "$win" 2>/dev/null || xdotool windowmap "$win"

@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/still_frames.h"
 
 namespace platform {
 
@@ -58,8 +59,12 @@ std::unique_ptr<backend> make_backend(const backend_options& o) {
         auto r = sdl::sdl_renderer::for_window(w->handle());
         if (!r) return nullptr;
         b->sdl_gfx = r.get();
+        // A frame like the one on screen is neither drawn nor presented.
+        auto still = std::make_unique<sdl::still_frames>(*r);
+        w->on_exposed = [s = still.get()] { s->invalidate(); };
         b->win = std::move(w);
-        b->gfx = std::move(r);
+        b->screen = std::move(r);
+        b->gfx = std::move(still);
         b->audio = std::make_unique<sdl::sdl_audio>();
     }
     if (b->sdl_gfx) b->sdl_gfx->set_cache_folder(cache);

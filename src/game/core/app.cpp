@@ -2,7 +2,12 @@
 
 #include <cstdio>
 #include <fstream>
-static void rss(const char* w){std::ifstream f("/proc/self/status");std::string l;while(std::getline(f,l)) if(l.rfind("VmRSS",0)==0) std::fprintf(stderr,"RSS %s: %s\n",w,l.c_str());}
+static void rss(const char* w) {
+    std::ifstream f("/proc/self/status");
+    std::string l;
+    while (std::getline(f, l))
+        if (l.rfind("VmRSS", 0) == 0) std::fprintf(stderr, "RSS %s: %s\n", w, l.c_str());
+}
 #include <fstream>
 #include <sstream>
 
@@ -108,9 +113,21 @@ int run_app(const options& o) {
     double next = win.seconds();
     int failed_shots = 0;
     autoplay bot(o.seed.value_or(1));
+    bool away = false;  // minimised or hidden: nobody sees a frame
     while (!g.ended()) {
         events.clear();
         win.poll(events);
+        for (const auto& e : events) {
+            if (e.kind == platform::event_kind::background) away = true;
+            if (e.kind == platform::event_kind::foreground) away = false;
+        }
+        // Away, the game stands still (the run is paused) and waits for the window to come
+        // back instead of making frames; the clock starts afresh on return.
+        if (away && events.empty() && !bo.headless) {
+            win.wait_events(0.5);
+            next = win.seconds();
+            continue;
+        }
         const long frame = g.frame_number() + 1;
         while (next_script < script.events.size() && script.events[next_script].frame <= frame) {
             platform::input_event e = script.events[next_script++].event;

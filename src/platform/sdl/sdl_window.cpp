@@ -81,6 +81,11 @@ void sdl_window::poll(std::vector<input_event>& out) {
             SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
             SDL_GetWindowSize(window_.get(), &ww, &wh);
         }
+        if (e.type == SDL_WINDOWEVENT && on_exposed &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+             e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED))
+            on_exposed();
         input_.translate(e, out, {pw, ph}, {ww, wh});
         if (e.type == SDL_CONTROLLERDEVICEREMOVED) controllers_.erase(e.cdevice.which);
     }
@@ -124,6 +129,11 @@ void sdl_window::sleep_until(double t) {
         else
             std::this_thread::yield();
     }
+}
+
+void sdl_window::wait_events(double seconds) {
+    // Leaves the event in the queue for the next poll.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(0.0, seconds) * 1000.0));
 }
 
 int sdl_window::day_of_month() const {

@@ -1,5 +1,6 @@
 #pragma once
 // platform::window on an SDL window: resizable, sharp on high-density screens, with pads.
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -41,6 +42,9 @@ class sdl_window final : public window {
     void keep_awake() override { SDL_DisableScreenSaver(); }
     double seconds() const override;
     void sleep_until(double seconds) override;
+    void wait_events(double seconds) override;
+    // Called when the window's picture may be gone (uncovered, resized).
+    std::function<void()> on_exposed;
     int day_of_month() const override;
 
   private:
