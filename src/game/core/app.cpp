@@ -2,13 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-static void rss(const char* w) {
-    std::ifstream f("/proc/self/status");
-    std::string l;
-    while (std::getline(f, l))
-        if (l.rfind("VmRSS", 0) == 0) std::fprintf(stderr, "RSS %s: %s\n", w, l.c_str());
-}
-#include <fstream>
 #include <sstream>
 
 #include "engine/input.h"
@@ -83,7 +76,6 @@ int run_app(const options& o) {
         return 1;
     }
 
-    rss("backend");
     engine::platform_parts parts;
     parts.gfx = be->gfx.get();
     parts.audio = be->audio.get();
@@ -101,7 +93,6 @@ int run_app(const options& o) {
 
     const bool rasterise = !bo.headless || bo.headless_drawing;
     load_assets(g, rasterise);
-    rss("assets");
 
     if (!o.gallery.empty()) return write_gallery(g, o.gallery) ? 0 : 1;
 
@@ -141,7 +132,6 @@ int run_app(const options& o) {
             if (e.kind == platform::event_kind::quit) g.end_game();
         if (o.autoplay) bot.feed(g, events);
         g.frame(events);
-        if (g.frame_number() < 3 || g.frame_number() == 200) rss("frame");
         // A line a minute of game time, for soak runs to watch the field for growth.
         if (o.autoplay && g.frame_number() % autoplay_report_every == 0) {
             const auto& t = bot.seen();
