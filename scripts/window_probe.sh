@@ -52,10 +52,10 @@ launch() {
   pid=$!
 }
 
-# Milliseconds from launch to the first presented picture.
-first_picture_ms() {
-  for _ in $(seq 1 400); do
-    if grep -q "first picture" "$work/err"; then
+# Milliseconds from launch to a line of the game's start-up trace.
+trace_ms() {
+  for _ in $(seq 1 600); do
+    if grep -q "$1" "$work/err"; then
       echo $(( $(now_ms) - t_launch ))
       return
     fi
@@ -101,7 +101,8 @@ echo "window_probe: $binary, $(xdpyinfo 2>/dev/null | awk '/dimensions/ {print $
 
 mkdir -p "$work/save"
 launch
-echo "first picture, first start:  $(first_picture_ms) ms"
+echo "first picture, first start:  $(trace_ms "first picture") ms"
+echo "title, first start:          $(trace_ms "game on") ms"
 sleep 3
 win=$(window_id)
 [ -n "$win" ] && echo "window: $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')"
@@ -117,7 +118,8 @@ fi
 stop
 
 launch
-echo "first picture, from cache:   $(first_picture_ms) ms"
+echo "first picture, from cache:   $(trace_ms "first picture") ms"
+echo "title, from cache:           $(trace_ms "game on") ms"
 stop
 
 # Into a run and paused: the first-run path as the recorded first round takes it.

@@ -72,4 +72,8 @@ std::unique_ptr<backend> make_backend(const backend_options& o) {
     return b;
 }
 
+void note_game_start(backend& b) {
+    if (b.sdl_gfx) b.sdl_gfx->mark_game_start();
+}
+
 }  // namespace platform

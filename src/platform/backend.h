@@ -51,5 +51,7 @@ struct backend {
 
 // nullptr when a window or renderer cannot be made (no display, for one).
 std::unique_ptr<backend> make_backend(const backend_options& options);
+// Start-up is over; the next frame drawn is the game's own (BORVASH_TRACE=1 tells when).
+void note_game_start(backend& b);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "game/core/app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -33,6 +34,23 @@ void window_shape(const options& o, int& w, int& h) {
 }
 
 constexpr long autoplay_report_every = 60 * 60;
+
+// Something to look at while the pictures are made (a first start makes them all): the
+// title's sky and earth, and a bar of what is done.
+void show_progress(game& g, double done) {
+    platform::renderer& r = g.gfx();
+    r.begin_frame(platform::c_black);
+    platform::view_transform t = g.port();
+    t.origin_x = t.origin_y = 0;
+    r.set_transform(t);
+    constexpr platform::rgb sky{94, 200, 255}, grass{107, 196, 58}, earth{155, 106, 60};
+    r.draw_rect(0, 0, 720, 330, sky, 1, false);
+    r.draw_rect(0, 330, 720, 350, grass, 1, false);
+    r.draw_rect(0, 350, 720, 480, earth, 1, false);
+    r.draw_rect(240, 236, 480, 244, platform::c_white, 0.35, false);
+    r.draw_rect(240, 236, 240 + 240 * std::clamp(done, 0.0, 1.0), 244, platform::c_white, 1, false);
+    r.end_frame();
+}
 
 }  // namespace
 
@@ -92,10 +110,14 @@ int run_app(const options& o) {
     game g(parts, s, o.seed.value_or(1));
 
     const bool rasterise = !bo.headless || bo.headless_drawing;
-    load_assets(g, rasterise);
+    if (!bo.headless) show_progress(g, 0);
+    load_assets(g, rasterise, [&](double done) {
+        if (!bo.headless) show_progress(g, done);
+    });
 
     if (!o.gallery.empty()) return write_gallery(g, o.gallery) ? 0 : 1;
 
+    platform::note_game_start(*be);
     g.boot();
     std::vector<platform::input_event> events;
     std::size_t next_script = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "art/fonts/fonts.h"
 #include "art/images/effects_images.h"
@@ -79,13 +80,20 @@ void ensure_images(game& g, const char* group) {
     g.images().load_group(group);
 }
 
-asset_report load_assets(game& g, bool rasterise) {
+asset_report load_assets(game& g, bool rasterise, const std::function<void(double)>& progress) {
     asset_report r;
+    // Sounds are pure arithmetic: they are made while the pictures load.
+    auto sounds = std::async(std::launch::async, art::make_sounds);
+    const auto done = [&](double part) {
+        if (progress) progress(part);
+    };
     register_images(g);
     if (rasterise) {
         g.images().bind(&g.gfx(), picture_density(g));
         g.images().load_group("");
+        done(0.5);
         ensure_theme_images(g, 0);
+        done(0.8);
     }
     r.images = static_cast<int>(g.images().size());
     for (const auto& im : g.images().all())
@@ -101,7 +109,7 @@ asset_report load_assets(game& g, bool rasterise) {
         if (g.draw().add_font(std::string(f.name), file, f.size) >= 0) ++r.fonts;
     }
 
-    for (auto& s : art::make_sounds()) {
+    for (auto& s : sounds.get()) {
         g.sounds().add(s.name, s.pcm, s.loop);
         ++r.sounds;
     }

@@ -1,5 +1,7 @@
 #pragma once
 // Every image, font and sound the game makes for itself, registered with the runtime.
+#include <functional>
+
 namespace borvash {
 
 class game;
@@ -11,7 +13,8 @@ struct asset_report {
 
 // Registers all images, fonts and sounds. With `rasterise`, the pictures every screen needs
 // and those of the Basic theme are made now; each other theme's when it is first worn.
-asset_report load_assets(game& g, bool rasterise);
+// `progress` hears the share done (0..1) between the long steps.
+asset_report load_assets(game& g, bool rasterise, const std::function<void(double)>& progress = {});
 // Pixels per unit the pictures are made at: 2 where a GPU draws, else what the output needs.
 double picture_density(game& g);
 // Images only (logic tests need sizes and collision shapes, not pictures).

@@ -17,7 +17,8 @@ room_ids register_rooms(game& g) {
         return g.add_room(std::move(d));
     };
     room_ids r;
-    r.init = add("init", start_room_width, start_room_height, {0, 0, 0}, layout_init);
+    // The title's sky: the one frame of start-up shows between loading and the title.
+    r.init = add("init", start_room_width, start_room_height, {94, 200, 255}, layout_init);
     r.menu = add("menu", menu_room_width, menu_room_height, {94, 200, 255}, layout_menu);
     r.play = add("play", play_room_width, play_room_height, {94, 200, 255}, layout_play);
     r.gameover =

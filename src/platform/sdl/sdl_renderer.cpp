@@ -116,6 +116,7 @@ void sdl_renderer::end_frame() {
     in_frame_ = false;
     // The window probe script times start-up by this line.
     if (frames_drawn_ == 0 && trace_) std::fprintf(stderr, "borvash: first picture\n");
+    if (frames_drawn_ == first_game_frame_ && trace_) std::fprintf(stderr, "borvash: game on\n");
     if (++frames_drawn_ % turned_unused_frames == 0)
         std::erase_if(turned_, [this](const auto& e) {
             if (frames_drawn_ - e.second.used <= turned_unused_frames) return false;

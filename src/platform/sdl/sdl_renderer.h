@@ -37,6 +37,8 @@ class sdl_renderer final : public renderer {
     // Quicker ways to draw turned and cut boxes, opaque fills and partly painted pictures (on
     // by default); off leaves it all to SDL's own calls, to compare the two.
     void set_shortcuts(bool on) { shortcuts_ = on; }
+    // Start-up is over: the next frame is the game's first (for BORVASH_TRACE).
+    void mark_game_start() { first_game_frame_ = frames_drawn_; }
 
     int output_width() const override;
     int output_height() const override;
@@ -170,6 +172,7 @@ class sdl_renderer final : public renderer {
     bool shortcuts_ = true;
     bool in_frame_ = false;
     bool trace_ = false;  // BORVASH_TRACE=1: start-up milestones on stderr
+    long first_game_frame_ = -1;
     std::string pending_screenshot_;
     std::string cache_folder_;
     int raster_threads_ = 0;

@@ -7,8 +7,13 @@
 namespace platform::sdl {
 
 namespace {
-// The OS sleeps coarsely; the last stretch is spun.
+// The OS sleeps coarsely; the last stretch is spun (Windows wakes a millisecond or more
+// late, Linux within a tenth of one: spinning longer there only burns a core).
+#ifdef _WIN32
 constexpr double spin_seconds = 0.0015;
+#else
+constexpr double spin_seconds = 0.0002;
+#endif
 }  // namespace
 
 display_size fit_window_size(display_size usable, display_size base) {
