@@ -286,6 +286,25 @@ TEST_F(offscreen, surfaces_keep_pixel_density_and_draw_back) {
     EXPECT_FALSE(r->surface_save_png(s, dir.file("gone.png")));
 }
 
+TEST_F(offscreen, pages_dropped_once_uploaded_come_back_from_the_cache_after_a_lost_device) {
+    one_to_one();
+    scratch_folder cache;
+    r->set_cache_folder(cache.path().string());
+    r->set_keep_page_pixels(false);  // as on a GPU
+    const int tex =
+        r->load_vector_images({{test_support::solid_svg("#00ff00", 16, 16), 16, 16}})[0];
+    for (int lost = 0; lost < 2; ++lost) {
+        SCOPED_TRACE(lost);
+        if (lost) r->device_lost();
+        r->begin_frame(c_black);
+        r->draw_texture(tex, 10, 10, 40, 40, 0, 0, 1, 1, 0, c_white, 1);
+        r->draw_texture_part(tex, 0, 0, 1, 1, 60, 10, 20, 20, c_white, 1);
+        r->end_frame();
+        surface_ptr f = frame();
+        expect_pixels(f.get(), {{30, 30, green}, {70, 20, green}});
+    }
+}
+
 TEST_F(offscreen, a_lost_device_drops_surfaces_but_keeps_images_and_fonts) {
     one_to_one();
     const int tex =

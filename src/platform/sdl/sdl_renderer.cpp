@@ -79,6 +79,7 @@ sdl_renderer::sdl_renderer(surface_ptr target, renderer_ptr r)
     software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     output_transform_ = transform_;
+    keep_page_pixels_ = software_;
     const char* trace = std::getenv("BORVASH_TRACE");
     trace_ = trace && *trace == '1';
 }
@@ -171,17 +172,30 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
         a = load_atlas_cache(cache_folder_, key, images.size(), threads);
         if (a) ++cache_hits_;
     }
+    bool cached = a.has_value();
     if (!a) {
         a = rasterise_atlas(images, threads);
         ++rasterised_batches_;
-        if (!cache_folder_.empty() && !a->pages.empty() &&
-            !save_atlas_cache(cache_folder_, key, *a, threads))
-            SDL_Log("atlas cache not written to %s", cache_folder_.c_str());
+        if (!cache_folder_.empty() && !a->pages.empty()) {
+            cached = save_atlas_cache(cache_folder_, key, *a, threads);
+            if (!cached) SDL_Log("atlas cache not written to %s", cache_folder_.c_str());
+        }
     }
     const int first_page = static_cast<int>(pages_.size());
-    for (surface_ptr& p : a->pages) {
-        texture_ptr t = upload(p.get());
-        pages_.push_back({std::move(p), std::move(t)});
+    for (std::size_t i = 0; i < a->pages.size(); ++i) {
+        surface_ptr& p = a->pages[i];
+        page pg;
+        pg.texture = upload(p.get());
+        pg.w = p->w;
+        pg.h = p->h;
+        if (cached) {
+            pg.cache_key = key;
+            pg.index = i;
+            pg.pictures = images.size();
+        }
+        // A GPU holds its own copy; ours would only wait for a lost device.
+        if (keep_page_pixels_ || !cached || !pg.texture) pg.pixels = std::move(p);
+        pages_.push_back(std::move(pg));
     }
     std::vector<int> handles;
     handles.reserve(images.size());
@@ -484,7 +498,7 @@ void sdl_renderer::draw_texture_part(int texture, double u0, double v0, double u
     if (s.page < 0) return;
     const page& p = pages_[static_cast<std::size_t>(s.page)];
     if (!p.texture) return;
-    const double pw = p.pixels->w, ph = p.pixels->h;
+    const double pw = p.w, ph = p.h;
     const auto u = [&](double t) { return static_cast<float>((s.rect.x + t * s.rect.w) / pw); };
     const auto v = [&](double t) { return static_cast<float>((s.rect.y + t * s.rect.h) / ph); };
     const SDL_Color c = colour_of(blend, alpha);
@@ -864,6 +878,30 @@ bool sdl_renderer::screenshot_png(const std::string& path) {
     return shot && IMG_SavePNG(shot.get(), path.c_str()) == 0;
 }
 
+void sdl_renderer::reload_pages() {
+    const int threads = raster_threads_ > 0 ? raster_threads_ : default_thread_count();
+    for (std::size_t i = 0; i < pages_.size();) {
+        page& p = pages_[i];
+        if (p.pixels) {
+            p.texture = upload(p.pixels.get());
+            ++i;
+            continue;
+        }
+        // Every page of the cache entry at once: the entry is read whole.
+        const std::uint64_t key = p.cache_key;
+        const std::size_t first = i - p.index;
+        const auto a = load_atlas_cache(cache_folder_, key, p.pictures, threads);
+        if (!a)
+            SDL_Log("atlas %016llx not in the cache any more",
+                    static_cast<unsigned long long>(key));
+        for (; i < pages_.size() && pages_[i].cache_key == key && !pages_[i].pixels; ++i) {
+            const std::size_t k = i - first;
+            pages_[i].texture =
+                a && k < a->pages.size() ? upload(a->pages[k].get()) : texture_ptr{};
+        }
+    }
+}
+
 void sdl_renderer::device_lost() {
     if (target_ != 0) {
         SDL_SetRenderTarget(renderer_.get(), nullptr);
@@ -874,8 +912,7 @@ void sdl_renderer::device_lost() {
     turned_.clear();
     turned_bytes_ = 0;
     turned_.clear();
-    for (page& p : pages_)
-        p.texture = upload(p.pixels.get());
+    reload_pages();
     for (font_entry& f : fonts_)
         f.glyphs->upload();
     apply_clip();

@@ -37,6 +37,9 @@ class sdl_renderer final : public renderer {
     // Quicker ways to draw turned and cut boxes, opaque fills and partly painted pictures (on
     // by default); off leaves it all to SDL's own calls, to compare the two.
     void set_shortcuts(bool on) { shortcuts_ = on; }
+    // Whether atlas pages keep their pixels once uploaded: by default only where the CPU
+    // draws; elsewhere a page the cache holds is read from there again after a lost device.
+    void set_keep_page_pixels(bool on) { keep_page_pixels_ = on; }
     // Start-up is over: the next frame is the game's first (for BORVASH_TRACE).
     void mark_game_start() { first_game_frame_ = frames_drawn_; }
 
@@ -85,9 +88,17 @@ class sdl_renderer final : public renderer {
 
   private:
     struct page {
-        surface_ptr pixels;  // kept to upload again after a lost device
+        // Kept where the CPU draws (turned copies read it) or where the cache has no copy to
+        // upload again from after a lost device; else dropped once uploaded.
+        surface_ptr pixels;
         texture_ptr texture;
+        int w = 0, h = 0;
+        std::uint64_t cache_key = 0;  // the cache entry holding it (0: none)
+        std::size_t index = 0;        // its place in that entry
+        std::size_t pictures = 0;     // pictures of that entry
     };
+    // Dropped pages come back from the cache after a lost device.
+    void reload_pages();
     struct sprite {
         int page = 0;
         SDL_Rect rect{};
@@ -171,6 +182,7 @@ class sdl_renderer final : public renderer {
     bool software_ = false;
     bool shortcuts_ = true;
     bool in_frame_ = false;
+    bool keep_page_pixels_ = false;
     bool trace_ = false;  // BORVASH_TRACE=1: start-up milestones on stderr
     long first_game_frame_ = -1;
     std::string pending_screenshot_;
