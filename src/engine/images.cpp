@@ -30,7 +30,19 @@ int image_bank::find(std::string_view name) const {
 
 void image_bank::load_group(const std::string& group) {
     if (!renderer_) return;
+    if (std::find(loaded_groups_.begin(), loaded_groups_.end(), group) == loaded_groups_.end())
+        loaded_groups_.push_back(group);
     load_into(*renderer_, default_scale_, [&group](const image& im) { return im.group == group; });
+}
+
+void image_bank::remake(double pixel_scale) {
+    if (!renderer_) return;
+    renderer_->free_images();
+    for (image& img : images_)
+        img.textures.clear();
+    default_scale_ = pixel_scale;
+    for (const std::string& group : std::vector<std::string>(loaded_groups_))
+        load_group(group);
 }
 
 void image_bank::load_into(platform::renderer& r, double pixel_scale,

@@ -124,6 +124,9 @@ TEST(startup, pictures_are_made_sharp_for_a_gpu_and_no_sharper_than_the_output_o
     };
     for (const row r : {row{false, 720, 480, 2},
                         {false, 360, 240, 2},
+                        {false, 2160, 1440, 3},
+                        {false, 1800, 1200, 2.5},
+                        {false, 5760, 3840, 4},
                         {true, 720, 480, 1},
                         {true, 360, 240, 1},
                         {true, 1280, 720, 1.5},

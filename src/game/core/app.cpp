@@ -34,6 +34,7 @@ void window_shape(const options& o, int& w, int& h) {
 }
 
 constexpr long autoplay_report_every = 60 * 60;
+constexpr double resize_settle_seconds = 0.4;
 
 // Something to look at while the pictures are made (a first start makes them all): the
 // title's sky and earth, and a bar of what is done.
@@ -126,13 +127,22 @@ int run_app(const options& o) {
     double next = win.seconds();
     int failed_shots = 0;
     autoplay bot(o.seed.value_or(1));
-    bool away = false;  // minimised or hidden: nobody sees a frame
+    bool away = false;       // minimised or hidden: nobody sees a frame
+    double resized_at = -1;  // the last size change not yet answered
     while (!g.ended()) {
         events.clear();
         win.poll(events);
         for (const auto& e : events) {
             if (e.kind == platform::event_kind::background) away = true;
             if (e.kind == platform::event_kind::foreground) away = false;
+            if (e.kind == platform::event_kind::resized) resized_at = win.seconds();
+        }
+        // A window dragged bigger sends sizes all the way; pictures are made again for the
+        // size it keeps, once it has kept it a moment.
+        if (resized_at >= 0 && win.seconds() - resized_at >= resize_settle_seconds) {
+            resized_at = -1;
+            if (rasterise) refresh_picture_density(g);
+            next = std::max(next, win.seconds());  // the pause to make them is not caught up
         }
         // Away, the game stands still (the run is paused) and waits for the window to come
         // back instead of making frames; the clock starts afresh on return.

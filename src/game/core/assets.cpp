@@ -37,15 +37,26 @@ void sort_into_groups(engine::image_bank& bank) {
 
 }  // namespace
 
-// Sharp on large windows where a GPU draws; where the CPU draws every pixel, no more pixels
-// than the output shows, so most pictures are copied unscaled.
+// What the output shows, in half steps: sharp at any window size where a GPU draws (never
+// under 2, up to 4), and where the CPU draws every pixel no more than it shows (at most 2,
+// so most pictures are copied unscaled and a huge window does not cost a huge atlas).
 double picture_density(game& g) {
-    constexpr double sharp = 2.0;
+    constexpr double sharp = 2.0, sharpest = 4.0;
     platform::renderer& r = g.gfx();
-    if (!r.software()) return sharp;
     const double k =
         std::min(r.output_width() / g.screen_width(), r.output_height() / g.screen_height());
-    return std::clamp(std::ceil(k * 2 - 1e-6) / 2, 1.0, sharp);
+    const double needed = std::ceil(k * 2 - 1e-6) / 2;
+    if (!r.software()) return std::clamp(needed, sharp, sharpest);
+    return std::clamp(needed, 1.0, sharp);
+}
+
+bool refresh_picture_density(game& g) {
+    engine::image_bank& bank = g.images();
+    if (!bank.loaded()) return false;
+    const double d = picture_density(g);
+    if (d == bank.pixel_scale()) return false;
+    bank.remake(d);
+    return true;
 }
 
 namespace {

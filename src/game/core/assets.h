@@ -17,6 +17,9 @@ struct asset_report {
 asset_report load_assets(game& g, bool rasterise, const std::function<void(double)>& progress = {});
 // Pixels per unit the pictures are made at: 2 where a GPU draws, else what the output needs.
 double picture_density(game& g);
+// After the window's size settles: makes the pictures again if the output now needs another
+// density. True when it did.
+bool refresh_picture_density(game& g);
 // Images only (logic tests need sizes and collision shapes, not pictures).
 void register_images(game& g);
 // Makes the pictures of theme 0..5 if they are not made yet (nothing when not rasterising).

@@ -209,6 +209,13 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
     return handles;
 }
 
+void sdl_renderer::free_images() {
+    turned_.clear();  // copies of pages about to go
+    turned_bytes_ = 0;
+    sprites_.clear();
+    pages_.clear();
+}
+
 void sdl_renderer::prepare_texture(SDL_Texture* t, rgb colour, double alpha) const {
     SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(t, alpha8(alpha));
