@@ -614,6 +614,25 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
     }
 }
 
+TEST_F(shortcuts, a_glow_growing_a_little_each_frame_shares_its_turned_copy) {
+    using platform::blend_mode;
+    for (const auto mode : {blend_mode::additive, blend_mode::normal}) {
+        auto r = sdl_renderer::offscreen(320, 240);
+        ASSERT_TRUE(r);
+        const std::vector<int> t = load(*r);
+        r->set_blend(mode);
+        for (const double size : {2.0, 2.05, 2.1, 2.15}) {
+            r->begin_frame(c_black);
+            r->draw_texture(t[0], 100, 100, 40, 24, 20, 12, size, size, 30, c_white, 1);
+            r->end_frame();
+        }
+        if (mode == blend_mode::additive)
+            EXPECT_LE(r->turned_copies(), 2u) << "steps of a few percent are shared";
+        else
+            EXPECT_EQ(r->turned_copies(), 4u) << "sharp pictures keep their exact size";
+    }
+}
+
 TEST_F(shortcuts, a_turned_sprite_is_kept_per_size_and_turn_and_still_follows_tint_and_place) {
     auto r = sdl_renderer::offscreen(160, 120);
     ASSERT_TRUE(r);

@@ -21,6 +21,7 @@ constexpr int turned_max_px = 256;
 constexpr int turn_steps = 4096;
 constexpr long turned_unused_frames = 90;
 constexpr std::size_t turned_max_bytes = 64u << 20;
+constexpr int additive_size_steps = 16;
 
 Uint8 alpha8(double a) {
     return static_cast<Uint8>(std::clamp(std::lround(a * 255.0), 0L, 255L));
@@ -430,9 +431,20 @@ void sdl_renderer::blend_onto(SDL_Surface* dst, SDL_Surface* src, int x, int y, 
 
 bool sdl_renderer::copy_turned(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr,
                                const SDL_FRect& dst, SDL_FPoint o, double angle, int flip) {
-    const int pw = static_cast<int>(std::lround(dst.w)), ph = static_cast<int>(std::lround(dst.h));
+    int pw = static_cast<int>(std::lround(dst.w)), ph = static_cast<int>(std::lround(dst.h));
     if (!page || page->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(page))
         return false;
+    if (blend_ == blend_mode::additive) {
+        // Glows (fire) grow or shrink a little every frame: made in steps of about 6 % of
+        // their size they are kept for a few frames instead of turned anew on every one, and
+        // a step does not show on a soft glow.
+        const auto stepped = [](int v) {
+            const int step = std::max(1, v / additive_size_steps);
+            return std::max(1, (v + step / 2) / step * step);
+        };
+        pw = stepped(pw);
+        ph = stepped(ph);
+    }
     if (pw <= 0 || ph <= 0 || pw > turned_max_px || ph > turned_max_px) return false;
     if (blend_ == blend_mode::opaque) return false;
     const bool mirrored_view = (transform_.scale_x < 0) != (transform_.scale_y < 0);

@@ -28,6 +28,7 @@ class sdl_renderer final : public renderer {
     // Rasterising threads; 0 picks the machine's count (at most 8).
     void set_raster_threads(int n) { raster_threads_ = n; }
     int cache_hits() const { return cache_hits_; }
+    std::size_t turned_copies() const { return turned_.size(); }
     int rasterised_batches() const { return rasterised_batches_; }
     // Fonts are opened at this many pixels per logical unit.
     static constexpr double font_density = 2.0;
