@@ -35,6 +35,14 @@ void image_bank::load_group(const std::string& group) {
     load_into(*renderer_, default_scale_, [&group](const image& im) { return im.group == group; });
 }
 
+bool image_bank::ensure(int id) {
+    image& img = images_[static_cast<std::size_t>(id)];
+    if (!img.textures.empty()) return true;
+    if (!renderer_ || !img.svg) return false;
+    load_group(img.group);
+    return !img.textures.empty();
+}
+
 void image_bank::remake(double pixel_scale) {
     if (!renderer_) return;
     renderer_->free_images();

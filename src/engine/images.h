@@ -57,6 +57,9 @@ class image_bank {
         default_scale_ = pixel_scale;
     }
     bool loaded() const { return loaded_; }
+    // Makes the image's group now if it is not made yet and a renderer is bound: a picture
+    // drawn before its screen asked for it still shows. False when it has no pictures.
+    bool ensure(int id);
     double pixel_scale() const { return default_scale_; }
     // Makes every group loaded so far again at another density (a window grown or shrunk
     // for good), through the renderer set by bind.

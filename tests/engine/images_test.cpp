@@ -1,6 +1,8 @@
 // The image bank: groups made when first needed, and made again at another density.
 #include "engine/images.h"
 
+#include "engine/painter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +66,21 @@ TEST(images, remade_at_another_density_only_the_groups_made_so_far) {
     r.made.clear();
     bank.load_group("tutorial");
     EXPECT_EQ(r.made, (std::vector<std::string>{"90x90"}));
+}
+
+TEST(images, a_picture_drawn_before_its_group_was_made_makes_it) {
+    sizing_renderer r;
+    engine::image_bank bank;
+    const int page = bank.add(picture("spr_page", "tutorial", 30, 30));
+    bank.add(picture("spr_other", "results", 10, 10));
+    engine::painter p(&r, &bank);
+    p.sprite(page, 0, 5, 5);  // nothing bound yet: nothing made, nothing drawn
+    EXPECT_TRUE(r.made.empty());
+    bank.bind(&r, 1);
+    p.sprite(page, 0, 5, 5);
+    EXPECT_EQ(r.made, (std::vector<std::string>{"30x30"}));
+    EXPECT_EQ(r.log.back(), "tex 0 5,5");
+    EXPECT_TRUE(bank[bank.find("spr_other")].textures.empty());
 }
 
 }  // namespace

@@ -101,9 +101,8 @@ asset_report load_assets(game& g, bool rasterise, const std::function<void(doubl
     register_images(g);
     if (rasterise) {
         g.images().bind(&g.gfx(), picture_density(g));
+        // A theme's pictures wait for the first run that wears it (the title shows none).
         g.images().load_group("");
-        done(0.5);
-        ensure_theme_images(g, 0);
         done(0.8);
     }
     r.images = static_cast<int>(g.images().size());

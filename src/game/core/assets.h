@@ -12,7 +12,7 @@ struct asset_report {
 };
 
 // Registers all images, fonts and sounds. With `rasterise`, the pictures every screen needs
-// and those of the Basic theme are made now; each other theme's when it is first worn.
+// are made now; each theme's when a run first wears it.
 // `progress` hears the share done (0..1) between the long steps.
 asset_report load_assets(game& g, bool rasterise, const std::function<void(double)>& progress = {});
 // Pixels per unit the pictures are made at: 2 where a GPU draws, else what the output needs.
