@@ -134,5 +134,6 @@ echo "1 keydown shift" > "$work/waves.script"
 launch --dev --autoplay --seed 1 --script "$work/waves.script"
 sleep 20
 sample "heavy run (waves 700+)"
+grep "pictures in" "$work/err" | tail -n 3 | sed 's/^borvash: /heavy run, presented: /'
 awk '/^VmHWM/ {printf "heavy run, peak resident:   %.0f MB\n", $2 / 1024}' "/proc/$pid/status"
 stop

@@ -22,6 +22,7 @@ constexpr int turn_steps = 4096;
 constexpr long turned_unused_frames = 90;
 constexpr std::size_t turned_max_bytes = 64u << 20;
 constexpr int additive_size_steps = 16;
+constexpr long trace_every = 300;  // pictures between two lines of the frame-rate trace
 
 Uint8 alpha8(double a) {
     return static_cast<Uint8>(std::clamp(std::lround(a * 255.0), 0L, 255L));
@@ -119,6 +120,14 @@ void sdl_renderer::end_frame() {
     // The window probe script times start-up by this line.
     if (frames_drawn_ == 0 && trace_) std::fprintf(stderr, "borvash: first picture\n");
     if (frames_drawn_ == first_game_frame_ && trace_) std::fprintf(stderr, "borvash: game on\n");
+    if (trace_ && frames_drawn_ % trace_every == 0) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (frames_drawn_ > 0)
+            std::fprintf(stderr, "borvash: %ld pictures in %.2f s\n", trace_every,
+                         static_cast<double>(now - trace_since_) /
+                             static_cast<double>(SDL_GetPerformanceFrequency()));
+        trace_since_ = now;
+    }
     if (++frames_drawn_ % turned_unused_frames == 0)
         std::erase_if(turned_, [this](const auto& e) {
             if (frames_drawn_ - e.second.used <= turned_unused_frames) return false;

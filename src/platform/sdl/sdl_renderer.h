@@ -187,6 +187,7 @@ class sdl_renderer final : public renderer {
     bool keep_page_pixels_ = false;
     bool trace_ = false;  // BORVASH_TRACE=1: start-up milestones on stderr
     long first_game_frame_ = -1;
+    Uint64 trace_since_ = 0;
     std::string pending_screenshot_;
     std::string cache_folder_;
     int raster_threads_ = 0;
