@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include <SDL2/SDL_syswm.h>
+
 #include "platform/sdl/svg_atlas.h"
 
 namespace platform::sdl {
@@ -50,8 +52,37 @@ double density(double scale) {
 
 }  // namespace
 
+bool gl_draws_on_the_cpu(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11) && !defined(_WIN32) && !defined(__APPLE__)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    // SDL loads Xlib itself; so do we, rather than link it for one question.
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    if (!xlib) return false;
+    using query_fn = int (*)(Display*, const char*, int*, int*, int*);
+    const auto query = reinterpret_cast<query_fn>(SDL_LoadFunction(xlib, "XQueryExtension"));
+    int op = 0, event = 0, error = 0;
+    const bool direct = !query || query(info.info.x11.display, "DRI3", &op, &event, &error) ||
+                        query(info.info.x11.display, "DRI2", &op, &event, &error);
+    SDL_UnloadObject(xlib);
+    return !direct;
+#else
+    (void)window;
+    return false;
+#endif
+}
+
 std::unique_ptr<sdl_renderer> sdl_renderer::for_window(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // GL drawn on the CPU (llvmpipe) holds a hundred megabytes and a thread per core for
+    // what SDL's own software renderer does on one core into the window's own pixels. A
+    // renderer asked for by name (SDL_RENDER_DRIVER) is left to SDL.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_draws_on_the_cpu(window)) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (renderer_ptr r{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)})
+            return std::unique_ptr<sdl_renderer>(new sdl_renderer(nullptr, std::move(r)));
+    }
     renderer_ptr r(SDL_CreateRenderer(
         window, -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
@@ -173,6 +204,24 @@ texture_ptr sdl_renderer::upload(SDL_Surface* pixels) const {
     return t;
 }
 
+texture_ptr sdl_renderer::upload_shared(SDL_Surface* pixels, surface_ptr& view) const {
+    texture_ptr t(SDL_CreateTexture(renderer_.get(), atlas_pixel_format,
+                                    SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h));
+    if (!t || pixels->format->format != atlas_pixel_format ||
+        SDL_UpdateTexture(t.get(), nullptr, pixels->pixels, pixels->pitch) != 0)
+        return nullptr;
+    void* at = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t.get(), nullptr, &at, &pitch) != 0) return nullptr;
+    SDL_UnlockTexture(t.get());  // the software renderer hands out the texture's own pixels
+    view.reset(SDL_CreateRGBSurfaceWithFormatFrom(at, pixels->w, pixels->h, 32, pitch,
+                                                  atlas_pixel_format));
+    if (!view) return nullptr;
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    return t;
+}
+
 std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image>& images) {
     if (images.empty()) return {};
     const int threads = raster_threads_ > 0 ? raster_threads_ : default_thread_count();
@@ -195,9 +244,17 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
     for (std::size_t i = 0; i < a->pages.size(); ++i) {
         surface_ptr& p = a->pages[i];
         page pg;
-        pg.texture = upload(p.get());
         pg.w = p->w;
         pg.h = p->h;
+        if (software_ && keep_page_pixels_) {
+            // On the CPU the texture is pixels in memory already: read those, not a copy.
+            pg.texture = upload_shared(p.get(), pg.pixels);
+            if (pg.texture) {
+                pages_.push_back(std::move(pg));
+                continue;
+            }
+        }
+        pg.texture = upload(p.get());
         if (cached) {
             pg.cache_key = key;
             pg.index = i;
@@ -910,6 +967,10 @@ void sdl_renderer::reload_pages() {
     const int threads = raster_threads_ > 0 ? raster_threads_ : default_thread_count();
     for (std::size_t i = 0; i < pages_.size();) {
         page& p = pages_[i];
+        if (p.pixels && software_) {
+            ++i;  // memory the CPU draws from is not lost with a device
+            continue;
+        }
         if (p.pixels) {
             p.texture = upload(p.pixels.get());
             ++i;

@@ -13,6 +13,10 @@
 
 namespace platform::sdl {
 
+// Whether GL in this window would be drawn by the CPU: an X server without direct rendering
+// (Xvfb, a remote desktop, a machine without a GPU driver). False where it cannot tell.
+bool gl_draws_on_the_cpu(SDL_Window* window);
+
 class sdl_renderer final : public renderer {
   public:
     // Accelerated when the machine has it, vsync on. nullptr when no renderer can be made.
@@ -90,9 +94,9 @@ class sdl_renderer final : public renderer {
 
   private:
     struct page {
-        // Kept where the CPU draws (turned copies read it) or where the cache has no copy to
-        // upload again from after a lost device; else dropped once uploaded.
-        surface_ptr pixels;
+        // Where the CPU draws, the texture's own pixels (turned copies read them); else kept
+        // only where the cache has no copy to upload again from after a lost device.
+        surface_ptr pixels;  // a view owns no pixels: it may go after its texture
         texture_ptr texture;
         int w = 0, h = 0;
         std::uint64_t cache_key = 0;  // the cache entry holding it (0: none)
@@ -147,6 +151,8 @@ class sdl_renderer final : public renderer {
     void flush_geometry(SDL_Texture* texture);
     void prepare_texture(SDL_Texture* t, rgb colour, double alpha) const;
     texture_ptr upload(SDL_Surface* pixels) const;
+    // A texture whose pixels `view` reads in place (the software renderer's own memory).
+    texture_ptr upload_shared(SDL_Surface* pixels, surface_ptr& view) const;
     surface_ptr read_target(SDL_Texture* target, int w, int h);
     glyph_cache* font(int f) const;
     // `fixed` holds the texture's pixels when they never change (atlas pages): only those are
