@@ -1,12 +1,13 @@
 #include "engine/ini.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace engine {
 
 namespace {
+
 std::string_view trim(std::string_view s) {
     const auto ws = " \t\r\n";
     const auto b = s.find_first_not_of(ws);
@@ -14,6 +15,16 @@ std::string_view trim(std::string_view s) {
     const auto e = s.find_last_not_of(ws);
     return s.substr(b, e - b + 1);
 }
+
+bool has_control_bytes(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 32 && c != '\t') || u == 127;
+    });
+}
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 std::string real_text(double v) {
@@ -27,29 +38,71 @@ std::string real_text(double v) {
 
 ini_file ini_file::parse(std::string_view text) {
     ini_file f;
-    std::string current;
+    if (text.substr(0, byte_order_mark.size()) == byte_order_mark)
+        text.remove_prefix(byte_order_mark.size());
+    f.notes_.unterminated = !text.empty() && text.back() != '\n' && text.back() != '\r';
+    std::size_t current = 0;
+    bool in_section = false;
     std::size_t pos = 0;
-    while (pos <= text.size()) {
-        auto end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = trim(text.substr(pos, end - pos));
+    while (pos < text.size()) {
+        const auto end = std::min(text.find_first_of("\r\n", pos), text.size());
+        const std::string_view raw = text.substr(pos, end - pos);
         pos = end + 1;
-        if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+        if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+
+        auto keep = [&](bool junk) {
+            if (!in_section) current = std::size_t(&f.section_named("") - f.sections_.data());
+            in_section = true;
+            f.sections_[current].lines.push_back({{}, {}, std::string(raw)});
+            if (junk) ++f.notes_.junk_lines;
+        };
+        if (has_control_bytes(raw)) {
+            ++f.notes_.binary_lines;
+            keep(false);
+            continue;
+        }
+        const std::string_view line = trim(raw);
+        if (line.empty() || line[0] == ';' || line[0] == '#') {
+            keep(false);
+            continue;
+        }
         if (line.front() == '[') {
             const auto close = line.find(']');
-            if (close == std::string_view::npos) continue;
-            current = std::string(trim(line.substr(1, close - 1)));
-            if (!f.find(current)) f.sections_.push_back({current, {}});
+            if (close == std::string_view::npos) {
+                keep(true);
+                continue;
+            }
+            const std::string_view name = trim(line.substr(1, close - 1));
+            const bool fresh = !f.find(name);
+            section& s = f.section_named(name);
+            if (fresh) s.header = std::string(raw);
+            current = std::size_t(&s - f.sections_.data());
+            in_section = true;
             continue;
         }
         const auto eqpos = line.find('=');
-        if (eqpos == std::string_view::npos) continue;
-        std::string_view key = trim(line.substr(0, eqpos));
+        const std::string_view key =
+            eqpos == std::string_view::npos ? "" : trim(line.substr(0, eqpos));
+        if (key.empty()) {
+            keep(true);
+            continue;
+        }
         std::string_view value = trim(line.substr(eqpos + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        if (key.empty()) continue;
-        f.set(current, key, std::string(value));
+        if (!in_section) current = std::size_t(&f.section_named("") - f.sections_.data());
+        in_section = true;
+        section& s = f.sections_[current];
+        ++f.notes_.keys;
+        if (const auto it = s.keys.find(key); it != s.keys.end()) {
+            // A repeated key: the last one counts, in the first one's place.
+            auto& l = s.lines[it->second];
+            l.value = std::string(value);
+            l.text.clear();
+            continue;
+        }
+        s.keys.emplace(std::string(key), s.lines.size());
+        s.lines.push_back({std::string(key), std::string(value), std::string(raw)});
     }
     return f;
 }
@@ -57,30 +110,57 @@ ini_file ini_file::parse(std::string_view text) {
 std::string ini_file::text() const {
     std::string out;
     for (const auto& s : sections_) {
-        out += "[" + s.name + "]\n";
-        for (const auto& [k, v] : s.keys)
-            out += k + "=" + v + "\n";
+        if (!s.name.empty() || !s.header.empty())
+            out += s.header.empty() ? "[" + s.name + "]" : s.header;
+        if (!s.name.empty() || !s.header.empty()) out += '\n';
+        for (const auto& l : s.lines) {
+            out += l.text.empty() && !l.key.empty() ? l.key + "=" + l.value : l.text;
+            out += '\n';
+        }
     }
     return out;
 }
 
-ini_file::section* ini_file::find(std::string_view name) {
-    for (auto& s : sections_)
-        if (s.name == name) return &s;
-    return nullptr;
+void ini_file::drop_unread_lines() {
+    for (auto& s : sections_) {
+        std::vector<line> kept;
+        s.keys.clear();
+        for (auto& l : s.lines) {
+            if (l.key.empty()) continue;
+            s.keys.emplace(l.key, kept.size());
+            kept.push_back(std::move(l));
+        }
+        s.lines = std::move(kept);
+    }
+}
+
+ini_file::section& ini_file::section_named(std::string_view name) {
+    if (const auto it = section_index_.find(name); it != section_index_.end())
+        return sections_[it->second];
+    if (name.empty()) {
+        // Keys without a section only read back as such before the first header.
+        sections_.insert(sections_.begin(), section{});
+        for (auto& [n, i] : section_index_)
+            ++i;
+        section_index_.emplace(std::string(), 0);
+        return sections_.front();
+    }
+    section_index_.emplace(std::string(name), sections_.size());
+    sections_.push_back({std::string(name), {}, {}, {}});
+    return sections_.back();
 }
 
 const ini_file::section* ini_file::find(std::string_view name) const {
-    for (const auto& s : sections_)
-        if (s.name == name) return &s;
-    return nullptr;
+    const auto it = section_index_.find(name);
+    return it == section_index_.end() ? nullptr : &sections_[it->second];
 }
 
 std::optional<std::string> ini_file::get(std::string_view section, std::string_view key) const {
-    if (const auto* s = find(section))
-        for (const auto& [k, v] : s->keys)
-            if (k == key) return v;
-    return std::nullopt;
+    const auto* s = find(section);
+    if (!s) return std::nullopt;
+    const auto it = s->keys.find(key);
+    if (it == s->keys.end()) return std::nullopt;
+    return s->lines[it->second].value;
 }
 
 std::optional<double> ini_file::get_real(std::string_view section, std::string_view key) const {
@@ -98,17 +178,25 @@ double ini_file::read_real(std::string_view section, std::string_view key, doubl
 }
 
 void ini_file::set(std::string_view section, std::string_view key, std::string value) {
-    auto* s = find(section);
-    if (!s) {
-        sections_.push_back({std::string(section), {}});
-        s = &sections_.back();
-    }
-    for (auto& [k, v] : s->keys)
-        if (k == key) {
-            v = std::move(value);
-            return;
+    auto& s = section_named(section);
+    if (const auto it = s.keys.find(key); it != s.keys.end()) {
+        auto& l = s.lines[it->second];
+        if (l.value != value) {
+            l.value = std::move(value);
+            l.text.clear();
         }
-    s->keys.emplace_back(std::string(key), std::move(value));
+        return;
+    }
+    // After the last key, so blank lines and comments that close the section stay below it.
+    std::size_t at = s.lines.size();
+    while (at > 0 && s.lines[at - 1].key.empty())
+        --at;
+    if (at < s.lines.size())
+        for (auto& [k, i] : s.keys)
+            if (i >= at) ++i;
+    s.keys.emplace(std::string(key), at);
+    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at),
+                   {std::string(key), std::move(value), {}});
 }
 
 void ini_file::set_real(std::string_view section, std::string_view key, double value) {

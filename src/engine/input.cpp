@@ -219,9 +219,10 @@ script_result parse_script(std::string_view text) {
         auto fail = [&](const std::string& why) {
             out.error = "line " + std::to_string(line_no) + ": " + why;
         };
-        char* endp = nullptr;
-        const long frame = std::strtol(words[0].c_str(), &endp, 10);
-        if (*endp != '\0' || frame < 0) {
+        long frame = -1;
+        const std::string& fw = words[0];
+        const auto fr = std::from_chars(fw.data(), fw.data() + fw.size(), frame);
+        if (fr.ec != std::errc() || fr.ptr != fw.data() + fw.size() || frame < 0) {
             fail("frame number expected");
             return out;
         }
@@ -245,11 +246,23 @@ script_result parse_script(std::string_view text) {
         se.frame = frame;
         se.event.kind = v->kind;
         bool ok = true;
+        // Checked before any use: a position far off any screen (or not finite) is refused.
         auto number = [&](const std::string& w) {
+            constexpr double far = 1e6;
             char* e2 = nullptr;
             const double d = std::strtod(w.c_str(), &e2);
-            if (*e2 != '\0' || d != d) ok = false;
+            if (e2 == w.c_str() || *e2 != '\0' || !(d >= -far && d <= far)) {
+                ok = false;
+                return 0.0;
+            }
             return d;
+        };
+        auto touch_number = [&](const std::string& w) {
+            int t = -1;
+            const auto r = std::from_chars(w.data(), w.data() + w.size(), t);
+            if (r.ec != std::errc() || r.ptr != w.data() + w.size() || t < 0 || t >= max_touches)
+                ok = false;
+            return ok ? t : 0;
         };
         if (v->args == 1) {
             se.event.key = key_from_name(words[2]);
@@ -261,10 +274,9 @@ script_result parse_script(std::string_view text) {
             se.event.x = number(words[2]);
             se.event.y = number(words[3]);
         } else if (v->args == 3) {
-            se.event.touch = static_cast<int>(number(words[2]));
+            se.event.touch = touch_number(words[2]);
             se.event.x = number(words[3]);
             se.event.y = number(words[4]);
-            if (se.event.touch < 0 || se.event.touch >= max_touches) ok = false;
         }
         if (!ok) {
             fail("bad number");

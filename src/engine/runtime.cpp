@@ -55,6 +55,11 @@ entity* runtime::find(handle h) const {
     return it->second;
 }
 
+entity* runtime::find_any(handle h) const {
+    auto it = by_id_.find(h);
+    return it == by_id_.end() || !it->second->alive() ? nullptr : it->second;
+}
+
 void runtime::note_removed(entity& e) {
     by_id_.erase(e.id_);
     any_removed_ = true;

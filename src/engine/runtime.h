@@ -96,6 +96,8 @@ class runtime {
         return ref;
     }
     entity* find(handle h) const;
+    // Also a frozen entity (null once it is gone): for owners that end what they made.
+    entity* find_any(handle h) const;
     template <class T>
     T* find_as(handle h) const {
         return dynamic_cast<T*>(find(h));
@@ -179,6 +181,13 @@ class runtime {
     int cursor_frame() const;
     // Screen-layer units to output pixels (scripts give positions in screen-layer units).
     void gui_to_pixel(double gx, double gy, double& px, double& py) const;
+
+    // The world layer into the current target with the current transform: the room's colour
+    // over the view, the background layers, then entities and particle systems back to front
+    // by depth. `leave_out` skips entities; `frozen_too` draws inactive ones as they stand (a
+    // still picture of the room); `order`, if given, gets the entities as drawn.
+    void draw_world(const std::function<bool(const entity&)>& leave_out, bool frozen_too = false,
+                    std::vector<entity*>* order = nullptr);
 
     // --- one frame: input of this frame, logic, then drawing
     void frame(const std::vector<platform::input_event>& events);

@@ -115,19 +115,10 @@ void runtime::run_collisions() {
     }
 }
 
-void runtime::draw_all() {
+void runtime::draw_world(const std::function<bool(const entity&)>& leave_out, bool frozen_too,
+                         std::vector<entity*>* order) {
     if (!parts_.gfx) return;
     platform::renderer& r = *parts_.gfx;
-    const platform::view_transform pt = port();
-    r.begin_frame(platform::c_black);
-    r.set_blend(platform::blend_mode::normal);
-
-    platform::view_transform world = pt;
-    world.origin_x = view_.x;
-    world.origin_y = view_.y;
-    world.scale_x = pt.port_w / view_.w;
-    world.scale_y = pt.port_h / view_.h;
-    r.set_transform(world);
     r.draw_rect(view_.x, view_.y, view_.x + view_.w, view_.y + view_.h, room_info().background, 1,
                 false);
     for (const auto& b : backgrounds_) {
@@ -150,15 +141,19 @@ void runtime::draw_all() {
         entity* e;
         int sys;
     };
-    thread_local std::vector<item> items;
-    items.clear();
+    // Not kept between calls: an off-screen picture may be painted while a pass is drawn.
+    std::vector<item> items;
+    items.reserve(all_.size() + particles_.systems().size());
     for (std::size_t i = 0; i < all_.size(); ++i) {
         entity* e = all_[i].get();
-        if (e->active() && e->visible) items.push_back({e->depth, i, e, -1});
+        const bool shown = frozen_too ? e->alive() : e->active();
+        if (shown && e->visible && !(leave_out && leave_out(*e)))
+            items.push_back({e->depth, i, e, -1});
     }
     const auto& systems = particles_.systems();
     for (std::size_t s = 0; s < systems.size(); ++s)
-        if (systems[s].alive && (!systems[s].owner || find(systems[s].owner)))
+        if (systems[s].alive && (!systems[s].owner || (frozen_too ? find_any(systems[s].owner)
+                                                                  : find(systems[s].owner))))
             items.push_back({systems[s].depth, all_.size() + s, nullptr, static_cast<int>(s)});
     std::stable_sort(items.begin(), items.end(), [](const item& a, const item& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
@@ -166,18 +161,41 @@ void runtime::draw_all() {
     });
     for (const item& it : items) {
         if (it.e) {
-            if (it.e->active() && it.e->visible) it.e->draw();
+            if ((frozen_too ? it.e->alive() : it.e->active()) && it.e->visible) it.e->draw();
         } else {
             particles_.draw(it.sys, painter_, images_);
         }
     }
 
+    if (order) {
+        order->clear();
+        for (const item& it : items)
+            if (it.e) order->push_back(it.e);
+    }
+}
+
+void runtime::draw_all() {
+    if (!parts_.gfx) return;
+    platform::renderer& r = *parts_.gfx;
+    const platform::view_transform pt = port();
+    r.begin_frame(platform::c_black);
+    r.set_blend(platform::blend_mode::normal);
+
+    platform::view_transform world = pt;
+    world.origin_x = view_.x;
+    world.origin_y = view_.y;
+    world.scale_x = pt.port_w / view_.w;
+    world.scale_y = pt.port_h / view_.h;
+    r.set_transform(world);
+    thread_local std::vector<entity*> drawn;
+    draw_world(nullptr, false, &drawn);
+
     platform::view_transform gui = pt;
     gui.scale_x = pt.port_w / gui_w_;
     gui.scale_y = pt.port_h / gui_h_;
     r.set_transform(gui);
-    for (const item& it : items)
-        if (it.e && it.e->active() && it.e->visible) it.e->draw_gui();
+    for (entity* e : drawn)
+        if (e->active() && e->visible) e->draw_gui();
     // Not before the mouse has said where it is: a pointer in the corner would be a lie.
     if (const int cursor = cursor_image(); cursor >= 0 && input_.pointer_seen())
         painter_.sprite(cursor, cursor_frame(), input_.pointer().gui_x, input_.pointer().gui_y);

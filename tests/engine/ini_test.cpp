@@ -39,6 +39,110 @@ TEST(ini, writes_in_first_seen_order_and_round_trips_exactly) {
     }
 }
 
+TEST(ini, reads_every_line_end_and_skips_a_byte_order_mark) {
+    struct row {
+        const char* what;
+        std::string text;
+        bool unterminated;
+    };
+    const row rows[] = {
+        {"LF", "[Coins]\nallcoins=12345\n[Profil]\nhighscore=98765\n", false},
+        {"CRLF", "[Coins]\r\nallcoins=12345\r\n[Profil]\r\nhighscore=98765\r\n", false},
+        {"CR only", "[Coins]\rallcoins=12345\r[Profil]\rhighscore=98765\r", false},
+        {"mixed", "[Coins]\r\nallcoins=12345\r[Profil]\nhighscore=98765\r\n", false},
+        {"BOM", "\xEF\xBB\xBF[Coins]\nallcoins=12345\n[Profil]\nhighscore=98765\n", false},
+        {"BOM and CRLF", "\xEF\xBB\xBF[Coins]\r\nallcoins=12345\r\n[Profil]\r\nhighscore=98765\r\n",
+         false},
+        {"cut short", "[Coins]\nallcoins=12345\n[Profil]\nhighscore=98765", true},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const auto f = engine::ini_file::parse(r.text);
+        EXPECT_EQ(f.read_real("Coins", "allcoins", 0), 12345);
+        EXPECT_EQ(f.read_real("Profil", "highscore", 0), 98765);
+        EXPECT_EQ(f.notes().unterminated, r.unterminated);
+        EXPECT_EQ(f.notes().keys, 2u);
+        EXPECT_EQ(f.notes().binary_lines, 0u);
+        EXPECT_EQ(f.text(), "[Coins]\nallcoins=12345\n[Profil]\nhighscore=98765\n");
+    }
+    const auto bin =
+        engine::ini_file::parse(std::string("[Coins]\nallcoins=5\n\x01\x02\0zz\n", 20));
+    EXPECT_EQ(bin.notes().binary_lines, 1u);
+    EXPECT_EQ(bin.read_real("Coins", "allcoins", 0), 5);
+}
+
+TEST(ini, writing_a_key_keeps_every_other_line_in_its_place) {
+    const std::string text =
+        "; written by hand\n"
+        "[Coins]\n"
+        "allcoins = \"250\"\n"
+        "future_coins=7\n"
+        "\n"
+        "[FromANewerVersion]\n"
+        "colour=blue  ; a note\n"
+        "not a key line\n"
+        "[Profil]\n"
+        "lvl=3\n"
+        "# the end\n";
+    auto f = engine::ini_file::parse(text);
+    EXPECT_EQ(f.text(), text) << "untouched, the text comes back byte for byte";
+    f.set_real("Coins", "allcoins", 250);  // the same value keeps the hand-written line
+    f.set_real("Profil", "lvl", 4);
+    f.set_real("Coins", "mysteryboxen", 2);  // a new key goes after the section's last key
+    f.set_real("Minigames", "minigame1", 1);
+    EXPECT_EQ(f.text(),
+              "; written by hand\n"
+              "[Coins]\n"
+              "allcoins = \"250\"\n"
+              "future_coins=7\n"
+              "mysteryboxen=2\n"
+              "\n"
+              "[FromANewerVersion]\n"
+              "colour=blue  ; a note\n"
+              "not a key line\n"
+              "[Profil]\n"
+              "lvl=4\n"
+              "# the end\n"
+              "[Minigames]\n"
+              "minigame1=1\n");
+    f.drop_unread_lines();
+    EXPECT_EQ(f.text().find("not a key line"), std::string::npos);
+    EXPECT_EQ(f.get("FromANewerVersion", "colour"), "blue  ; a note");
+}
+
+TEST(ini, a_repeated_key_or_section_reads_as_its_last_value_in_the_first_place) {
+    auto f = engine::ini_file::parse("[A]\nk=1\nj=2\n[B]\nx=1\n[A]\nk=3\nz=4\n");
+    EXPECT_EQ(f.read_real("A", "k", 0), 3);
+    EXPECT_EQ(f.read_real("A", "z", 0), 4);
+    EXPECT_EQ(f.text(), "[A]\nk=3\nj=2\nz=4\n[B]\nx=1\n");
+}
+
+TEST(ini, keys_before_any_section_stay_first) {
+    auto f = engine::ini_file::parse("top=1\n[S]\nk=2\n");
+    EXPECT_EQ(f.read_real("", "top", 0), 1);
+    f.set_real("", "second", 5);
+    const auto back = engine::ini_file::parse(f.text());
+    EXPECT_EQ(back.read_real("", "second", 0), 5);
+    EXPECT_EQ(back.read_real("S", "k", 0), 2);
+    EXPECT_FALSE(back.get("S", "second").has_value());
+}
+
+TEST(ini, a_hundred_thousand_keys_are_all_found) {
+    std::string text = "[Big]\n";
+    for (int i = 0; i < 100000; ++i)
+        text += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    auto f = engine::ini_file::parse(text);
+    EXPECT_EQ(f.notes().keys, 100000u);
+    for (int i : {0, 1, 4242, 99999})
+        EXPECT_EQ(f.read_real("Big", "key" + std::to_string(i), -1), i);
+    for (int i = 0; i < 100000; i += 7)
+        f.set_real("Big", "key" + std::to_string(i), -i);
+    f.set_real("Big", "new", 1);
+    EXPECT_EQ(f.read_real("Big", "key77", 0), -77);
+    EXPECT_EQ(f.read_real("Big", "key78", 0), 78);
+    EXPECT_EQ(engine::ini_file::parse(f.text()).read_real("Big", "new", 0), 1);
+}
+
 TEST(script, parses_events_and_reports_the_first_bad_line) {
     const auto ok = engine::parse_script(
         "# warm up\n120 keydown up\n300 press 400 240\n301 release 400 240\n"
@@ -60,7 +164,16 @@ TEST(script, parses_events_and_reports_the_first_bad_line) {
                         {"1 keydown\n", "line 1: wrong number"},
                         {"1 keydown up\n2 keydown nokey", "line 2: unknown key"},
                         {"1 press 1 nan", "line 1: bad number"},
-                        {"1 touchdown 7 1 1", "line 1: bad number"}}) {
+                        {"1 touchdown 7 1 1", "line 1: bad number"},
+                        {"10 touchdown 1e300 1 1", "line 1: bad number"},
+                        {"10 touchdown -1e300 1 1", "line 1: bad number"},
+                        {"10 touchdown 1.5 1 1", "line 1: bad number"},
+                        {"10 touchdown 1 1e300 1", "line 1: bad number"},
+                        {"10 press inf 1", "line 1: bad number"},
+                        {"10 tilt 1 -1e309", "line 1: bad number"},
+                        {"10 press 0x 1", "line 1: bad number"},
+                        {"99999999999999999999 quit", "line 1: frame"},
+                        {"-1 quit", "line 1: frame"}}) {
         const auto bad = engine::parse_script(r.text);
         EXPECT_EQ(bad.error.rfind(r.error_start, 0), 0u) << r.text << " -> " << bad.error;
     }

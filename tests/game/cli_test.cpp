@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,7 +77,8 @@ TEST(cli, bad_arguments_exit_with_code_two) {
     NEED_BINARY();
     for (const char* args :
          {"--bogus", "--frames", "--frames -3", "--platform amiga", "--screenshot 60",
-          "--screenshot x:a.png", "--today 32", "--seed abc", "--gallery out.txt"})
+          "--screenshot x:a.png", "--today 32", "--seed abc", "--gallery out.txt", "--room snake",
+          "--dev --room", "--dev --headless --frames 5 --room nowhere"})
         EXPECT_EQ(run(args), 2) << args;
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("--version"), 0);
@@ -108,9 +112,10 @@ TEST(cli, a_scripted_quit_ends_the_game_after_its_frame) {
 }
 
 TEST(cli, options_are_parsed_into_their_fields) {
-    const auto r = borvash::parse_command_line(
-        {"--platform", "android", "--seed", "42", "--today", "7", "--dev", "--headless", "--frames",
-         "300", "--screenshot", "60:a.png", "--screenshot", "90:b.png", "--autoplay"});
+    const auto r = borvash::parse_command_line({"--platform", "android", "--seed", "42", "--today",
+                                                "7", "--dev", "--headless", "--frames", "300",
+                                                "--screenshot", "60:a.png", "--screenshot",
+                                                "90:b.png", "--autoplay", "--room", "flappy"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.opts.platform, platform::platform_class::android);
     EXPECT_EQ(r.opts.seed, 42u);
@@ -120,6 +125,99 @@ TEST(cli, options_are_parsed_into_their_fields) {
     ASSERT_EQ(r.opts.screenshots.size(), 2u);
     EXPECT_EQ(r.opts.screenshots[1].frame, 90);
     EXPECT_EQ(r.opts.screenshots[1].path, "b.png");
+    EXPECT_EQ(r.opts.room, "flappy");
+}
+
+TEST(cli, a_script_must_be_a_regular_file_of_sensible_size) {
+    temp_folder dir;
+    std::ofstream(dir.file("ok.txt")) << "10 keydown up\n20 quit\n";
+    std::ofstream(dir.file("big.txt")) << std::string(borvash::max_script_bytes + 1, '#');
+    std::ofstream(dir.file("bad.txt")) << "10 touchdown 1e300 1 1\n";
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    struct row {
+        std::string path;
+        const char* said;  // "" for a script that loads
+    };
+    const row rows[] = {
+        {dir.file("ok.txt").string(), ""},
+        {dir.path.string(), "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {dir.file("fifo").string(), "is not a regular file"},
+        {dir.file("missing.txt").string(), "does not exist"},
+        {dir.file("big.txt").string(), "is larger than 1 MB"},
+        {dir.file("bad.txt").string(), "line 1: bad number"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.path);
+        engine::script_result script;
+        const std::string said = borvash::load_script(r.path, script);
+        if (*r.said == '\0') {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(script.events.size(), 2u);
+        } else {
+            EXPECT_NE(said.find(r.said), std::string::npos) << said;
+        }
+    }
+}
+
+TEST(cli, output_files_need_a_folder_to_go_to) {
+    temp_folder dir;
+    std::ofstream(dir.file("a_file")) << "x";
+    struct row {
+        std::string gallery, shot;
+        const char* said;
+    };
+    const row rows[] = {
+        {"sheet.png", "", ""},
+        {dir.file("sheet.png").string(), dir.file("s.png").string(), ""},
+        {dir.file("no/such/sheet.png").string(), "", "does not exist"},
+        {"", dir.file("missing/s.png").string(), "does not exist"},
+        {dir.file("a_file/sheet.png").string(), "", "is not a folder"},
+    };
+    for (const row& r : rows) {
+        borvash::options o;
+        o.gallery = r.gallery;
+        if (!r.shot.empty()) o.screenshots.push_back({10, r.shot});
+        const std::string said = borvash::check_outputs(o);
+        if (*r.said == '\0')
+            EXPECT_EQ(said, "") << r.gallery << r.shot;
+        else
+            EXPECT_NE(said.find(r.said), std::string::npos) << said;
+    }
+}
+
+TEST(cli, bad_files_and_a_second_copy_are_told_and_exit_with_their_codes) {
+    NEED_BINARY();
+    temp_folder dir;
+    const std::string save = " --headless --save-dir '" + dir.path.string() + "'";
+    EXPECT_EQ(run("--script '" + dir.path.string() + "'" + save), borvash::exit_bad_input);
+    EXPECT_EQ(run("--script /dev/zero" + save), borvash::exit_bad_input);
+    EXPECT_EQ(run("--gallery '" + dir.file("nowhere/sheet.png").string() + "'"),
+              borvash::exit_bad_input);
+
+    // The other copy: this process holding the folder's lock.
+    platform::sdl::file_storage other(dir.path);
+    ASSERT_EQ(other.claim(), platform::folder_claim::held);
+    const std::string before = other.read("savefile.ini").value_or("");
+    EXPECT_EQ(run("--frames 30" + save), borvash::exit_save_folder_in_use);
+    EXPECT_EQ(other.read("savefile.ini").value_or(""), before) << "it saved nothing";
+}
+
+TEST(cli, the_end_of_a_run_by_frames_or_by_a_scripted_quit_saves) {
+    NEED_BINARY();
+    for (const char* end : {"", "50 quit\n"}) {
+        SCOPED_TRACE(*end ? "quit" : "--frames");
+        temp_folder dir;
+        // Development Shift on the menu: coins that no room change has saved yet.
+        std::ofstream(dir.file("s.txt")) << "30 keydown shift\n31 keyup shift\n" << end;
+        ASSERT_EQ(run("--headless --dev --frames 60 --script '" + dir.file("s.txt").string() +
+                      "' --save-dir '" + dir.path.string() + "'"),
+                  0);
+        std::ifstream in(dir.file("savefile.ini"));
+        std::stringstream ss;
+        ss << in.rdbuf();
+        EXPECT_EQ(engine::ini_file::parse(ss.str()).read_real("Coins", "allcoins", -1), 100000);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ui_actions.h"
 #include "game/run/analog.h"
 #include "game/run/firsttut.h"
 #include "game/run/player.h"
@@ -135,6 +136,46 @@ TEST_F(first_run, the_tutorial_arrows_page_round_both_ways) {
     EXPECT_DOUBLE_EQ(panel.seite, 1);
     // Paging is not leaving: the tutorial is still up.
     EXPECT_TRUE(g.g.exists<borvash::firsttut>());
+}
+
+TEST_F(first_run, keys_alone_lead_from_the_first_screen_into_the_run) {
+    namespace k = engine::key;
+    namespace pk = engine::pad_key;
+    const struct {
+        const char* name;
+        platform_class p;
+        std::vector<int> keys;
+        double gameplay;  // chosen on the phone's choice screen
+        double seite;     // the tutorial page the arrows were left on
+    } table[] = {
+        {"desktop, Enter only", platform_class::desktop, {k::enter, k::enter}, 0, 0},
+        {"desktop, paging first",
+         platform_class::desktop,
+         {k::up, k::enter, k::enter, k::down, k::enter, k::enter},
+         0,
+         25},  // up from Start is the left arrow: back twice from page 1
+        {"phone, pad A only", platform_class::android, {pk::a, pk::a, pk::a}, 0, 0},
+        {"phone, the stick by keys",
+         platform_class::android,
+         {k::down, k::enter, k::enter, k::enter},
+         1,
+         0},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        touch_game& g = open(row.p, 0, 0);
+        double seite = -1;
+        for (int key : row.keys) {
+            if (auto* panel = g.g.first<borvash::tutorial>()) seite = panel->seite;
+            g.step({{platform::event_kind::key_down, key}});
+            g.step({{platform::event_kind::key_up, key}});
+        }
+        g.h.frames(3);
+        EXPECT_FALSE(g.g.exists<borvash::powerups>());
+        EXPECT_TRUE(g.g.exists<borvash::player>());  // the world runs
+        EXPECT_DOUBLE_EQ(g.v().gameplay, row.gameplay);
+        EXPECT_DOUBLE_EQ(seite, row.seite);
+    }
 }
 
 TEST(tutorial_pages, the_desktop_reads_its_own_key_names_on_the_control_pages) {

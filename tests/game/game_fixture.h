@@ -27,6 +27,17 @@ struct temp_folder {
     std::filesystem::path file(const std::string& name) const { return path / name; }
 };
 
+// A room position through the view as an event of the pointer, in output pixels.
+inline platform::input_event room_pointer(const borvash::game& g, platform::event_kind kind,
+                                          double rx, double ry) {
+    const auto t = g.port();
+    const auto& v = g.view();
+    platform::input_event e{kind};
+    e.x = t.port_x + (rx - v.x) / v.w * t.port_w;
+    e.y = t.port_y + (ry - v.y) / v.h * t.port_h;
+    return e;
+}
+
 struct headless_game {
     temp_folder folder;
     platform::headless::null_renderer gfx;
@@ -56,6 +67,17 @@ struct headless_game {
     void frames(int n, const std::vector<platform::input_event>& first = {}) {
         for (int i = 0; i < n; ++i)
             g->frame(i == 0 ? first : std::vector<platform::input_event>{});
+    }
+    // One frame each: the pointer down or up at a room position, a key down then up.
+    void press_at(double rx, double ry) {
+        frames(1, {room_pointer(*g, platform::event_kind::pointer_down, rx, ry)});
+    }
+    void release_at(double rx, double ry) {
+        frames(1, {room_pointer(*g, platform::event_kind::pointer_up, rx, ry)});
+    }
+    void tap_key(int key) {
+        frames(1, {{platform::event_kind::key_down, key}});
+        frames(1, {{platform::event_kind::key_up, key}});
     }
     std::string save_text() const {
         auto t = files.read("savefile.ini");

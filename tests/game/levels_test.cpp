@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/numbers.h"
+#include "engine/ui_actions.h"
 #include "game/core/assets.h"
 #include "game/screens/lvlroom.h"
 #include "game_fixture.h"
@@ -165,6 +166,26 @@ TEST_F(levels, no_experience_leaves_at_once) {
     EXPECT_EQ(g.room(), g.rooms.menu);
     EXPECT_DOUBLE_EQ(g.g.lvl, 4);
     EXPECT_DOUBLE_EQ(g.g.xp, 10);
+}
+
+TEST_F(levels, enter_and_a_do_what_a_tap_does) {
+    for (int key : {engine::key::enter, engine::pad_key::a}) {
+        SCOPED_TRACE(key);
+        show(1000, 1, 95, 100, 0);
+        auto press = [&] {
+            h.frames(1, {{platform::event_kind::key_down, key}});
+            h.frames(1, {{platform::event_kind::key_up, key}});
+        };
+        ASSERT_TRUE(until([&] { return g.exists<newlvlmain>(); }, 100));
+        press();  // the pop-up takes the key, the screen under it does not leave
+        EXPECT_DOUBLE_EQ(g.g.allcoins, 400);
+        EXPECT_EQ(g.room(), g.rooms.lvl);
+        ASSERT_TRUE(until([&] { return !g.exists<newlvlmain>(); }, 200));
+        ASSERT_TRUE(until([&] { return engine::truthy(g.first<lvlroom>()->finish); }, 500));
+        press();
+        h.frames(1);
+        EXPECT_EQ(g.room(), g.rooms.menu);
+    }
 }
 
 }  // namespace

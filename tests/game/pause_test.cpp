@@ -1,5 +1,9 @@
 // The pause screen, its buttons, the frozen scene picture and the two fades.
 #include "game/run/pause.h"
+
+#include <vector>
+
+#include "engine/ui_actions.h"
 #include "game/core/frozen_scene.h"
 #include "game/run/camera.h"
 #include "game/run/fades.h"
@@ -58,10 +62,10 @@ TEST_F(pause_screen, not_over_a_start_screen_which_already_holds_the_world) {
 TEST_F(pause_screen, the_pause_key_again_goes_back_to_the_run) {
     tap_key(engine::key::space);
     ASSERT_EQ(g.count<borvash::pause>(), 1);
-    EXPECT_EQ(g.count<borvash::button>(), 4);  // the opening press did not close it
+    EXPECT_EQ(g.count<borvash::ui::button>(), 4);  // the opening press did not close it
     tap_key(engine::key::space);
     EXPECT_EQ(g.count<borvash::pause>(), 0);
-    EXPECT_EQ(g.count<borvash::button>(), 0);
+    EXPECT_EQ(g.count<borvash::ui::button>(), 0);
     EXPECT_NE(g.first<borvash::player>(), nullptr);
     EXPECT_GT(g.g.health, 0);
 }
@@ -76,7 +80,7 @@ TEST_F(pause_screen, freezes_everything_but_itself_and_its_buttons_and_stops_the
         if (e->active()) {
             ++active;
             EXPECT_TRUE(dynamic_cast<borvash::pause*>(e.get()) ||
-                        dynamic_cast<borvash::button*>(e.get()))
+                        dynamic_cast<borvash::ui::button*>(e.get()))
                 << typeid(*e).name();
         }
     EXPECT_EQ(active, 5);  // the screen and four buttons
@@ -87,7 +91,7 @@ TEST_F(pause_screen, freezes_everything_but_itself_and_its_buttons_and_stops_the
     click(*g.first<borvash::pause_button_back>());
     EXPECT_NE(g.find(head_id), nullptr);  // the world runs again
     EXPECT_EQ(g.cursor_image(), -1);
-    EXPECT_EQ(g.count<borvash::button>(), 0);
+    EXPECT_EQ(g.count<borvash::ui::button>(), 0);
 }
 
 TEST_F(pause_screen, return_frees_the_picture) {
@@ -109,7 +113,7 @@ TEST_F(pause_screen, a_discarded_picture_is_painted_again) {
     EXPECT_EQ(screen()->surf.paints(), 2);  // only when it is gone
 }
 
-TEST_F(pause_screen, buttons_act_only_on_a_release_of_a_press_on_them) {
+TEST_F(pause_screen, buttons_act_on_a_release_on_them) {
     tap_key(engine::key::space);
     auto* music = g.first<borvash::pause_button_music>();
     ASSERT_NE(music, nullptr);
@@ -123,17 +127,64 @@ TEST_F(pause_screen, buttons_act_only_on_a_release_of_a_press_on_them) {
     EXPECT_EQ(music->image_index, 0);
     EXPECT_EQ(g.g.music, before);
 
-    press_at(mx + 300, my);
-    release_at(mx, my);  // a press from elsewhere
-    EXPECT_EQ(g.g.music, before);
     EXPECT_EQ(plays(click_sound), clicks);
 
     click(*music);
     EXPECT_EQ(g.g.music, 1 - before);
     EXPECT_EQ(music->image_index, 0);
     EXPECT_EQ(plays(click_sound), clicks + 1);
-    click(*music);
+    press_at(mx + 300, my);
+    release_at(mx, my);  // a press from elsewhere, released on it, counts too
     EXPECT_EQ(g.g.music, before);
+    EXPECT_EQ(plays(click_sound), clicks + 2);
+}
+
+TEST_F(pause_screen, keys_alone_reach_every_button) {
+    namespace k = engine::key;
+    namespace pk = engine::pad_key;
+    struct path {
+        const char* name;
+        std::vector<int> keys;  // after opening with the pause key
+        bool paused, ended;
+        double music, sounds;
+    };
+    const path paths[] = {
+        {"Enter returns", {k::enter}, false, false, 1, 1},
+        {"A returns", {pk::a}, false, false, 1, 1},
+        {"Escape returns", {k::escape}, false, false, 1, 1},
+        {"B returns", {pk::b}, false, false, 1, 1},
+        {"right to End", {k::right, k::enter}, false, true, 1, 1},
+        {"down to music", {k::down, k::enter}, true, false, 0, 1},
+        {"pad down, right to sounds", {pk::down, k::right, pk::a}, true, false, 1, 0},
+        {"the pause key returns from anywhere", {k::right, k::space}, false, false, 1, 1},
+    };
+    for (const path& p : paths) {
+        SCOPED_TRACE(p.name);
+        g.g.music = g.g.sounds = 1;
+        tap_key(k::space);
+        ASSERT_EQ(g.count<borvash::pause>(), 1);
+        for (int key : p.keys)
+            tap_key(key);
+        EXPECT_EQ(g.count<borvash::pause>(), p.paused ? 1 : 0);
+        EXPECT_EQ(g.g.health <= 0, p.ended);
+        EXPECT_EQ(g.g.music, p.music);
+        EXPECT_EQ(g.g.sounds, p.sounds);
+        if (p.ended) return;  // the last path: the run is over
+        if (p.paused) tap_key(k::escape);
+        ASSERT_EQ(g.count<borvash::pause>(), 0);
+    }
+}
+
+TEST_F(pause_screen, escape_and_the_pad_b_open_it_in_the_run) {
+    for (int key : {engine::key::escape, engine::pad_key::b}) {
+        tap_key(key);
+        ASSERT_EQ(g.count<borvash::pause>(), 1) << key;
+        // The opening press does not close it again; the next one does.
+        h.frames(3);
+        EXPECT_EQ(g.count<borvash::pause>(), 1);
+        tap_key(key);
+        EXPECT_EQ(g.count<borvash::pause>(), 0) << key;
+    }
 }
 
 TEST_F(pause_screen, sounds_off_stays_off_after_return) {

@@ -1,6 +1,9 @@
 // The pre-run power-up offer: what the toggles cost, when "Start" may be taken, what the
 // boosts do to the worm and the score, and that the world stands still until then.
 #include <stdexcept>
+#include <vector>
+
+#include "engine/ui_actions.h"
 
 #include "game/run/fades.h"
 #include "game/run/player.h"
@@ -158,6 +161,38 @@ TEST_F(powerup_screen, back_fades_to_the_menu_and_pays_nothing) {
     EXPECT_EQ(g.count<borvash::fadeouttoroom>(), 1);  // one fade, however often it is pressed
     ASSERT_TRUE(run_until([&] { return g.room() == g.rooms.menu; }, 40));
     EXPECT_DOUBLE_EQ(g.g.allcoins, 500);
+}
+
+TEST_F(powerup_screen, keys_alone_choose_read_start_and_go_back) {
+    namespace k = engine::key;
+    namespace pk = engine::pad_key;
+    const struct {
+        const char* name;
+        std::vector<int> keys;
+        bool started, fading;
+        int which;
+        double allcost;
+    } table[] = {
+        {"Enter on the focused Start", {k::enter}, true, false, 0, 0},
+        {"A on the focused Start", {pk::a}, true, false, 0, 0},
+        {"up to the bombs toggle", {k::up, k::enter}, false, false, 0, 150},
+        {"its symbol tells what it does", {k::up, k::left, k::enter}, false, false, 4, 0},
+        {"Escape is Back", {k::escape}, false, true, 0, 0},
+        {"so is the pad's B", {pk::b}, false, true, 0, 0},
+        {"space is the pause key, not Start", {k::space}, false, false, 0, 0},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        powerups& p = open(1000);
+        h.frames(1);
+        for (int key : row.keys)
+            tap_key(key);
+        EXPECT_EQ(p.started, row.started);
+        EXPECT_EQ(g.exists<borvash::fadeouttoroom>(), row.fading);
+        EXPECT_EQ(p.which, row.which);
+        EXPECT_DOUBLE_EQ(p.allcost, row.allcost);
+        h.frames(20);  // the run starts or the menu comes; the next row opens a new offer
+    }
 }
 
 }  // namespace

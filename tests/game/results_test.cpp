@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/numbers.h"
+#include "engine/ui_actions.h"
 #include "game/core/assets.h"
 #include "game/screens/gameoverroom.h"
 #include "game_fixture.h"
@@ -179,6 +180,25 @@ TEST_F(results, the_score_goes_to_the_platform_leaderboard) {
     show(700);
     for (const auto& line : h->services->log)
         EXPECT_EQ(line.rfind("post_score", 0), std::string::npos);
+}
+
+TEST_F(results, enter_leaves_only_once_the_count_is_over) {
+    for (int key : {engine::key::enter, engine::pad_key::a, engine::key::escape}) {
+        SCOPED_TRACE(key);
+        h = std::make_unique<headless_game>();
+        gameoverroom& r = show(100, 0);
+        auto press = [&] {
+            h->frames(1, {{platform::event_kind::key_down, key}});
+            h->frames(1, {{platform::event_kind::key_up, key}});
+        };
+        h->frames(100);
+        press();  // the page is still being revealed
+        EXPECT_DOUBLE_EQ(r.everything, 0);
+        ASSERT_GE(frames_until([&] { return engine::eq(r.which, 4); }, 1000), 0);
+        press();
+        EXPECT_DOUBLE_EQ(r.everything, 1);
+        ASSERT_GE(frames_until([&] { return g().room() == g().rooms.lvl; }, 30), 0);
+    }
 }
 
 }  // namespace

@@ -33,27 +33,15 @@ struct run_fixture : ::testing::Test {
     }
     borvash::control& ctl() { return *g.first<borvash::control>(); }
 
-    void tap_key(int key) {
-        h.frames(1, {{platform::event_kind::key_down, key}});
-        h.frames(1, {{platform::event_kind::key_up, key}});
-    }
+    void tap_key(int key) { h.tap_key(key); }
     void send(platform::event_kind kind) { h.frames(1, {{kind}}); }
 
     // A room position as output pixels through the view.
     platform::input_event pointer(platform::event_kind kind, double rx, double ry) {
-        const auto t = g.port();
-        const auto& v = g.view();
-        platform::input_event e{kind};
-        e.x = t.port_x + (rx - v.x) / v.w * t.port_w;
-        e.y = t.port_y + (ry - v.y) / v.h * t.port_h;
-        return e;
+        return room_pointer(g, kind, rx, ry);
     }
-    void press_at(double rx, double ry) {
-        h.frames(1, {pointer(platform::event_kind::pointer_down, rx, ry)});
-    }
-    void release_at(double rx, double ry) {
-        h.frames(1, {pointer(platform::event_kind::pointer_up, rx, ry)});
-    }
+    void press_at(double rx, double ry) { h.press_at(rx, ry); }
+    void release_at(double rx, double ry) { h.release_at(rx, ry); }
     template <class T>
     void click(const T& b) {
         const double bx = b.x, by = b.y;

@@ -153,7 +153,7 @@ TEST_F(soak, a_minute_of_play_stays_bounded_and_still_ends_in_the_gameover_room)
     EXPECT_EQ(most_tracks, 2);
     EXPECT_LE(most_popups, 1);
     EXPECT_EQ(g.count<borvash::pause>(), 0);
-    EXPECT_EQ(g.count<borvash::button>(), 0);
+    EXPECT_EQ(g.count<borvash::ui::button>(), 0);
 
     // No growth: the last third of the minute holds no more than the middle third did, give or
     // take a batch of the spawner.

@@ -158,22 +158,48 @@ TEST(input_translator, pads_steer_with_stick_or_dpad_as_arrow_keys) {
 }
 
 TEST(input_translator, pad_buttons_are_keys) {
+    // A and Start keep their run keys (accelerate, pause) and A also sends the pad's own code
+    // for screens; B, Back and the d-pad's up and down are screen keys only.
     struct row {
         SDL_GameControllerButton b;
-        int key;
+        std::vector<int> keys;
     };
-    const row rows[] = {{SDL_CONTROLLER_BUTTON_A, 38},
-                        {SDL_CONTROLLER_BUTTON_X, 88},
-                        {SDL_CONTROLLER_BUTTON_START, 32}};
+    const row rows[] = {
+        {SDL_CONTROLLER_BUTTON_A, {38, 200}},    {SDL_CONTROLLER_BUTTON_B, {201}},
+        {SDL_CONTROLLER_BUTTON_BACK, {201}},     {SDL_CONTROLLER_BUTTON_X, {88}},
+        {SDL_CONTROLLER_BUTTON_START, {32}},     {SDL_CONTROLLER_BUTTON_DPAD_UP, {202}},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {203}}};
     translated in;
     for (const row& r : rows) {
-        ASSERT_EQ(in.feed(button(1, r.b, true)).size(), 1u);
-        EXPECT_EQ(in.out[0].kind, event_kind::key_down);
-        EXPECT_EQ(in.out[0].key, r.key);
-        ASSERT_EQ(in.feed(button(1, r.b, false)).size(), 1u);
-        EXPECT_EQ(in.out[0].kind, event_kind::key_up);
+        for (const bool down : {true, false}) {
+            ASSERT_EQ(in.feed(button(1, r.b, down)).size(), r.keys.size()) << r.keys[0];
+            for (std::size_t i = 0; i < r.keys.size(); ++i) {
+                EXPECT_EQ(in.out[i].kind, down ? event_kind::key_down : event_kind::key_up);
+                EXPECT_EQ(in.out[i].key, r.keys[i]);
+            }
+        }
     }
     EXPECT_TRUE(in.feed(button(1, SDL_CONTROLLER_BUTTON_Y, true)).empty());
+}
+
+TEST(input_translator, the_stick_up_and_down_are_screen_keys) {
+    translated in;
+    SDL_Event e = axis(3, -20000);
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    ASSERT_EQ(in.feed(e).size(), 1u);
+    EXPECT_EQ(in.out[0].kind, event_kind::key_down);
+    EXPECT_EQ(in.out[0].key, 202);
+    e.caxis.value = 20000;  // straight through to down
+    ASSERT_EQ(in.feed(e).size(), 2u);
+    EXPECT_EQ(in.out[0].kind, event_kind::key_up);
+    EXPECT_EQ(in.out[0].key, 202);
+    EXPECT_EQ(in.out[1].kind, event_kind::key_down);
+    EXPECT_EQ(in.out[1].key, 203);
+    e.caxis.value = 1000;
+    ASSERT_EQ(in.feed(e).size(), 1u);
+    EXPECT_EQ(in.out[0].kind, event_kind::key_up);
+    // Up and down leave the steering keys alone.
+    EXPECT_TRUE(in.feed(axis(3, 0)).empty());
 }
 
 TEST(input_translator, background_is_reported_once_per_trip) {

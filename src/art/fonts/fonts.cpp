@@ -1,16 +1,9 @@
 #include "art/fonts/fonts.h"
 
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-
-#if defined(_WIN32)
-#include <windows.h>
-#elif defined(__APPLE__)
-#include <mach-o/dyld.h>
-#endif
 
 namespace art {
 
@@ -45,36 +38,17 @@ constexpr std::array<std::string_view, 10> system_folders = {
     "C:/Windows/Fonts",
 };
 
-std::filesystem::path executable_dir() {
-#if defined(_WIN32)
-    wchar_t buf[MAX_PATH];
-    const DWORD n = GetModuleFileNameW(nullptr, buf, MAX_PATH);
-    if (n == 0 || n == MAX_PATH) return {};
-    return std::filesystem::path(std::wstring(buf, n)).parent_path();
-#elif defined(__APPLE__)
-    char buf[4096];
-    std::uint32_t size = sizeof buf;
-    if (_NSGetExecutablePath(buf, &size) != 0) return {};
-    std::error_code ec;
-    return std::filesystem::weakly_canonical(buf, ec).parent_path();
-#else
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path{} : exe.parent_path();
-#endif
-}
-
-std::string first_file(const std::vector<std::string>& folders, bool bold) {
+// Every file of that weight, best first: faces in order of preference, each in every folder.
+void add_files(const std::vector<std::string>& folders, bool bold, std::vector<std::string>& out) {
     for (const font_file& f : font_files) {
         if (f.bold != bold) continue;
         for (const std::string& folder : folders) {
             if (folder.empty()) continue;
             const std::filesystem::path p = std::filesystem::path(folder) / f.name;
             std::error_code ec;
-            if (std::filesystem::is_regular_file(p, ec)) return p.string();
+            if (std::filesystem::is_regular_file(p, ec)) out.push_back(p.string());
         }
     }
-    return {};
 }
 
 }  // namespace
@@ -110,24 +84,45 @@ const font_def* find_font(std::string_view name) {
     return nullptr;
 }
 
-std::vector<std::string> font_folders() {
+std::vector<std::string> font_folders(const std::string& program_folder) {
     std::vector<std::string> folders;
     if (const char* env = std::getenv("BORVASH_FONT_DIR"); env && *env) folders.emplace_back(env);
-    if (const std::filesystem::path exe = executable_dir(); !exe.empty())
-        folders.push_back((exe / "fonts").string());
+    if (!program_folder.empty()) {
+        const std::filesystem::path exe(program_folder);
+        folders.push_back((exe / "fonts").string());  // the Windows zip
+        folders.push_back((exe / ".." / "share" / "borvash" / "fonts").lexically_normal().string());
+    }
     for (std::string_view f : system_folders)
         folders.emplace_back(f);
     return folders;
 }
 
-std::string find_font_file(bool bold, const std::vector<std::string>& folders) {
-    std::string found = first_file(folders, bold);
+std::vector<std::string> font_candidates(bool bold, const std::vector<std::string>& folders) {
+    std::vector<std::string> files;
+    add_files(folders, bold, files);
     // A regular face stands in for a missing bold one, and the other way round.
-    return found.empty() ? first_file(folders, !bold) : found;
+    add_files(folders, !bold, files);
+    return files;
+}
+
+std::string find_font_file(bool bold, const std::vector<std::string>& folders) {
+    const std::vector<std::string> files = font_candidates(bold, folders);
+    return files.empty() ? std::string() : files.front();
 }
 
 std::string find_font_file(bool bold) {
-    return find_font_file(bold, font_folders());
+    return find_font_file(bold, font_folders({}));
+}
+
+std::string missing_fonts_message(const std::vector<std::string>& folders) {
+    std::string m =
+        "no usable font file was found. Install the package fonts-comic-neue (or "
+        "fonts-dejavu-core), e.g. 'sudo apt-get install fonts-comic-neue fonts-dejavu-core', "
+        "or put ComicNeue-Regular.otf and ComicNeue-Bold.otf (or DejaVuSans.ttf and "
+        "DejaVuSans-Bold.ttf) into the folder named by BORVASH_FONT_DIR or into one of:";
+    for (const std::string& f : folders)
+        m += "\n  " + f;
+    return m;
 }
 
 }  // namespace art

@@ -17,14 +17,20 @@ const std::vector<font_def>& font_table();
 // nullptr for an unknown name.
 const font_def* find_font(std::string_view name);
 
-// Folders searched for font files, most specific first: $BORVASH_FONT_DIR, "fonts" beside
-// the executable, then the system's usual font folders.
-std::vector<std::string> font_folders();
+// Folders searched for font files, most specific first: $BORVASH_FONT_DIR, then "fonts" and
+// "../share/borvash/fonts" beside the program (its folder given, empty for none), then the
+// system's usual font folders.
+std::vector<std::string> font_folders(const std::string& program_folder = {});
 
-// The best face found for that weight: Comic Neue, else DejaVu Sans, else the other weight
-// of either. Empty when nothing is found.
-std::string find_font_file(bool bold);
-// The same search in the given folders only.
+// Every font file found for that weight, best first: Comic Neue, else DejaVu Sans, then the
+// other weight of either. A file may still turn out broken: try the next one.
+std::vector<std::string> font_candidates(bool bold, const std::vector<std::string>& folders);
+// The first candidate, or empty when nothing is found.
 std::string find_font_file(bool bold, const std::vector<std::string>& folders);
+// The same in the folders of the environment and the system.
+std::string find_font_file(bool bold);
+
+// What to install or where to put files when no candidate opens.
+std::string missing_fonts_message(const std::vector<std::string>& folders);
 
 }  // namespace art

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "engine/input.h"
 #include "game/core/assets.h"
@@ -12,19 +10,13 @@
 #include "game/core/version.h"
 #include "game/run/autoplay.h"
 #include "platform/backend.h"
+#include "platform/sdl/file_storage.h"
+#include "platform/sdl/message_box.h"
+#include "platform/sdl/os_files.h"
 
 namespace borvash {
 
 namespace {
-
-bool read_file(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
 
 // Logical window size: 720 x 480 on a desktop, a 16:9 phone for the phone form.
 void window_shape(const options& o, int& w, int& h) {
@@ -57,18 +49,13 @@ void show_progress(game& g, double done) {
 
 int run_app(const options& o) {
     engine::script_result script;
-    if (!o.script.empty()) {
-        std::string text;
-        if (!read_file(o.script, text)) {
-            std::fprintf(stderr, "borvash: cannot read script '%s'\n", o.script.c_str());
-            return 2;
-        }
-        script = engine::parse_script(text);
-        if (!script.error.empty()) {
-            std::fprintf(stderr, "borvash: %s: %s\n", o.script.c_str(), script.error.c_str());
-            return 2;
-        }
+    std::string bad = check_outputs(o);
+    if (bad.empty() && !o.script.empty()) bad = load_script(o.script, script);
+    if (!bad.empty()) {
+        std::fprintf(stderr, "borvash: %s\n", bad.c_str());
+        return exit_bad_input;
     }
+    platform::os::catch_stop_requests();
 
     const bool offscreen = !o.screenshots.empty() || !o.gallery.empty();
     platform::backend_options bo;
@@ -95,6 +82,17 @@ int run_app(const options& o) {
         return 1;
     }
 
+    // Told in a window too: a game started from a launcher has no console.
+    auto stop = [&bo](const std::string& why, int code) {
+        std::fprintf(stderr, "borvash: %s\n", why.c_str());
+        if (!bo.headless) platform::sdl::show_error("Borvash worm", why);
+        return code;
+    };
+    if (be->files->claim() == platform::folder_claim::in_use)
+        return stop("the game is already running with the save folder " + be->files->folder() +
+                        "; close it first (or start this one with another --save-dir)",
+                    exit_save_folder_in_use);
+
     engine::platform_parts parts;
     parts.gfx = be->gfx.get();
     parts.audio = be->audio.get();
@@ -111,12 +109,20 @@ int run_app(const options& o) {
     game g(parts, s, o.seed.value_or(1));
 
     const bool rasterise = !bo.headless || bo.headless_drawing;
+    const auto font_folders =
+        art::font_folders(platform::sdl::file_storage::program_folder().string());
     if (!bo.headless) show_progress(g, 0);
-    load_assets(g, rasterise, [&](double done) {
+    const asset_report made = load_assets(g, rasterise, font_folders, [&](double done) {
         if (!bo.headless) show_progress(g, done);
     });
+    if (!made.fonts_found && rasterise)
+        return stop(art::missing_fonts_message(font_folders), exit_no_font);
 
-    if (!o.gallery.empty()) return write_gallery(g, o.gallery) ? 0 : 1;
+    if (!o.gallery.empty()) {
+        if (write_gallery(g, o.gallery)) return 0;
+        std::fprintf(stderr, "borvash: cannot write the gallery '%s'\n", o.gallery.c_str());
+        return 1;
+    }
 
     platform::note_game_start(*be);
     g.boot();
@@ -146,7 +152,7 @@ int run_app(const options& o) {
         }
         // Away, the game stands still (the run is paused) and waits for the window to come
         // back instead of making frames; the clock starts afresh on return.
-        if (away && events.empty() && !bo.headless) {
+        if (away && events.empty() && !bo.headless && !platform::os::stop_requested()) {
             win.wait_events(0.5);
             next = win.seconds();
             continue;
@@ -160,10 +166,23 @@ int run_app(const options& o) {
             events.push_back(e);
         }
         // A quit from the window or from the script ends the game after this frame.
-        for (const auto& e : events)
+        for (const auto& e : events) {
             if (e.kind == platform::event_kind::quit) g.end_game();
+            // A phone may end a process in the background without a word.
+            if (e.kind == platform::event_kind::background) g.save_variablen();
+        }
+        if (platform::os::stop_requested()) g.end_game();
         if (o.autoplay) bot.feed(g, events);
         g.frame(events);
+        // The first frame has run the start-up and entered the menu.
+        if (frame == 1 && !o.room.empty()) {
+            const int r = g.find_room(o.room);
+            if (r < 0) {
+                std::fprintf(stderr, "borvash: no room '%s'\n", o.room.c_str());
+                return 2;
+            }
+            g.goto_room(r);
+        }
         // A line a minute of game time, for soak runs to watch the field for growth.
         if (o.autoplay && g.frame_number() % autoplay_report_every == 0) {
             const auto& t = bot.seen();
@@ -182,6 +201,7 @@ int run_app(const options& o) {
         if (now > next + 0.25) next = now;  // far behind (a stall): do not race to catch up
         win.sleep_until(next);
     }
+    g.save_variablen();  // every way out keeps the progress
     g.sounds().stop_all();
     if (o.autoplay) {
         const auto& t = bot.seen();

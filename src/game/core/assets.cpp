@@ -6,6 +6,11 @@
 
 #include "art/fonts/fonts.h"
 #include "art/images/effects_images.h"
+#include "art/images/minigame_flappy_images.h"
+#include "art/images/minigame_shell_images.h"
+#include "art/images/minigame_slot_images.h"
+#include "art/images/minigame_snake_images.h"
+#include "art/images/minigame_zozodoziri_images.h"
 #include "art/images/screens_images.h"
 #include "art/images/theme_art.h"
 #include "art/images/tutorial_images.h"
@@ -79,6 +84,11 @@ void register_images(game& g) {
     art::add_ui_images(bank);
     add_in_group(bank, image_groups::tutorial, art::add_tutorial_images);
     add_in_group(bank, image_groups::results, art::add_screens_images);
+    add_in_group(bank, image_groups::minigame, art::add_minigame_shell_images);
+    add_in_group(bank, image_groups::snake, art::add_snake_images);
+    add_in_group(bank, image_groups::flappy, art::add_flappy_images);
+    add_in_group(bank, image_groups::zozodoziri, art::add_zozodoziri_images);
+    add_in_group(bank, image_groups::slotmachine, art::add_slot_images);
     sort_into_groups(bank);
 }
 
@@ -91,7 +101,8 @@ void ensure_images(game& g, const char* group) {
     g.images().load_group(group);
 }
 
-asset_report load_assets(game& g, bool rasterise, const std::function<void(double)>& progress) {
+asset_report load_assets(game& g, bool rasterise, const std::vector<std::string>& font_folders,
+                         const std::function<void(double)>& progress) {
     asset_report r;
     // Sounds are pure arithmetic: they are made while the pictures load.
     auto sounds = std::async(std::launch::async, art::make_sounds);
@@ -109,15 +120,18 @@ asset_report load_assets(game& g, bool rasterise, const std::function<void(doubl
     for (const auto& im : g.images().all())
         r.frames += im.frames;
 
-    const std::string regular = art::find_font_file(false);
-    const std::string bold = art::find_font_file(true);
-    r.fonts_found = !regular.empty() || !bold.empty();
-    for (const auto& f : art::font_table()) {
-        const std::string& file =
-            f.bold && !bold.empty() ? bold : (regular.empty() ? bold : regular);
-        if (file.empty()) continue;
-        if (g.draw().add_font(std::string(f.name), file, f.size) >= 0) ++r.fonts;
-    }
+    // A file that will not open (a broken download, the wrong format) leaves the next one.
+    std::vector<std::string> broken;
+    for (const auto& f : art::font_table())
+        for (const std::string& file : art::font_candidates(f.bold, font_folders)) {
+            if (std::find(broken.begin(), broken.end(), file) != broken.end()) continue;
+            if (g.draw().add_font(std::string(f.name), file, f.size) >= 0) {
+                ++r.fonts;
+                r.fonts_found = true;
+                break;
+            }
+            broken.push_back(file);
+        }
 
     for (auto& s : sounds.get()) {
         g.sounds().add(s.name, s.pcm, s.loop);

@@ -1,6 +1,9 @@
 #include "game/core/cli.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace borvash {
 
@@ -21,7 +24,7 @@ std::string usage_text() {
     return "usage: borvash [--platform desktop|android|ios] [--save-dir DIR] [--seed N]\n"
            "               [--today DAY] [--dev] [--headless] [--frames N] [--script FILE]\n"
            "               [--screenshot FRAME:FILE.png]... [--gallery FILE.png]\n"
-           "               [--autoplay] [--help] [--version]\n"
+           "               [--autoplay] [--room NAME] [--help] [--version]\n"
            "\n"
            "  --platform    run the desktop game or the phone form (touch keys, simulated\n"
            "                services) on this machine\n"
@@ -34,7 +37,9 @@ std::string usage_text() {
            "  --script      replay input from FILE (lines: FRAME EVENT ARGS)\n"
            "  --screenshot  save the picture of logic frame FRAME as a PNG (repeatable)\n"
            "  --gallery     save a contact sheet of every image and exit\n"
-           "  --autoplay    a bot plays runs by itself (demos, soak runs); prints what it saw\n";
+           "  --autoplay    a bot plays runs by itself (demos, soak runs); prints what it saw\n"
+           "  --room        with --dev: go straight to a room (snake, flappy, ...) after "
+           "start-up\n";
 }
 
 parse_result parse_command_line(const std::vector<std::string>& args) {
@@ -103,11 +108,58 @@ parse_result parse_command_line(const std::vector<std::string>& args) {
         } else if (a == "--gallery") {
             if (!value(v) || !png_path(v)) return fail("--gallery needs FILE.png");
             o.gallery = v;
+        } else if (a == "--room") {
+            if (!value(v) || v.empty()) return fail("--room needs a room name");
+            o.room = v;
         } else {
             return fail("unknown argument '" + a + "'");
         }
     }
+    if (!o.room.empty() && !o.dev) return fail("--room is a development option: add --dev");
     return r;
+}
+
+std::string load_script(const std::string& path, engine::script_result& out) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (st.type() == fs::file_type::not_found) return "script '" + path + "' does not exist";
+    if (ec || st.type() != fs::file_type::regular)
+        return "script '" + path + "' is not a regular file";
+    const auto size = fs::file_size(path, ec);
+    if (ec) return "cannot read script '" + path + "'";
+    if (size > max_script_bytes)
+        return "script '" + path + "' is larger than " + std::to_string(max_script_bytes >> 20) +
+               " MB";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot read script '" + path + "'";
+    // Bounded even if the file grows or is swapped after the checks above.
+    std::string text(max_script_bytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return "cannot read script '" + path + "'";
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > max_script_bytes) return "script '" + path + "' is too large";
+    out = engine::parse_script(text);
+    if (!out.error.empty()) return path + ": " + out.error;
+    return {};
+}
+
+std::string check_outputs(const options& o) {
+    namespace fs = std::filesystem;
+    auto check = [](const std::string& what, const std::string& file) -> std::string {
+        const fs::path folder = fs::path(file).parent_path();
+        if (folder.empty()) return {};
+        std::error_code ec;
+        if (fs::is_directory(folder, ec)) return {};
+        const bool there = fs::exists(folder, ec);
+        return "cannot write the " + what + " '" + file + "': '" + folder.string() +
+               (there ? "' is not a folder" : "' does not exist");
+    };
+    if (!o.gallery.empty())
+        if (std::string e = check("gallery", o.gallery); !e.empty()) return e;
+    for (const auto& shot : o.screenshots)
+        if (std::string e = check("screenshot", shot.path); !e.empty()) return e;
+    return {};
 }
 
 }  // namespace borvash

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
 #include "platform/api/services.h"
 
 namespace borvash {
@@ -25,6 +26,7 @@ struct options {
     std::string script;
     std::vector<screenshot_request> screenshots;
     std::string gallery;
+    std::string room;  // development: go to this room once the game has started
     bool help = false;
     bool version = false;
 };
@@ -36,5 +38,18 @@ struct parse_result {
 
 parse_result parse_command_line(const std::vector<std::string>& args);
 std::string usage_text();
+
+// Exit codes beyond 0 (done) and 1 (a run that failed, such as a screenshot not written).
+inline constexpr int exit_bad_input = 2;           // the command line or a file it names
+inline constexpr int exit_no_font = 3;             // no font file could be opened
+inline constexpr int exit_save_folder_in_use = 4;  // another copy runs on that save folder
+
+// --script files are small text; anything else (a folder, a device, a pipe) is refused.
+inline constexpr std::size_t max_script_bytes = 1u << 20;
+
+// Reads and parses the --script file; the message for the player when it cannot be used.
+std::string load_script(const std::string& path, engine::script_result& out);
+// The files the run will write (gallery, screenshots) have a folder to go to; else the message.
+std::string check_outputs(const options& o);
 
 }  // namespace borvash

@@ -1,6 +1,7 @@
 #include "game/core/game.h"
 
 #include "engine/numbers.h"
+#include "game/core/notice.h"
 #include "game/core/rooms.h"
 
 namespace borvash {
@@ -27,6 +28,11 @@ void game::snd_distance_play(int snd, double x, double y) {
     const auto& v = view();
     if (engine::truthy(g.sounds) && x > v.x - 64 && x < v.x + 864 && y > v.y - 64 && y < v.y + 544)
         sounds().play(snd, false);
+}
+
+void game::save_variablen() {
+    store.save(g);
+    show_notice(*this, store.take_notice());
 }
 
 void game::boot() {

@@ -35,7 +35,8 @@ class game : public engine::runtime {
     bool mobile() const { return platform::is_mobile(cfg.platform); }
     bool desktop() const { return !mobile(); }
     int today() const;
-    void save_variablen() { store.save(g); }
+    // Every save goes through here, and what the player must hear of it is shown.
+    void save_variablen();
 
     int image(std::string_view name) const { return const_cast<game*>(this)->images().find(name); }
     int sound(std::string_view name) const { return const_cast<game*>(this)->sounds().find(name); }

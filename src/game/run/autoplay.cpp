@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "game/core/game.h"
+#include "game/minigames/minigame_autoplay.h"
 #include "game/run/firsttut.h"
 #include "game/run/generator.h"
 #include "game/run/player.h"
@@ -98,10 +99,32 @@ void autoplay::feed(game& g, std::vector<platform::input_event>& events) {
         pointer_down_ = false;
         return;
     }
+    if (minigame_wish w; minigame_autoplay(g, w)) {
+        minigame(g, w, events);
+        return;
+    }
     if (g.room() == g.rooms.play)
         play(g, events);
     else
         elsewhere(g, events);
+}
+
+void autoplay::minigame(game& g, const minigame_wish& w, std::vector<platform::input_event>& out) {
+    in_run_ = false;
+    seen_.welle = 0;
+    if (key_tapped_) {
+        hold(key_tapped_, false, out);
+        key_tapped_ = 0;
+    }
+    hold(engine::key::left, w.left, out);
+    hold(engine::key::right, w.right, out);
+    hold(engine::key::up, w.up, out);
+    hold(engine::key::down, w.down, out);
+    if (w.key) {
+        hold(w.key, true, out);
+        key_tapped_ = w.key;
+    }
+    if (w.tap) tap_at(g, w.tap_x, w.tap_y, out);
 }
 
 void autoplay::elsewhere(game& g, std::vector<platform::input_event>& out) {

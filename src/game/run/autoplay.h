@@ -3,7 +3,8 @@
 // and adds the key and pointer events a player would send: in the earth it dives deep, turns
 // up under the nearest prey and accelerates to break out; in the air it turns toward prey and
 // now and then double-taps for a powerdash. Outside a run it presses Enter or taps the screen,
-// and on the run's start screens it presses their Start button.
+// and on the run's start screens it presses their Start button. In a minigame room it plays
+// the minigame and then goes back to the menu.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 namespace borvash {
 
 class game;
+struct minigame_wish;
 
 class autoplay {
   public:
@@ -40,6 +42,8 @@ class autoplay {
 
     void play(game& g, std::vector<platform::input_event>& out);
     void elsewhere(game& g, std::vector<platform::input_event>& out);
+    // In a minigame room: does what the minigame's bot wishes.
+    void minigame(game& g, const minigame_wish& w, std::vector<platform::input_event>& out);
     // Taps the Start button of a start screen when one is up; true when it found one.
     bool press_start_screen(game& g, std::vector<platform::input_event>& out);
     void hold(int key, bool down, std::vector<platform::input_event>& out);
@@ -57,7 +61,8 @@ class autoplay {
     long dash_step_ = -1;        // 0..3 through press, release, press, release
     bool pointer_down_ = false;  // a tap is half done: release it next frame
     double tap_x_ = 0, tap_y_ = 0;
-    long idle_ = 0;  // frames since the bot last did something outside a run
+    long idle_ = 0;       // frames since the bot last did something outside a run
+    int key_tapped_ = 0;  // a key pressed last frame in a minigame, let go now
     tally seen_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/numbers.h"
+#include "engine/ui_actions.h"
 #include "game/core/backdrop.h"
 #include "game/run/camera.h"
 #include "game/run/gameover.h"
@@ -177,7 +178,10 @@ void control::end_step() {
 }
 
 void control::key_pressed(int key) {
-    if (key == engine::key::space) open_pause();
+    // The pause key, and what a player reaches for to leave a screen: Escape, a phone's Back
+    // and the pad's B.
+    if (key == engine::key::space || key == engine::key::escape || key == engine::pad_key::b)
+        open_pause();
 }
 
 void control::on_app_event(engine::app_event e) {

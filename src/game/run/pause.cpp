@@ -2,73 +2,86 @@
 
 #include "engine/input.h"
 #include "engine/numbers.h"
+#include "game/core/text_outline.h"
 #include "game/run/run_depth.h"
 
 namespace borvash {
 
 namespace {
-
 // Below the view's middle: Return and End side by side, the two toggles under them.
 constexpr double column = 120;
 constexpr double first_row = 60, second_row = 140;
-
-template <class T>
-void place(game& g, double dx, double dy) {
-    if (g.exists<T>()) return;
-    const auto& v = g.view();
-    g.create<T>(v.x + v.w / 2 + dx, v.y + v.h / 2 + dy);
-}
-
-// Takes the pause screen and its buttons away; removing the screen unfreezes the world.
-void close_pause(game& g) {
-    g.remove_all<pause>();
-    g.remove_all<pause_button_back>();
-    g.remove_all<pause_button_exit>();
-    g.remove_all<pause_button_music>();
-    g.remove_all<pause_button_sounds>();
-}
-
-void text_button(game& g, const button& b, const std::string& text) {
-    auto& d = g.draw();
-    d.sprite(b.sprite_index, b.image_index, b.x, b.y);
-    d.set_font("font_button");
-    d.set_halign(platform::halign::center);
-    d.set_valign(platform::valign::middle);
-    d.set_colour(platform::c_white);
-    d.text(b.x, b.y + (engine::eq(b.image_index, 1) ? 2 : 0), text);
-    d.reset_text_state();
-}
-
-void toggle_button(game& g, const button& b, const char* icon, double setting) {
-    auto& d = g.draw();
-    d.sprite(b.sprite_index, b.image_index, b.x, b.y);
-    d.sprite(g.image(icon), engine::truthy(setting) ? 0 : 1, b.x, b.y);
-}
-
+constexpr platform::rgb outline_ink{42, 29, 26};
 }  // namespace
 
 void pause::create() {
     game& gm = G();
     depth = run_depth::overlay;
     surf.capture(gm, *this);
-    place<pause_button_back>(gm, -column, first_row);
-    place<pause_button_exit>(gm, column, first_row);
-    place<pause_button_music>(gm, -column, second_row);
-    place<pause_button_sounds>(gm, column, second_row);
+    const auto& v = gm.view();
+    const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
+
+    auto& back = add<pause_button_back>(cx - column, cy + first_row);
+    back.look("spr_button_wide");
+    back.label = "Return";
+    back.on_click = [this] { go_back(); };
+
+    auto& exit = add<pause_button_exit>(cx + column, cy + first_row);
+    exit.look("spr_button_wide");
+    exit.label = "End";
+    exit.on_click = [this] {
+        close();
+        gv().health = 0;
+    };
+
+    auto& music = add<pause_button_music>(cx - column, cy + second_row);
+    music.look("spr_button_square");
+    music.icon = gm.image("spr_icon_music");
+    music.on_click = [this] {
+        gv().music = engine::truthy(gv().music) ? 0 : 1;
+        G().save_variablen();
+    };
+
+    auto& sounds = add<pause_button_sounds>(cx + column, cy + second_row);
+    sounds.look("spr_button_square");
+    sounds.icon = gm.image("spr_icon_sound");
+    sounds.on_click = [this] {
+        gv().sounds = engine::truthy(gv().sounds) ? 0 : 1;
+        G().save_variablen();
+    };
+
+    set_main(back);
+    set_back(back);
+    refresh_toggles();
     gm.sounds().stop_all();
     takes_pointer = true;
 }
 
-void pause::step() {
-    surf.keep(G(), *this);
-    armed_ = true;
+void pause::refresh_toggles() {
+    // The icon shows the setting: frame 1 while it is off.
+    for (engine::handle h : buttons()) {
+        if (auto* m = G().find_as<pause_button_music>(h))
+            m->icon_frame = engine::truthy(gv().music) ? 0 : 1;
+        if (auto* s = G().find_as<pause_button_sounds>(h))
+            s->icon_frame = engine::truthy(gv().sounds) ? 0 : 1;
+    }
 }
 
-void pause::key_pressed(int key) {
-    // The pause key again (a pad's Start) goes back to the run like "Return": a pad has no
-    // pointer to reach the buttons with.
-    if (!armed_ || key != engine::key::space) return;
-    if (auto* back = G().first<pause_button_back>()) back->action();
+void pause::step() {
+    surf.keep(G(), *this);
+    refresh_toggles();
+}
+
+bool pause::own_keys() {
+    // The pause key again (a pad's Start) goes back to the run like "Return", wherever the
+    // focus stands.
+    if (!G().input().pressed(engine::key::space)) return false;
+    if (auto* back = back_button()) back->activate();
+    return true;
+}
+
+void pause::go_back() {
+    close();
 }
 
 void pause::draw() {
@@ -79,70 +92,17 @@ void pause::draw() {
     const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::bottom);
-    d.set_colour(platform::c_white);
+    // Outlined: the lines stand over whatever the still run shows behind them.
     d.set_font("font_headline");
-    d.text(cx, cy - 40, "Pause");
+    draw_text_outline(d, cx, cy - 40, 2, "Pause", 1, 1, outline_ink, platform::c_white);
     d.set_font("font_button");
-    d.text(cx, cy, "Score: " + engine::num_text(gv().score));
+    draw_text_outline(d, cx, cy, 2, "Score: " + engine::num_text(gv().score), 1, 1, outline_ink,
+                      platform::c_white);
     d.reset_text_state();
 }
 
-void pause::destroyed() {
+void pause::closing() {
     surf.release(G());
-}
-
-void pause_button_back::create() {
-    depth = run_depth::overlay_buttons;
-    sprite_index = G().image("spr_button_wide");
-}
-
-void pause_button_back::draw() {
-    text_button(G(), *this, text);
-}
-
-void pause_button_back::action() {
-    game& gm = G();
-    close_pause(gm);
-}
-
-void pause_button_exit::create() {
-    depth = run_depth::overlay_buttons;
-    sprite_index = G().image("spr_button_wide");
-}
-
-void pause_button_exit::draw() {
-    text_button(G(), *this, text);
-}
-
-void pause_button_exit::action() {
-    close_pause(G());
-    gv().health = 0;
-}
-
-void pause_button_music::create() {
-    depth = run_depth::overlay_buttons;
-    sprite_index = G().image("spr_button_square");
-}
-
-void pause_button_music::draw() {
-    toggle_button(G(), *this, "spr_icon_music", gv().music);
-}
-
-void pause_button_music::action() {
-    gv().music = engine::truthy(gv().music) ? 0 : 1;
-}
-
-void pause_button_sounds::create() {
-    depth = run_depth::overlay_buttons;
-    sprite_index = G().image("spr_button_square");
-}
-
-void pause_button_sounds::draw() {
-    toggle_button(G(), *this, "spr_icon_sound", gv().sounds);
-}
-
-void pause_button_sounds::action() {
-    gv().sounds = engine::truthy(gv().sounds) ? 0 : 1;
 }
 
 }  // namespace borvash

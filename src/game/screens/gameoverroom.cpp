@@ -109,6 +109,7 @@ void gameoverroom::create() {
             svc.games->post_score(leaderboard_ios, v.highscore);
     }
 
+    on_confirm = on_back = [this] { leave(); };
     alarm[phase_timer] = 1;
     which = 0, everything = 0, allow = 0, doubler = 1, doubleallow = 0;
     cover_alpha = 1, score_alpha = 0, coins_alpha = 0, page_frame = 0;
@@ -179,6 +180,10 @@ void gameoverroom::transfer() {
 }
 
 void gameoverroom::released_anywhere() {
+    leave();
+}
+
+void gameoverroom::leave() {
     if (engine::eq(which, 4)) everything = 1;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The results screen after a run: a newspaper page of the run's theme with two headlines, the
 // score (and "Highscore!"), and the run's coins, doubled and counted into the balance in front
-// of the player. A release once the count is over fades to the level screen.
+// of the player. A release (or Enter, A) once the count is over fades to the level screen.
 #include <string>
 
-#include "game/core/actor.h"
+#include "game/ui/screen.h"
 
 namespace borvash {
 
@@ -16,7 +16,7 @@ inline constexpr const char* leaderboard_ios = "borvash.board.highscore";
 // falls in, taken to the nearest whole number, never below 5.
 double run_coins(double score);
 
-class gameoverroom : public actor {
+class gameoverroom : public ui::screen {
   public:
     std::string headline1, headline2;
     double coinsget = 0;
@@ -39,6 +39,7 @@ class gameoverroom : public actor {
 
   private:
     void transfer();
+    void leave();  // a release, Enter or A: to the levels once the count is over
 };
 
 void layout_gameover(engine::runtime& rt);

@@ -10,6 +10,7 @@
 #include "game/core/assets.h"
 #include "game/core/text_outline.h"
 #include "game/run/fades.h"
+#include "game/ui/panel.h"
 
 namespace borvash {
 
@@ -70,6 +71,13 @@ void lvlroom::create() {
     xpget = engine::round_even(gv().score / 100);
     maxxp = xpget;
     finish = 0;
+    on_confirm = on_back = [this] { leave(); };
+    const point c = view_centre(G());
+    auto& p = add<ui::panel>(c.x, c.y);
+    p.sprite_index = G().image("spr_level_panel");
+    p.header = "Level";
+    p.header_dy = -128;
+    p.content = [this](ui::panel& me) { draw_lines(me.x, me.y); };
 }
 
 void lvlroom::step() {
@@ -106,21 +114,21 @@ void lvlroom::count() {
 }
 
 void lvlroom::released_anywhere() {
+    leave();
+}
+
+void lvlroom::leave() {
     if (engine::truthy(finish)) G().goto_room(G().rooms.menu);
 }
 
-void lvlroom::draw() {
+void lvlroom::draw_lines(double cx, double cy) {
     game& gm = G();
     auto& d = gm.draw();
     const globals& v = gv();
-    const point c = view_centre(gm);
-    d.sprite(gm.image("spr_level_panel"), 0, c.x, c.y);
-
+    const point c{cx, cy};
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
     d.set_colour(platform::c_white);
-    d.set_font("font_header");
-    d.text(c.x, c.y - 128, "Level");
     d.set_font("font_level");
     draw_text_outline(d, c.x, c.y - 50, 2, engine::num_text(v.lvl), 1, 1, outline_ink,
                       platform::c_white);
@@ -151,9 +159,14 @@ void newlvlmain::create() {
     depth = -100;
     G().create<newlvlback>(x, y);
     reward = lvl_reward(gv().lvl);
+    on_confirm = on_back = [this] { take(); };
 }
 
 void newlvlmain::released_anywhere() {
+    take();
+}
+
+void newlvlmain::take() {
     game& gm = G();
     newlvlback* b = gm.first<newlvlback>();
     if (!b || engine::truthy(b->back)) return;

@@ -1,10 +1,11 @@
 #pragma once
 // The level screen after the results: the run's score becomes experience that counts into the
 // level bar; every completed level opens a pop-up with rays and confetti that pays its coin
-// reward when tapped away. When the count is over a release goes back to the menu.
+// reward when tapped away. When the count is over a release goes back to the menu. Enter and
+// A do what a tap does.
 #include <string>
 
-#include "game/core/actor.h"
+#include "game/ui/screen.h"
 
 namespace borvash {
 
@@ -14,7 +15,7 @@ std::string lvl_name(double lvl);
 double lvl_xpend(double lvl);
 double lvl_reward(double lvl);
 
-class lvlroom : public actor {
+class lvlroom : public ui::screen {
   public:
     double xpget = 0;  // experience still to count in
     double maxxp = 0;  // experience of this run, shown
@@ -23,19 +24,23 @@ class lvlroom : public actor {
     void create() override;
     void step() override;
     void released_anywhere() override;
-    void draw() override;
 
   private:
     void count();
+    void draw_lines(double cx, double cy);  // the level, the xp and the bar on the panel
+    void leave();  // a release, Enter or A: to the menu once the count is over
 };
 
-// The level-up pop-up: the main entity holds the reward and takes the tap.
-class newlvlmain : public actor {
+// The level-up pop-up: the main entity holds the reward and takes the tap (or Enter, A).
+class newlvlmain : public ui::screen {
   public:
     double reward = 0;
     void create() override;
     void released_anywhere() override;
     void draw() override {}
+
+  private:
+    void take();
 };
 
 // The pop-up's backdrop: a colour wash with turning rays that opens, then closes.

@@ -6,7 +6,6 @@
 #include "art/images/theme_art.h"
 #include "engine/numbers.h"
 #include "game/core/assets.h"
-#include "game/core/text_outline.h"
 
 namespace borvash {
 
@@ -29,20 +28,32 @@ int figure_image(game& g, const tutorial_figure& f, std::string_view name) {
 
 void tutorial::create() {
     ensure_images(G(), image_groups::tutorial);
-    depth = depth_panel;
+    ui::panel::create();
     sprite_index = G().image("spr_tutorial_panel");
-    image_speed = 0;
-    auto& l = G().create<tutorial_left>(x - half_w + arrow_inset, y + half_h - arrow_inset);
-    l.panel = id();
-    auto& r = G().create<tutorial_right>(x + half_w - arrow_inset, y + half_h - arrow_inset);
-    r.panel = id();
+    header = "TUTORIAL";
+    header_outline = true;
+    outline_colour = outline_ink;
+    header_dy = -150;
 }
 
-void tutorial::destroyed() {
-    const engine::handle me = id();
-    G().each<tutorial_arrow>([me](tutorial_arrow& a) {
-        if (a.panel == me) a.remove();
-    });
+tutorial& open_tutorial(ui::screen& s, double x, double y) {
+    auto& t = s.add<tutorial>(x, y);
+    t.depth = depth_panel;
+    const double ay = y + tutorial::half_h - arrow_inset;
+    auto arrow = [&](tutorial_arrow& a, const char* image, void (tutorial::*turn)()) {
+        a.look(image);
+        a.depth = depth_arrows;
+        a.panel = t.id();
+        const engine::handle panel = t.id();
+        a.on_click = [&a, panel, turn] {
+            if (auto* p = a.G().find_as<tutorial>(panel)) (p->*turn)();
+        };
+    };
+    arrow(s.add<tutorial_left>(x - tutorial::half_w + arrow_inset, ay), "spr_arrow_left",
+          &tutorial::page_left);
+    arrow(s.add<tutorial_right>(x + tutorial::half_w - arrow_inset, ay), "spr_arrow_right",
+          &tutorial::page_right);
+    return t;
 }
 
 int tutorial::page() const {
@@ -100,12 +111,10 @@ void tutorial::draw() {
     auto& d = gm.draw();
     const bool desktop = gm.desktop();
     const tutorial_page& p = tutorial_pages()[static_cast<std::size_t>(page())];
-    d.sprite(sprite_index, 0, x, y);
+    ui::panel::draw();
 
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
-    d.set_font("font_header");
-    draw_text_outline(d, x, y - 150, 2, "TUTORIAL", 1, 1, outline_ink, platform::c_white);
     d.set_font("font_button");
     d.set_colour(text_brown);
     d.text(x, y - 104, tutorial_heading(p, desktop));
@@ -133,29 +142,6 @@ void tutorial::draw() {
     d.text(x, y + half_h - arrow_inset,
            engine::num_text(seite + 1) + "/" + engine::num_text(maxseite + 1));
     d.reset_text_state();
-}
-
-void tutorial_arrow::create() {
-    depth = depth_arrows;
-    image_speed = 0;
-}
-
-void tutorial_left::create() {
-    tutorial_arrow::create();
-    sprite_index = G().image("spr_arrow_left");
-}
-
-void tutorial_left::action() {
-    if (auto* t = G().find_as<tutorial>(panel)) t->page_left();
-}
-
-void tutorial_right::create() {
-    tutorial_arrow::create();
-    sprite_index = G().image("spr_arrow_right");
-}
-
-void tutorial_right::action() {
-    if (auto* t = G().find_as<tutorial>(panel)) t->page_right();
 }
 
 }  // namespace borvash

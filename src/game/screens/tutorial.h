@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "game/core/actor.h"
-#include "game/core/button.h"
+#include "game/ui/panel.h"
+#include "game/ui/screen.h"
 
 namespace borvash {
 
@@ -37,7 +38,7 @@ std::string_view tutorial_heading(const tutorial_page& p, bool desktop);
 std::string_view tutorial_text(const tutorial_page& p, bool desktop);
 const std::array<tutorial_figure, 2>& tutorial_picture(const tutorial_page& p, bool desktop);
 
-class tutorial : public actor {
+class tutorial : public ui::panel {
   public:
     double seite = 0;      // page shown, from 0
     double maxseite = 26;  // the last page
@@ -46,7 +47,6 @@ class tutorial : public actor {
 
     void create() override;
     void draw() override;
-    void destroyed() override;
 
     void page_left();
     void page_right();
@@ -56,23 +56,15 @@ class tutorial : public actor {
     void draw_picture(double cx, double cy);
 };
 
-// The paging arrows; each belongs to the panel that made it.
-class tutorial_arrow : public button {
+// The paging arrows at the panel's bottom corners.
+class tutorial_arrow : public ui::button {
   public:
     engine::handle panel = 0;
-    void create() override;
 };
+class tutorial_left : public tutorial_arrow {};
+class tutorial_right : public tutorial_arrow {};
 
-class tutorial_left : public tutorial_arrow {
-  public:
-    void create() override;
-    void action() override;
-};
-
-class tutorial_right : public tutorial_arrow {
-  public:
-    void create() override;
-    void action() override;
-};
+// The panel with its arrows on a screen, which owns all three.
+tutorial& open_tutorial(ui::screen& s, double x, double y);
 
 }  // namespace borvash

@@ -12,7 +12,7 @@ struct display_metrics {
 display_metrics measure_display(double dw, double dh);
 
 // The view each room starts with: 480 high, left edge at 0, following with half-view
-// borders; the three minigame rooms show at most 800 units and stretch them.
+// borders; the rooms the table narrows (the minigames) show at most that much and stretch it.
 void set_room_views(game& g, double start_room_height);
 
 }  // namespace borvash

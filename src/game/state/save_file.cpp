@@ -1,7 +1,9 @@
 #include "game/state/save_file.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/ini.h"
 #include "engine/numbers.h"
@@ -141,27 +143,137 @@ void repair(globals& g) {
     if (g.lvl < 1) g.lvl = 1;
 }
 
+std::string save_damage(const engine::ini_file& parsed, std::size_t bytes) {
+    const engine::ini_notes& n = parsed.notes();
+    if (bytes == 0) return "it is empty";
+    if (n.binary_lines > 0) return "it holds bytes that are not text";
+    if (n.unterminated) return "it was cut short";
+    if (n.keys == 0) return "nothing in it could be read";
+    return {};
+}
+
+namespace {
+
+// "-20261225-010203": when it went aside, in UTC, so the names sort by age.
+std::string damaged_suffix() {
+    using namespace std::chrono;
+    const auto now = floor<seconds>(system_clock::now());
+    const auto day = floor<days>(now);
+    const year_month_day ymd{day};
+    const hh_mm_ss hms{now - day};
+    char buf[48];
+    std::snprintf(buf, sizeof buf, ".damaged-%04d%02u%02u-%02ld%02ld%02ld", int(ymd.year()),
+                  unsigned(ymd.month()), unsigned(ymd.day()), long(hms.hours().count()),
+                  long(hms.minutes().count()), long(hms.seconds().count()));
+    return buf;
+}
+
+std::string why_unreadable(platform::read_status s) {
+    return s == platform::read_status::too_large
+               ? "it is larger than " + std::to_string(max_save_bytes >> 20) + " MB"
+               : "it cannot be read";
+}
+
+// Keys of `newer` win over those of `older`; sections and keys of both are kept.
+engine::ini_file overlay(engine::ini_file older, const engine::ini_file& newer) {
+    for (const auto& f : save_table())
+        if (auto v = newer.get(f.section, f.key)) older.set(f.section, f.key, *v);
+    return older;
+}
+
+}  // namespace
+
 void save_store::complain(const std::string& what) {
     if (complained_) return;
     complained_ = true;
     std::fprintf(stderr, "borvash: %s (the game goes on; progress may not be kept)\n",
                  what.c_str());
+    notice_ = "Progress cannot be saved\nThe save folder cannot be written" +
+              (storage_ ? ": " + storage_->folder() : std::string("."));
+}
+
+std::string save_store::take_notice() {
+    return std::exchange(notice_, std::string());
+}
+
+// The file is there but cannot be used whole. The best of what is left: a complete temp file
+// newer than it (a save that died just before its rename), else the last good copy with
+// whatever keys the damaged file still gives.
+void save_store::recover(engine::ini_file damaged, const std::string& why) {
+    damaged.drop_unread_lines();
+    engine::ini_file best;
+    bool from_leftover = false;
+    for (auto& left : storage_->leftovers(save_file_name, max_save_bytes)) {
+        engine::ini_file t = engine::ini_file::parse(left.content);
+        if (left.newer && save_damage(t, left.content.size()).empty()) {
+            best = std::move(t);
+            from_leftover = true;
+        }
+    }
+    if (!from_leftover) {
+        const platform::file_read bak = storage_->read_checked(save_backup_name, max_save_bytes);
+        if (bak.status == platform::read_status::ok) {
+            engine::ini_file b = engine::ini_file::parse(bak.content);
+            if (save_damage(b, bak.content.size()).empty()) best = std::move(b);
+        }
+        best = overlay(std::move(best), damaged);
+    }
+    base_ = std::move(best);
+
+    const std::string moved = storage_->move_aside(save_file_name, damaged_suffix());
+    const std::string where = storage_->path_of(save_file_name);
+    if (moved.empty()) {
+        blocked_ = true;
+        std::fprintf(stderr,
+                     "borvash: %s cannot be used (%s) and cannot be moved aside; nothing is saved "
+                     "until it is repaired or removed\n",
+                     where.c_str(), why.c_str());
+        notice_ =
+            "The save file cannot be used\nIt could not be moved aside, so nothing is saved "
+            "until it is repaired or removed.";
+        return;
+    }
+    std::fprintf(stderr,
+                 "borvash: %s cannot be used (%s); it was kept as %s and the game goes on %s\n",
+                 where.c_str(), why.c_str(), moved.c_str(),
+                 from_leftover ? "with the save that was being written when it stopped"
+                               : "with what could be read");
+    notice_ =
+        "The save file could not be used\nThe game goes on with what could be read.\nThe "
+        "old file was kept as " +
+        moved.substr(moved.find_last_of("/\\") + 1) + ".";
 }
 
 save_status save_store::load(globals& g) {
-    engine::ini_file ini;
+    base_ = {};
+    blocked_ = false;
     if (storage_) {
-        if (auto text = storage_->read(save_file_name)) ini = engine::ini_file::parse(*text);
+        const platform::file_read main = storage_->read_checked(save_file_name, max_save_bytes);
+        if (main.status == platform::read_status::ok) {
+            engine::ini_file parsed = engine::ini_file::parse(main.content);
+            if (const std::string why = save_damage(parsed, main.content.size()); !why.empty()) {
+                recover(std::move(parsed), why);
+            } else {
+                base_ = std::move(parsed);
+                const platform::file_read bak =
+                    storage_->read_checked(save_backup_name, max_save_bytes);
+                if (bak.status != platform::read_status::ok || bak.content != main.content)
+                    storage_->write(save_backup_name, main.content);
+            }
+        } else if (main.status != platform::read_status::missing) {
+            recover({}, why_unreadable(main.status));
+        }  // missing: a first start (or a deleted save), all defaults
     }
     for (const auto& f : save_table())
-        if (f.read_on_load) f.field(g) = ini.read_real(f.section, f.key, f.fallback);
+        if (f.read_on_load) f.field(g) = base_.read_real(f.section, f.key, f.fallback);
     g.whatinfo = 3;
     repair(g);
     return save_status::ok;
 }
 
 save_status save_store::save(const globals& g) {
-    engine::ini_file ini;
+    if (blocked_) return save_status::failed;
+    engine::ini_file ini = base_;
     globals& mutable_g = const_cast<globals&>(g);  // the table hands out references
     for (const auto& f : save_table())
         ini.set_real(f.section, f.key, f.field(mutable_g));
@@ -170,11 +282,15 @@ save_status save_store::save(const globals& g) {
                  (storage_ ? " in " + storage_->folder() : std::string()));
         return save_status::failed;
     }
+    base_ = std::move(ini);
     return save_status::ok;
 }
 
 bool save_store::remove_file() {
-    return storage_ && storage_->remove(save_file_name);
+    if (!storage_) return false;
+    base_ = {};
+    storage_->remove(save_backup_name);
+    return storage_->remove(save_file_name);
 }
 
 }  // namespace borvash

@@ -7,6 +7,7 @@
 #include "game/run/fades.h"
 #include "game/run/player.h"
 #include "game/run/run_depth.h"
+#include "game/ui/panel.h"
 
 namespace borvash {
 
@@ -32,10 +33,10 @@ const offer_def& offer_of(int which) {
 
 // The panel stands a little above the view's middle so "Back" fits under it.
 constexpr double panel_lift = 16;
-constexpr double symbol_half = 32;
 constexpr double toggle_dx = 120, toggle_dy = 14, label_dy = -22;
 constexpr double start_dx = 170, start_dy = 140;
 constexpr double back_above_bottom = 26;
+constexpr platform::rgb info_brown{74, 48, 30};
 
 struct centre {
     double x, y;
@@ -43,10 +44,6 @@ struct centre {
 centre panel_centre(const game& g) {
     const auto& v = g.view();
     return {v.x + v.w / 2, v.y + v.h / 2 - panel_lift};
-}
-
-powerups* screen_of(game& g) {
-    return g.first<powerups>();
 }
 
 double& flag_of(powerups& p, int which) {
@@ -75,21 +72,14 @@ double cost_of(const powerups& p, int which) {
     }
 }
 
-// Once "Start" has let the world run, what is left of the screen neither draws nor acts.
-bool gone(game& g) {
-    powerups* p = screen_of(g);
-    return !p || p->started;
-}
-
-void text_on(game& g, const button& b, const char* font, const std::string& text) {
-    auto& d = g.draw();
-    d.sprite(b.sprite_index, b.image_index, b.x, b.y);
-    d.set_font(font);
-    d.set_halign(platform::halign::center);
-    d.set_valign(platform::valign::middle);
-    d.set_colour(platform::c_white);
-    d.text(b.x, b.y + (engine::eq(b.image_index, 1) ? 2 : 0), text);
-    d.reset_text_state();
+template <class T>
+void add_toggle(powerups& s, int which, centre c) {
+    const offer_def& o = offer_of(which);
+    auto& t = s.add<T>(c.x + o.dx + toggle_dx, c.y + o.dy + toggle_dy);
+    t.look("spr_button_small");
+    t.font = "font_powerups_button";
+    t.offer = which;
+    t.on_click = [&s, which] { s.flip(which); };
 }
 
 }  // namespace
@@ -97,21 +87,52 @@ void text_on(game& g, const button& b, const char* font, const std::string& text
 void powerups::create() {
     game& gm = G();
     depth = run_depth::overlay;
+    space_confirms = false;  // the run's pause key
     gv().played = 1;
     picture.capture(gm, *this);
     const centre c = panel_centre(gm);
-    gm.create<powerups_start>(c.x + start_dx, c.y + start_dy);
+
+    auto& p = add<ui::panel>(c.x, c.y);
+    p.sprite_index = gm.image("spr_powerup_panel");
+    p.header = "Power-ups";
+    p.header_dy = -145;
+    p.content = [this](ui::panel& me) { draw_lines(me.x, me.y); };
+
+    for (int w = 1; w <= 4; ++w) {
+        const offer_def& o = offer_of(w);
+        auto& sym = add<powerups_symbol>(c.x + o.dx, c.y + o.dy);
+        sym.sprite_index = gm.image("spr_powerup_symbols");
+        sym.offer = w;
+        sym.symbol_frame = o.symbol_frame;
+        sym.on_press = true;
+        sym.on_click = [this, w] {
+            which = w;
+            description = offer_of(w).info;
+        };
+    }
+    add_toggle<powerups_health>(*this, 1, c);
+    add_toggle<powerups_bullets>(*this, 2, c);
+    add_toggle<powerups_score>(*this, 3, c);
+    add_toggle<powerups_bomb>(*this, 4, c);
+
+    auto& start_button = add<powerups_start>(c.x + start_dx, c.y + start_dy);
+    start_button.look("spr_button_wide");
+    start_button.label = "Start";
+    start_button.on_click = [this] { start(); };
+
     const auto& v = gm.view();
-    gm.create<powerups_back>(v.x + v.w / 2, v.y + v.h - back_above_bottom);
-    auto toggle_at = [&](int which) {
-        const offer_def& o = offer_of(which);
-        return centre{c.x + o.dx + toggle_dx, c.y + o.dy + toggle_dy};
+    auto& back = add<powerups_back>(v.x + v.w / 2, v.y + v.h - back_above_bottom);
+    back.look("spr_button_small");
+    back.label = "Back";
+    back.on_click = [this] {
+        game& g = G();
+        if (started || g.exists<fadeouttoroom>()) return;
+        g.create<fadeouttoroom>(0, 0).toroom = g.rooms.menu;
     };
-    const centre th = toggle_at(1), tb = toggle_at(2), ts = toggle_at(3), tm = toggle_at(4);
-    gm.create<powerups_health>(th.x, th.y);
-    gm.create<powerups_bullets>(tb.x, tb.y);
-    gm.create<powerups_score>(ts.x, ts.y);
-    gm.create<powerups_bomb>(tm.x, tm.y);
+
+    set_main(start_button);
+    set_back(back);
+    refresh();
     gm.sounds().stop_all();
     takes_pointer = true;
 }
@@ -123,65 +144,78 @@ void powerups::symbol_centre(int offer, double& sx, double& sy) const {
     sy = c.y + o.dy;
 }
 
-void powerups::step() {
-    game& gm = G();
+bool powerups::chosen(int offer) {
+    return engine::truthy(flag_of(*this, offer));
+}
+
+void powerups::flip(int offer) {
     if (started) return;
-    const auto& p = gm.input().pointer();
-    if (p.pressed) {
-        for (int w = 1; w <= 4; ++w) {
-            double sx = 0, sy = 0;
-            symbol_centre(w, sx, sy);
-            if (p.room_x >= sx - symbol_half && p.room_x < sx + symbol_half &&
-                p.room_y >= sy - symbol_half && p.room_y < sy + symbol_half) {
-                which = w;
-                description = offer_of(w).info;
-            }
-        }
+    double& flag = flag_of(*this, offer);
+    if (engine::truthy(flag)) {
+        flag = 0;
+        allcost -= cost_of(*this, offer);
+    } else {
+        flag = 1;
+        allcost += cost_of(*this, offer);
     }
-    picture.keep(gm, *this);
+    refresh();
+}
+
+// The buttons show the choice: a chosen toggle stays down, Start is dimmed while too dear.
+void powerups::refresh() {
+    for (engine::handle h : buttons()) {
+        if (auto* t = G().find_as<powerups_toggle>(h)) {
+            t->checked = chosen(t->offer);
+            t->label = t->checked ? "Deactivate" : "Activate";
+        }
+        if (auto* s = G().find_as<powerups_start>(h))
+            s->enabled = !engine::lt(gv().allcoins, allcost);
+    }
+}
+
+void powerups::step() {
+    if (started) return;
+    refresh();
+    picture.keep(G(), *this);
 }
 
 void powerups::draw() {
     if (started) return;
+    picture.draw(G());
+}
+
+void powerups::draw_lines(double cx, double cy) {
     game& gm = G();
     auto& d = gm.draw();
-    picture.draw(gm);
-    const centre c = panel_centre(gm);
-    d.sprite(gm.image("spr_powerup_panel"), 0, c.x, c.y);
-
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
-    d.set_colour(platform::c_white);
-    d.set_font("font_header");
-    d.text(c.x, c.y - 145, "Power-ups");
     d.set_font("font_ingame_small");
-    d.set_colour(platform::rgb{74, 48, 30});
-    d.text(c.x, c.y - 96, "Info: " + description);
+    d.set_colour(info_brown);
+    d.text(cx, cy - 96, "Info: " + description);
 
-    const int symbols = gm.image("spr_powerup_symbols");
     d.set_font("font_powerups");
     for (int w = 1; w <= 4; ++w) {
         const offer_def& o = offer_of(w);
-        const double sx = c.x + o.dx, sy = c.y + o.dy;
-        d.sprite(symbols, o.symbol_frame, sx, sy);
-        d.text(sx + toggle_dx, sy + label_dy, o.label);
-    }
-    if (which > 0) {
-        const offer_def& o = offer_of(which);
-        d.sprite(gm.image("spr_powerup_marker"), 0, c.x + o.dx, c.y + o.dy);
+        d.text(cx + o.dx + toggle_dx, cy + o.dy + label_dy, o.label);
     }
 
     const int coin = gm.image("spr_coin");
     d.set_halign(platform::halign::left);
-    d.set_font("font_powerups");
-    const double left = c.x - 262;
+    const double left = cx - 262;
     const std::string cost = "Cost: " + engine::num_text(allcost);
     const std::string have = "You have: " + engine::num_text(gv().allcoins);
-    d.text(left, c.y + 122, cost);
-    d.sprite(coin, 0, left + d.string_width(cost) + 16, c.y + 122);
-    d.text(left, c.y + 152, have);
-    d.sprite(coin, 0, left + d.string_width(have) + 16, c.y + 152);
+    d.text(left, cy + 122, cost);
+    d.sprite(coin, 0, left + d.string_width(cost) + 16, cy + 122);
+    d.text(left, cy + 152, have);
+    d.sprite(coin, 0, left + d.string_width(have) + 16, cy + 152);
     d.reset_text_state();
+}
+
+void powerups_symbol::draw_face() {
+    auto& d = G().draw();
+    d.sprite(sprite_index, symbol_frame, x, y);
+    const auto* s = G().find_as<powerups>(owner);
+    if (s && s->which == offer) d.sprite(G().image("spr_powerup_marker"), 0, x, y);
 }
 
 bool powerups::start() {
@@ -189,20 +223,18 @@ bool powerups::start() {
     if (started || engine::lt(gv().allcoins, allcost) || gm.exists<fadeouttoroom>()) return false;
     gv().allcoins -= allcost;
     started = true;
+    // What is left of the screen neither draws nor acts; the boosts land with timer 0.
+    remove_children();
     picture.release(gm);
     alarm[apply_timer] = 2;
     takes_pointer = false;
-    gm.remove_all<powerups_start>();
     return true;
 }
 
 void powerups::timer(int n) {
     if (n != apply_timer) return;
     apply_boosts();
-    game& gm = G();
-    gm.remove_all<powerups_toggle>();
-    gm.remove_all<powerups_back>();
-    remove();
+    close();
 }
 
 void powerups::apply_boosts() {
@@ -225,84 +257,9 @@ void powerups::apply_boosts() {
     }
 }
 
-void powerups::destroyed() {
+void powerups::closing() {
     // Gone before "Start" (the room ended): the world must not stay frozen.
     if (!started) picture.release(G());
-}
-
-void powerups_toggle::create() {
-    depth = run_depth::overlay_buttons;
-    sprite_index = G().image("spr_button_small");
-}
-
-bool powerups_toggle::on() const {
-    powerups* p = screen_of(G());
-    return p && engine::truthy(flag_of(*p, offer()));
-}
-
-void powerups_toggle::draw() {
-    game& gm = G();
-    if (gone(gm)) return;
-    image_index = (on() || held_down) ? 1 : 0;
-    text_on(gm, *this, "font_powerups_button", on() ? "Deactivate" : "Activate");
-}
-
-void powerups_toggle::action() {
-    game& gm = G();
-    if (gone(gm)) return;
-    powerups& p = *screen_of(gm);
-    double& flag = flag_of(p, offer());
-    if (engine::truthy(flag)) {
-        flag = 0;
-        p.allcost -= cost_of(p, offer());
-    } else {
-        flag = 1;
-        p.allcost += cost_of(p, offer());
-    }
-}
-
-void powerups_start::create() {
-    depth = run_depth::overlay_buttons;
-    sprite_index = G().image("spr_button_wide");
-}
-
-void powerups_start::draw() {
-    game& gm = G();
-    if (gone(gm)) return;
-    text_on(gm, *this, "font_button", "Start");
-    const powerups& p = *screen_of(gm);
-    if (engine::lt(gv().allcoins, p.allcost)) {
-        const double hw = sprite_width() / 2, hh = sprite_height() / 2;
-        gm.draw().rectangle_colour(x - hw, y - hh, x + hw, y + hh, platform::c_black, 0.5, false);
-    }
-}
-
-void powerups_start::released() {
-    if (!held_down) return;
-    held_down = false;
-    game& gm = G();
-    powerups* p = screen_of(gm);
-    // Too dear: no click, nothing happens.
-    if (!p || engine::lt(gv().allcoins, p->allcost)) return;
-    click();
-    p->start();
-}
-
-void powerups_back::create() {
-    depth = run_depth::overlay_buttons;
-    sprite_index = G().image("spr_button_small");
-}
-
-void powerups_back::draw() {
-    game& gm = G();
-    if (gone(gm)) return;
-    text_on(gm, *this, "font_button", "Back");
-}
-
-void powerups_back::action() {
-    game& gm = G();
-    if (gone(gm) || gm.exists<fadeouttoroom>()) return;
-    gm.create<fadeouttoroom>(0, 0).toroom = gm.rooms.menu;
 }
 
 }  // namespace borvash

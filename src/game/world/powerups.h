@@ -4,13 +4,12 @@
 // "Back" fades to the menu without playing.
 #include <string>
 
-#include "game/core/actor.h"
-#include "game/core/button.h"
 #include "game/core/frozen_scene.h"
+#include "game/ui/screen.h"
 
 namespace borvash {
 
-class powerups : public actor {
+class powerups : public ui::screen {
   public:
     double puphealth = 0, pupscore = 0, pupshoot = 0, pupbomb = 0;
     double allcost = 0;
@@ -26,7 +25,6 @@ class powerups : public actor {
     void step() override;
     void draw() override;
     void timer(int n) override;
-    void destroyed() override;
 
     // What "Start" does when the coins suffice; false (and nothing changes) when they don't.
     bool start();
@@ -34,48 +32,40 @@ class powerups : public actor {
     void apply_boosts();
     // Room position of an offer's symbol (1 health, 2 bullets, 3 score, 4 bombs).
     void symbol_centre(int offer, double& sx, double& sy) const;
+    // Switches an offer on or off and its cost in or out of the sum.
+    void flip(int offer);
+    bool chosen(int offer);
+
+  protected:
+    void closing() override;
+
+  private:
+    void draw_lines(double cx, double cy);
+    void refresh();
 };
 
 // One toggle per offer; reads "Activate" until switched on.
-class powerups_toggle : public button {
+class powerups_toggle : public ui::button {
   public:
-    void create() override;
-    void draw() override;
-    void action() override;
-    bool on() const;
-    // The offer this toggle flips: 1 health, 2 bullets, 3 score, 4 bombs.
-    virtual int offer() const = 0;
+    int offer = 0;  // 1 health, 2 bullets, 3 score, 4 bombs
+};
+class powerups_health : public powerups_toggle {};
+class powerups_bullets : public powerups_toggle {};
+class powerups_score : public powerups_toggle {};
+class powerups_bomb : public powerups_toggle {};
+
+// An offer's symbol: a press on it shows what the offer does.
+class powerups_symbol : public ui::button {
+  public:
+    int offer = 0;
+    double symbol_frame = 0;
+
+  protected:
+    void draw_face() override;
+    double face_frame() const override { return symbol_frame; }
 };
 
-class powerups_health : public powerups_toggle {
-  public:
-    int offer() const override { return 1; }
-};
-class powerups_bullets : public powerups_toggle {
-  public:
-    int offer() const override { return 2; }
-};
-class powerups_score : public powerups_toggle {
-  public:
-    int offer() const override { return 3; }
-};
-class powerups_bomb : public powerups_toggle {
-  public:
-    int offer() const override { return 4; }
-};
-
-class powerups_start : public button {
-  public:
-    void create() override;
-    void draw() override;
-    void released() override;
-};
-
-class powerups_back : public button {
-  public:
-    void create() override;
-    void draw() override;
-    void action() override;
-};
+class powerups_start : public ui::button {};
+class powerups_back : public ui::button {};
 
 }  // namespace borvash

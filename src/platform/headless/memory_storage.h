@@ -17,6 +17,12 @@ class memory_storage final : public storage {
         if (it == files_.end()) return std::nullopt;
         return it->second;
     }
+    file_read read_checked(const std::string& name, std::size_t limit) const override {
+        auto it = files_.find(name);
+        if (it == files_.end()) return {read_status::missing, {}};
+        if (it->second.size() > limit) return {read_status::too_large, {}};
+        return {read_status::ok, it->second};
+    }
     bool write(const std::string& name, const std::string& content) override {
         if (!sdl::file_storage::valid_name(name)) return false;
         files_[name] = content;
@@ -30,6 +36,18 @@ class memory_storage final : public storage {
     std::string path_of(const std::string& name) const override {
         return sdl::file_storage::valid_name(name) ? "memory:" + name : std::string();
     }
+    std::string move_aside(const std::string& name, const std::string& suffix) override {
+        auto it = files_.find(name);
+        const std::string to = name + suffix;
+        if (it == files_.end() || files_.count(to) || !sdl::file_storage::valid_name(to)) return {};
+        files_[to] = std::move(it->second);
+        files_.erase(name);
+        return path_of(to);
+    }
+    std::vector<leftover_file> leftovers(const std::string&, std::size_t) const override {
+        return {};  // nothing here outlives its process
+    }
+    folder_claim claim() override { return folder_claim::held; }
 
   private:
     std::map<std::string, std::string> files_;

@@ -32,10 +32,13 @@ struct pad_button {
     int game;
 };
 
+// A and Start keep their run keys (accelerate, pause); screens hear the pad's own codes
+// (200 A, 201 B, 202 up, 203 down: engine/ui_actions.h).
 constexpr pad_button pad_buttons[] = {
-    {SDL_CONTROLLER_BUTTON_A, 38},
-    {SDL_CONTROLLER_BUTTON_X, 88},
-    {SDL_CONTROLLER_BUTTON_START, 32},
+    {SDL_CONTROLLER_BUTTON_A, 38},        {SDL_CONTROLLER_BUTTON_A, 200},
+    {SDL_CONTROLLER_BUTTON_B, 201},       {SDL_CONTROLLER_BUTTON_BACK, 201},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, 202}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 203},
+    {SDL_CONTROLLER_BUTTON_X, 88},        {SDL_CONTROLLER_BUTTON_START, 32},
 };
 
 input_event key_event(bool down, int key) {
@@ -69,6 +72,8 @@ void input_translator::set_background(bool on, std::vector<input_event>& out) {
 void input_translator::update_pad(pad& p, pad next, std::vector<input_event>& out) {
     if (p.left() != next.left()) out.push_back(key_event(next.left(), 37));
     if (p.right() != next.right()) out.push_back(key_event(next.right(), 39));
+    if (p.stick_up != next.stick_up) out.push_back(key_event(next.stick_up, 202));
+    if (p.stick_down != next.stick_down) out.push_back(key_event(next.stick_down, 203));
     p = next;
 }
 
@@ -135,12 +140,19 @@ void input_translator::translate(const SDL_Event& e, std::vector<input_event>& o
             return;
         }
         case SDL_CONTROLLERAXISMOTION: {
-            if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
+            if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX &&
+                e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY)
+                return;
             pad& p = pads_[e.caxis.which];
             pad next = p;
             const double v = e.caxis.value / 32767.0;
-            next.stick_left = v < -stick_dead_zone;
-            next.stick_right = v > stick_dead_zone;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+                next.stick_left = v < -stick_dead_zone;
+                next.stick_right = v > stick_dead_zone;
+            } else {
+                next.stick_up = v < -stick_dead_zone;
+                next.stick_down = v > stick_dead_zone;
+            }
             update_pad(p, next, out);
             return;
         }

@@ -27,6 +27,7 @@ class input_translator {
     struct pad {
         bool stick_left = false, stick_right = false;
         bool dpad_left = false, dpad_right = false;
+        bool stick_up = false, stick_down = false;  // screens' focus keys only
         bool left() const { return stick_left || dpad_left; }
         bool right() const { return stick_right || dpad_right; }
     };

@@ -94,6 +94,7 @@ void sdl_window::poll(std::vector<input_event>& out) {
         input_.translate(e, out, {pw, ph}, {ww, wh});
         if (e.type == SDL_CONTROLLERDEVICEREMOVED) controllers_.erase(e.cdevice.which);
     }
+    tilt_.poll(out, SDL_GetWindowDisplayIndex(window_.get()));
 }
 
 display_size sdl_window::display() const {

@@ -7,6 +7,7 @@
 #include "platform/api/window.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_tilt.h"
 
 namespace platform::sdl {
 
@@ -55,6 +56,7 @@ class sdl_window final : public window {
     window_ptr window_;
     std::unordered_map<SDL_JoystickID, controller_ptr> controllers_;
     input_translator input_;
+    tilt_source tilt_;
     bool mouse_placed_ = false;
     Uint64 start_;
     double ticks_per_second_;

@@ -1,0 +1,153 @@
+#include "game/ui/screen.h"
+
+#include <cmath>
+#include <limits>
+
+namespace borvash::ui {
+
+namespace {
+
+struct step_dir {
+    double x, y;
+};
+// In the order of ui::direction: up, down, left, right (y grows downward).
+constexpr step_dir steps[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+const step_dir& step_of(direction d) {
+    return steps[static_cast<std::size_t>(d)];
+}
+
+bool can_take_focus(const button& b) {
+    return b.active() && b.visible && b.enabled;
+}
+
+}  // namespace
+
+void screen::set_main(button& b) {
+    main_ = b.id();
+    focus_ = b.id();
+}
+
+button* screen::main_button() const {
+    return G().find_as<button>(main_);
+}
+
+button* screen::back_button() const {
+    return G().find_as<button>(back_);
+}
+
+button* screen::focused() const {
+    return G().find_as<button>(focus_);
+}
+
+void screen::focus(button& b) {
+    focus_ = b.id();
+}
+
+bool screen::move_focus(ui::direction d) {
+    button* from = focused();
+    if (!from) {
+        // Nothing focused (it went): the first button that can take it.
+        for (engine::handle h : buttons_)
+            if (button* b = G().find_as<button>(h); b && can_take_focus(*b)) {
+                focus_ = h;
+                return true;
+            }
+        return false;
+    }
+    const step_dir& u = step_of(d);
+    const double ux = u.x, uy = u.y;
+    // The nearest button ahead, a sideways step counting double: a button straight ahead
+    // wins over a nearer one off to the side.
+    button* best = nullptr;
+    double best_score = std::numeric_limits<double>::max();
+    for (engine::handle h : buttons_) {
+        button* b = G().find_as<button>(h);
+        if (!b || b == from || !can_take_focus(*b)) continue;
+        const double dx = b->x - from->x, dy = b->y - from->y;
+        const double ahead = dx * ux + dy * uy;
+        if (ahead < 1) continue;
+        const double aside = std::abs(dx * uy - dy * ux);
+        const double score = ahead + 2 * aside;
+        if (score < best_score) best = b, best_score = score;
+    }
+    if (!best) return false;
+    focus_ = best->id();
+    return true;
+}
+
+void screen::confirm() {
+    if (button* b = focused(); b && b->active()) {
+        b->activate();
+        return;
+    }
+    if (on_confirm) on_confirm();
+}
+
+void screen::back() {
+    if (button* b = back_button(); b && b->active()) {
+        b->activate();
+        return;
+    }
+    if (on_back) on_back();
+}
+
+bool screen::takes_keys() const {
+    if (!accepts_keys || !active()) return false;
+    bool top = true;
+    const engine::handle me = id();
+    G().each<screen>([&](screen& s) {
+        if (s.id() > me && s.accepts_keys) top = false;
+    });
+    return top;
+}
+
+bool screen::below_modal() const {
+    bool below = false;
+    const engine::handle me = id();
+    G().each<screen>([&](screen& s) {
+        if (s.id() > me && s.modal) below = true;
+    });
+    return below;
+}
+
+void screen::begin_step() {
+    ready_ = true;
+}
+
+void screen::key_pressed(int /*key*/) {
+    // Every key of the frame comes here; the frame's actions are taken at the first.
+    if (!ready_ || keys_frame_ == G().frame_number()) return;
+    keys_frame_ = G().frame_number();
+    if (!takes_keys() || own_keys()) return;
+    const auto& in = G().input();
+    engine::ui_actions a = engine::read_ui_actions(in);
+    if (!space_confirms && !in.pressed(engine::key::enter) && !in.pressed(engine::pad_key::a))
+        a.confirm = false;
+    if (!a.any()) return;
+    if (a.back) {
+        back();
+        return;
+    }
+    if (a.confirm) {
+        confirm();
+        return;
+    }
+    if (a.up) move_focus(ui::direction::up);
+    if (a.down) move_focus(ui::direction::down);
+    if (a.left) move_focus(ui::direction::left);
+    if (a.right) move_focus(ui::direction::right);
+}
+
+void screen::destroyed() {
+    closing();
+    remove_children();
+}
+
+void screen::remove_children() {
+    for (engine::handle h : children_)
+        if (engine::entity* e = G().find_any(h)) e->remove();
+    children_.clear();
+    buttons_.clear();
+}
+
+}  // namespace borvash::ui
