@@ -12,9 +12,9 @@
 namespace engine {
 
 namespace key {
-inline constexpr int backspace = 8, tab = 9, enter = 13, shift = 16, control = 17, escape = 27,
-                     space = 32, left = 37, up = 38, right = 39, down = 40, d = 68, x = 88, any = 1,
-                     none = 0;
+inline constexpr int backspace = 8, tab = 9, enter = 13, shift = 16, control = 17, alt = 18,
+                     escape = 27, f11 = 122, space = 32, left = 37, up = 38, right = 39, down = 40,
+                     d = 68, x = 88, any = 1, none = 0;
 }
 
 inline constexpr int max_touches = 5;

@@ -10,7 +10,9 @@ ui_actions read_ui_actions(const input_state& in) {
     a.down = in.pressed(key::down) || in.pressed(pad_key::down);
     a.left = in.pressed(key::left);
     a.right = in.pressed(key::right);
-    a.confirm = in.pressed(key::enter) || in.pressed(key::space) || pad_a;
+    // Alt+Enter is the full-screen key, not a press.
+    const bool enter = in.pressed(key::enter) && !in.held(key::alt);
+    a.confirm = enter || in.pressed(key::space) || pad_a;
     a.back = in.pressed(key::escape) || in.pressed(pad_key::b);
     // A move and a press at once would act on a button the player never saw focused.
     if (a.confirm || a.back) a.up = a.down = a.left = a.right = false;

@@ -336,7 +336,7 @@ TEST(aircraft_fall, the_crash_leaves_a_blast_and_the_theme_explosion) {
         air_run w([&](globals& v) {
             v.theme = r.theme;
             v.effects = 1;
-            v.shootupgrade = r.shoot;
+            v.upgrades[borvash::ability::shoot].level = r.shoot;
         });
         aircraft& a = r.make(w);
         const engine::handle id = a.id();

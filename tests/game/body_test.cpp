@@ -39,7 +39,7 @@ TEST(body_chain, segment_count_and_spacing_follow_the_skin_and_the_health_upgrad
     for (const row& r : rows) {
         worm_run w([&](borvash::globals& v) {
             v.design = r.design;
-            v.healthupgrade = r.healthupgrade;
+            v.upgrades[borvash::ability::health].level = r.healthupgrade;
         });
         auto segs = w.segments();
         ASSERT_EQ(static_cast<int>(segs.size()), r.segments) << "design " << r.design;

@@ -360,7 +360,8 @@ TEST(contact_pickups, eggs_heal_by_the_egg_upgrade_and_never_above_full_health) 
     const row rows[] = {{0, 50, 60}, {1, 50, 65}, {2, 50, 70}, {3, 50, 75},
                         {4, 50, 80}, {9, 50, 80}};  // an odd save value is kept in range
     for (const row& r : rows) {
-        contact_run w([&](borvash::globals& g) { g.eggupgrades = r.eggupgrades; });
+        contact_run w(
+            [&](borvash::globals& g) { g.upgrades[borvash::ability::eggs].level = r.eggupgrades; });
         player& p = w.head_at(false, 1, 1);
         w.v().health = r.health_before;
         const double eaten = w.v().eggseaten;

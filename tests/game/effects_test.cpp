@@ -58,8 +58,8 @@ TEST_F(effects_field, a_blood_burst_follows_the_gadgets_and_the_effects_setting)
     };
     for (const row& r : rows) {
         g.g.effects = r.effects;
-        g.g.gadgetconfettiactive = r.confetti_on;
-        g.g.gadgetbloodactive = r.blood_on;
+        g.g.gadgets[borvash::gadget::confetti].active = r.confetti_on;
+        g.g.gadgets[borvash::gadget::blood].active = r.blood_on;
         int fewest = 1000, most = 0;
         double fastest = 0, slowest = 100, widest_dir = -100, lowest_dir = 1000;
         for (int i = 0; i < 60; ++i) {
@@ -92,7 +92,7 @@ TEST_F(effects_field, a_blood_burst_follows_the_gadgets_and_the_effects_setting)
 
 TEST_F(effects_field, blood_wears_the_extra_image_with_more_blood) {
     for (double on : {0.0, 1.0}) {
-        g.g.gadgetbloodactive = on;
+        g.g.gadgets[borvash::gadget::blood].active = on;
         const blood& b = g.create<blood>(mid_x(), surface() - 50);
         EXPECT_EQ(b.sprite_index, on > 0.5 ? g.image("spr_blood_extra") : g.g.bloodsprite);
         EXPECT_GE(b.sprite_index, 0);
@@ -185,7 +185,7 @@ std::function<explosion_effect&(game&, double, double)> maker() {
 }
 
 TEST_F(effects_field, every_explosion_bursts_its_own_fire_and_smoke_and_is_gone_in_90_frames) {
-    g.g.shootupgrade = 1;
+    g.g.upgrades[borvash::ability::shoot].level = 1;
     const explosion_case cases[] = {
         {"explosion", maker<explosion>(), explosion_orange, 180, 0, 60, 50, 20, 2, -2},
         {"hal", maker<explosion_hal>(), explosion_green, 180, 0, 60, 50, 20, 2, -2},
@@ -276,7 +276,7 @@ TEST_F(effects_field, a_bullet_explosion_grows_with_the_shooting_level) {
     // 30 x 1.75 = 52.5 bursts 52 (a half rounds to even).
     for (const row& r : {row{0, 1, 60}, row{1, 1, 60}, row{2, 1.25, 76}, row{3, 1.5, 90},
                          row{4, 1.75, 104}, row{9, 1.75, 104}}) {
-        g.g.shootupgrade = r.level;
+        g.g.upgrades[borvash::ability::shoot].level = r.level;
         EXPECT_EQ(bulletexplosion_k(r.level), r.k);
         bulletexplosion& e = g.create<bulletexplosion>(mid_x(), surface() - 100);
         const auto& pw = g.particles();

@@ -317,7 +317,7 @@ TEST_F(spawner, eggs_come_one_a_frame_up_to_three_then_pause_and_never_exceed_th
     for (double level = 0; level <= 4; ++level) {
         g.remove_all<borvash::eggs>();
         auto& s = g.create<generator>(0, 0);
-        g.g.eggupgrades = level;
+        g.g.upgrades[borvash::ability::eggs].level = level;
         s.eggsmax = borvash::eggs_for_upgrade(level);
         s.welle = 1;
         g.g.health = g.first<borvash::player>()->fullhealth / 1.5 - 0.1;
@@ -356,7 +356,7 @@ TEST_F(spawner, eggs_come_one_a_frame_up_to_three_then_pause_and_never_exceed_th
 TEST_F(spawner, keeps_two_pads_off_screen_only_with_the_gadget) {
     gen().step();
     EXPECT_EQ(g.count<borvash::powerjump>(), 0);
-    g.g.gadgetpowerjumpactive = 1;
+    g.g.gadgets[borvash::gadget::powerjump].active = 1;
     gen().step();
     ASSERT_EQ(g.count<borvash::powerjump>(), 2);
     g.first<borvash::powerjump>()->remove();
@@ -376,9 +376,9 @@ TEST_F(spawner, timers_start_by_gadget) {
     };
     const timer_case cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {1, 1, 1}};
     for (const auto& c : cases) {
-        g.g.gadgetballonactive = c.ballon;
-        g.g.gadgetgemactive = c.gem;
-        g.g.gadgetmaterialactive = c.material;
+        g.g.gadgets[borvash::gadget::ballon].active = c.ballon;
+        g.g.gadgets[borvash::gadget::gem].active = c.gem;
+        g.g.gadgets[borvash::gadget::material].active = c.material;
         auto& s = g.create<generator>(0, 0);
         EXPECT_EQ(s.alarm[generator::bird_timer], 300);
         EXPECT_EQ(s.alarm[generator::aircraft_timer], 300);
@@ -392,7 +392,7 @@ TEST_F(spawner, timers_start_by_gadget) {
 
 TEST_F(spawner, the_mystery_gadget_raises_the_chance_of_a_box) {
     for (double gadget : {0.0, 1.0}) {
-        g.g.gadgetmysteryactive = gadget;
+        g.g.gadgets[borvash::gadget::mystery].active = gadget;
         int boxes = 0;
         for (int i = 0; i < 240; ++i) {
             auto& s = g.create<generator>(0, 0);
@@ -506,7 +506,7 @@ TEST_F(spawner, a_mystery_box_comes_once_without_the_gadget_and_waits_while_one_
     const double t = gen().alarm[generator::mystery_timer];
     EXPECT_TRUE(t >= 900 && t <= 929) << t;
     // With the gadget, after each box another follows about half the time.
-    g.g.gadgetmysteryactive = 1;
+    g.g.gadgets[borvash::gadget::mystery].active = 1;
     int again = 0;
     for (int i = 0; i < 100; ++i) {
         g.remove_all<borvash::mysterybox>();

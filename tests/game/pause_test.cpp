@@ -216,9 +216,12 @@ TEST(fades, each_runs_fifteen_frames) {
     borvash::register_images(*h.g);
     h.g->boot();
     h.frames(1);
-    auto& in = h.g->create<borvash::fadein>(0, 0);
+    // Inside the view: the menu freezes whatever stands outside it.
+    const auto& v = h.g->view();
+    const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
+    auto& in = h.g->create<borvash::fadein>(cx, cy);
     const auto in_id = in.id();
-    auto& out = h.g->create<borvash::fadeouttoroom>(0, 0);
+    auto& out = h.g->create<borvash::fadeouttoroom>(cx, cy);
     out.toroom = h.g->rooms.lvl;
     int frames = 0;
     while (h.g->find(in_id) && frames < 100) {

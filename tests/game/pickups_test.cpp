@@ -82,7 +82,7 @@ TEST_F(empty_field, gems_and_materials_wear_the_frame_of_their_worth_and_stand_s
 
 TEST_F(empty_field, a_mystery_box_lives_25_seconds_or_40_with_the_gadget) {
     for (double gadget : {0.0, 1.0}) {
-        g.g.gadgetmysteryactive = gadget;
+        g.g.gadgets[borvash::gadget::mystery].active = gadget;
         const mysterybox& m = g.create<mysterybox>(100, surface() + 300);  // far out of sight
         const int life = gadget > 0.5 ? 40 * 60 : 25 * 60;
         EXPECT_EQ(m.life, life);
@@ -220,7 +220,7 @@ TEST(detector, the_marker_shows_for_things_below_the_view_within_800_units) {
 TEST_F(empty_field, the_detector_keeps_buried_things_visible_and_draws_their_marker) {
     const engine::rect v = g.view_rect();
     for (double on : {0.0, 1.0}) {
-        g.g.gadgetdetectoractive = on;
+        g.g.gadgets[borvash::gadget::detector].active = on;
         gem& deep = g.create<gem>(v.left + 300, v.bottom + 200);
         eggs& e = g.create<eggs>(v.left + 300, v.bottom + 150);
         material& m = g.create<material>(v.left + 300, v.bottom + 150);

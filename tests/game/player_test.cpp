@@ -53,7 +53,8 @@ TEST(player_speed, the_key_accelerates_to_the_top_speed_of_the_move_upgrade) {
         double moveupgrade, start, top;
     };
     for (const row r : {row{0, 0.5, 6}, row{4, 0.5, 8}, row{2, 9, 7}}) {
-        worm_run w([&](borvash::globals& v) { v.moveupgrade = r.moveupgrade; });
+        worm_run w(
+            [&](borvash::globals& v) { v.upgrades[borvash::ability::move].level = r.moveupgrade; });
         w.place(1000, w.surface() + deep, 0, r.start);
         std::vector<double> seen;
         w.watch([&] { seen.push_back(w.head().speed()); });
@@ -81,7 +82,8 @@ TEST(player_breakout, the_jump_factor_is_cut_by_the_air_cap_in_the_same_frame) {
         {"over a pad: 24 cut to 16.2", 4, 8 * 1.5, 12 * 1.35, 16.2},
     };
     for (const row& r : rows) {
-        worm_run w([&](borvash::globals& v) { v.jumpupgrade = r.jumpupgrade; });
+        worm_run w(
+            [&](borvash::globals& v) { v.upgrades[borvash::ability::jump].level = r.jumpupgrade; });
         player& h = w.head();
         // Last frame it was in the earth; its motion has just carried it above the line.
         w.place(3200, w.surface() + 10, 90, r.speed);
@@ -162,7 +164,7 @@ TEST(player_abilities, a_powerdash_needs_the_second_press_within_a_quarter_secon
 }
 
 TEST(player_abilities, a_power_landing_uses_the_big_mask_for_one_frame_and_shakes) {
-    worm_run w([](borvash::globals& v) { v.powerupgrade = 2; });
+    worm_run w([](borvash::globals& v) { v.upgrades[borvash::ability::power].level = 2; });
     player& h = w.head();
     const int big = w.g().image("spr_mask_power3");
     ASSERT_GE(big, 0);
@@ -225,7 +227,7 @@ TEST(player_abilities, quick_presses_in_the_earth_trigger_earthquakes_while_any_
 }
 
 TEST(player_breakout, a_power_jump_pad_under_the_head_throws_harder_and_is_used_up) {
-    worm_run w([](borvash::globals& v) { v.jumpupgrade = 0; });
+    worm_run w([](borvash::globals& v) { v.upgrades[borvash::ability::jump].level = 0; });
     player& h = w.head();
     w.place(3200, w.surface() + 10, 90, 6);
     h.erdetouched = 1;
@@ -360,7 +362,7 @@ TEST(player_bounds, the_walls_put_the_head_back_inside_and_reverse_its_speed) {
 }
 
 TEST(player_shield, a_spent_shield_charges_again_after_thirty_seconds) {
-    worm_run w([](borvash::globals& v) { v.gadgetshieldactive = 1; });
+    worm_run w([](borvash::globals& v) { v.gadgets[borvash::gadget::shield].active = 1; });
     player& h = w.head();
     ASSERT_EQ(h.shield, 1);
     ASSERT_EQ(h.shieldup, 1);
@@ -385,7 +387,8 @@ TEST(player_shield, without_the_gadget_nothing_charges) {
 
 TEST(player_health, health_starts_full_and_is_cut_back_to_full) {
     for (double level : {0.0, 2.0, 4.0}) {
-        worm_run w([&](borvash::globals& v) { v.healthupgrade = level; });
+        worm_run w(
+            [&](borvash::globals& v) { v.upgrades[borvash::ability::health].level = level; });
         player& h = w.head();
         const double full = borvash::fullhealth_by_level[static_cast<int>(level)];
         EXPECT_EQ(h.fullhealth, full);

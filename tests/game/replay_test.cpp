@@ -1,7 +1,8 @@
-// A new player's first round replayed from scripts/first_run.script: menu, tutorial, power-ups
-// with nothing chosen, End from the pause screen, results, level screen, menu. Once inside
-// the test process (to follow the rooms and screens on the way) and once through the game
-// binary with --script (to read the save file it leaves).
+// A new player's first round replayed from scripts/first_run.script: the title, the daily
+// bonus, the news pop-up, the main page, tutorial, power-ups with nothing chosen, End from the
+// pause screen, results, level screen, menu. Once inside the test process (to follow the rooms and
+// screens on the way) and once through the game binary with --script (to read the save file it
+// leaves).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +21,9 @@
 #include "game/run/pause.h"
 #include "game/screens/gameoverroom.h"
 #include "game/screens/lvlroom.h"
+#include "game/screens/menu.h"
+#include "game/screens/popups.h"
+#include "game/shop/dailybonus_popup.h"
 #include "game/state/save_file.h"
 #include "game/world/powerups.h"
 #include "game_fixture.h"
@@ -30,7 +34,7 @@ const std::filesystem::path script_path =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "scripts" /
     "first_run.script";
 // Past the last line of the script, with time to arrive in the menu.
-constexpr long replay_frames = 900;
+constexpr long replay_frames = 1420;
 
 std::string read_text(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -82,6 +86,11 @@ std::vector<std::string> replay_in_process(headless_game& h) {
             room = g.room();
             if (auto it = rooms.find(room); it != rooms.end()) note(it->second);
         }
+        if (g.exists<borvash::dailybonus>()) note("daily bonus");
+        if (g.exists<borvash::info>()) note("info");
+        if (auto* m = g.first<borvash::menu>();
+            m && engine::eq(m->page, borvash::menu_page::main) && !engine::truthy(m->change))
+            note("main page");
         if (g.exists<borvash::firsttut>()) note("tutorial");
         if (g.exists<borvash::powerups>()) note("power-ups");
         if (g.exists<borvash::pause>()) note("pause");
@@ -96,9 +105,9 @@ std::vector<std::string> replay_in_process(headless_game& h) {
 TEST(replay, the_first_round_passes_every_screen_in_order) {
     ASSERT_TRUE(std::filesystem::exists(script_path)) << script_path;
     headless_game h;
-    const std::vector<std::string> expected = {"menu",       "play",     "tutorial",   "power-ups",
-                                               "pause",      "gameover", "count over", "lvl",
-                                               "xp counted", "menu"};
+    const std::vector<std::string> expected = {
+        "menu",  "daily bonus", "info",       "main page", "play",       "tutorial", "power-ups",
+        "pause", "gameover",    "count over", "lvl",       "xp counted", "menu",     "main page"};
     EXPECT_EQ(replay_in_process(h), expected);
     EXPECT_EQ(h.g->room(), h.g->rooms.menu);
 }
@@ -106,16 +115,16 @@ TEST(replay, the_first_round_passes_every_screen_in_order) {
 TEST(replay, the_binary_leaves_the_save_of_a_first_round) {
     if (binary().empty()) GTEST_SKIP() << "the game binary is unknown (set BORVASH_BINARY)";
     temp_folder dir;
-    const std::string cmd = "'" + binary() + "' --headless --seed 1 --save-dir '" +
+    const std::string cmd = "'" + binary() + "' --headless --seed 1 --today 5 --save-dir '" +
                             dir.path.string() + "' --script '" + script_path.string() +
                             "' --frames " + std::to_string(replay_frames) + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     const auto ini = engine::ini_file::parse(read_text(dir.file("savefile.ini")));
 
     const std::map<std::string, double> changed = {
-        {"gamesplayed", 1}, {"whichcontrol", 1}, {"allcoins", 10}, {"allcoinsallways", 5},
-        {"highscore", 0},   {"lvl", 1},          {"xp", 0},        {"xpend", 100},
-        {"hour", 0},        {"minu", 0}};
+        {"gamesplayed", 1}, {"whichcontrol", 1}, {"allcoins", 260}, {"allcoinsallways", 5},
+        {"highscore", 0},   {"lvl", 1},          {"xp", 0},         {"xpend", 100},
+        {"hour", 0},        {"minu", 0},         {"dailybonus", 5}, {"currentinfo", 3}};
     for (const auto& f : borvash::save_table()) {
         SCOPED_TRACE(f.key);
         const auto value = ini.get_real(f.section, f.key);

@@ -68,7 +68,7 @@ TEST_F(run_start, effects_off_makes_no_parallax_and_the_combo_window_follows_the
     };
     for (const row r : {row{0, 60}, {1, 120}, {2, 180}, {3, 240}, {4, 300}}) {
         g.g.effects = 0;
-        g.g.multiupgrade = r.multiupgrade;
+        g.g.upgrades[borvash::ability::multitimer].level = r.multiupgrade;
         enter_run();
         EXPECT_EQ(g.count<borvash::parallax_back>() + g.count<borvash::parallax_front>(), 0);
         EXPECT_DOUBLE_EQ(ctl().multipliertimer, r.frames) << r.multiupgrade;
@@ -390,7 +390,7 @@ TEST_F(hud_text, health_ammunition_and_shield_lines) {
         double shootmax;
         const char* text;
     };
-    g.g.shootupgrade = 1;
+    g.g.upgrades[borvash::ability::shoot].level = 1;
     for (const ammo a : {ammo{24, "24x"}, {0, "0x"}, {-2, "0x"}}) {
         p.shootmax = a.shootmax;
         EXPECT_EQ(borvash::hud_lines(g).bullets, a.text) << a.shootmax;

@@ -38,8 +38,8 @@ TEST_F(save_fixture, first_start_gives_every_default_of_the_table) {
     EXPECT_EQ(g.allcoins, 0);
     EXPECT_EQ(g.lvl, 1);
     EXPECT_EQ(g.xpend, 100);
-    EXPECT_EQ(g.themes[0], 1);
-    EXPECT_EQ(g.wurm[0], 1);
+    EXPECT_EQ(g.themes[0].owned, 1);
+    EXPECT_EQ(g.wurm[0].owned, 1);
     EXPECT_EQ(g.music, 1);
     EXPECT_EQ(g.fullscreen, 0);
 }

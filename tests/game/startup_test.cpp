@@ -157,3 +157,54 @@ TEST(startup, the_sound_pauses_while_the_game_is_put_away_and_not_on_a_mere_focu
         EXPECT_EQ(h.audio.paused(), r.paused) << static_cast<int>(r.kind);
     }
 }
+
+namespace {
+
+struct live_fullscreen_case {
+    const char* name;
+    std::vector<platform::input_event> press;
+};
+
+TEST(startup, f11_and_alt_enter_switch_full_screen_live_and_keep_the_choice) {
+    const live_fullscreen_case cases[] = {
+        {"F11", {{event_kind::key_down, engine::key::f11}}},
+        {"Alt+Enter",
+         {{event_kind::key_down, engine::key::alt}, {event_kind::key_down, engine::key::enter}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        headless_game h;
+        borvash::register_images(*h.g);
+        h.g->boot();
+        // Back from a run, bonus taken: the main page with Start focused.
+        h.g->g.played = 1;
+        h.g->g.dailybonus = h.g->today();
+        h.g->g.currentinfo = 3;
+        h.frames(3);
+        const int room = h.g->room();
+        h.frames(1, c.press);
+        h.frames(1);
+        EXPECT_TRUE(h.win.fullscreen());
+        EXPECT_DOUBLE_EQ(h.g->g.fullscreen, 1);
+        EXPECT_NE(h.save_text().find("fullscreen=1"), std::string::npos);
+        EXPECT_EQ(h.g->room(), room);  // live: no restart, and Enter did not press Start
+        h.frames(
+            1, {{event_kind::key_up, engine::key::enter}, {event_kind::key_up, engine::key::f11}});
+        h.frames(1, {{event_kind::key_down, engine::key::f11}});
+        EXPECT_FALSE(h.win.fullscreen());
+        EXPECT_DOUBLE_EQ(h.g->g.fullscreen, 0);
+    }
+}
+
+TEST(startup, a_phone_has_no_full_screen_key) {
+    borvash::settings s;
+    s.platform = platform::platform_class::android;
+    headless_game h(s);
+    borvash::register_images(*h.g);
+    h.g->boot();
+    h.frames(3);
+    h.frames(1, {{event_kind::key_down, engine::key::f11}});
+    EXPECT_DOUBLE_EQ(h.g->g.fullscreen, 0);
+}
+
+}  // namespace

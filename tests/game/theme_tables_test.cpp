@@ -77,8 +77,8 @@ struct theme_tables : ::testing::Test {
     // The record as a theme (and gadgets) dress it, starting from an undressed one.
     globals dressed(int t, bool destruction = false, bool quorble = false) {
         g.g = globals{};
-        g.g.gadgetdestroyedactive = destruction ? 1 : 0;
-        g.g.gadgetquorbleactive = quorble ? 1 : 0;
+        g.g.gadgets[borvash::gadget::destroyed].active = destruction ? 1 : 0;
+        g.g.gadgets[borvash::gadget::quorble].active = quorble ? 1 : 0;
         borvash::design_sprite(g, t);
         return g.g;
     }

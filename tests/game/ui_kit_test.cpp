@@ -304,6 +304,25 @@ TEST_F(ui_room, only_the_top_screen_takes_the_keys_and_a_modal_one_the_pointer) 
     EXPECT_EQ(page_presses, (std::vector<int>{1, 1}));
 }
 
+TEST_F(ui_room, a_page_that_stands_by_leaves_the_keys_to_the_one_shown) {
+    std::vector<int> shown_presses, standing_presses;
+    screen& shown = screen_with({{200, 240}}, shown_presses);
+    screen& standing = screen_with({{520, 240}}, standing_presses);
+    standing.accepts_keys = false;
+    h.frames(1);
+    EXPECT_TRUE(shown.takes_keys());
+    EXPECT_FALSE(nth(standing, 0).focused());
+    tap_key(engine::key::enter);
+    EXPECT_EQ(shown_presses, (std::vector<int>{1}));
+    EXPECT_EQ(standing_presses, (std::vector<int>{0}));
+    // The glide is over: the other page has the keys now.
+    shown.accepts_keys = false;
+    standing.accepts_keys = true;
+    tap_key(engine::key::enter);
+    EXPECT_EQ(shown_presses, (std::vector<int>{1}));
+    EXPECT_EQ(standing_presses, (std::vector<int>{1}));
+}
+
 TEST_F(ui_room, a_tap_anywhere_screen_goes_on_at_enter) {
     auto& s = g.create<screen>(0, 0);
     int went_on = 0, went_back = 0;

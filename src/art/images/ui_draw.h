@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/palette.h"
 #include "art/svg.h"
 #include "engine/images.h"
 
@@ -58,6 +59,14 @@ void bullet(svg& s, double cx, double cy, double scale, double turn_degrees);
 void bomb(svg& s, double cx, double cy, double scale);
 // The red "off" cross drawn over icons.
 void off_cross(svg& s, double cx, double cy, double r);
+// Draws a white icon twice: a fat dark silhouette first, then the white shapes on it, so
+// overlapping parts share one clean outline. `shapes` takes the style to draw with.
+template <class Shapes>
+void silhouette(Shapes shapes) {
+    shapes(style{ink.hex(), ink.hex(), 4.5, 1});
+    shapes(fill(highlight));
+}
+
 // A fat arrow pointing right, centred on (cx, cy), about 2r long; mirrored when left.
 void fat_arrow(svg& s, double cx, double cy, double r, colour c, bool left);
 

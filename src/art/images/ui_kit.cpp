@@ -56,17 +56,9 @@ std::string coin_spin(int frame) {
     return s.str();
 }
 
-// Draws a white icon twice: a fat dark silhouette first, then the white shapes on it, so
-// overlapping parts share one clean outline.
-template <class Shapes>
-void silhouette(Shapes shapes) {
-    shapes({ink.hex(), ink.hex(), 4.5, 1});
-    shapes(fill(highlight));
-}
-
 std::string icon_music(int frame) {
     svg s(44, 44);
-    silhouette([&s](const style& st) {
+    ui::silhouette([&s](const style& st) {
         s.rect(16.5, 9, 3.6, 24, st);
         s.rect(32, 6, 3.6, 24, st);
         s.polygon({{16.5, 9}, {35.6, 5}, {35.6, 11.5}, {16.5, 15.5}}, st);
@@ -84,7 +76,7 @@ std::string icon_music(int frame) {
 std::string icon_sound(int frame) {
     svg s(44, 44);
     const bool on = frame == 0;
-    silhouette([&s, on](const style& st) {
+    ui::silhouette([&s, on](const style& st) {
         s.polygon({{6, 16}, {13, 16}, {23, 7}, {23, 37}, {13, 28}, {6, 28}}, st);
         if (!on) return;
         const double w = st.stroke_width > 0 ? 7.5 : 3.2;

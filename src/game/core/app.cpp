@@ -75,6 +75,11 @@ int run_app(const options& o) {
     bo.save_dir = o.save_dir;
     bo.platform = o.platform;
     bo.simulated_phone = platform::is_mobile(o.platform);
+    // The desktop opens only the game's own configured pages.
+    const store_links links;
+    for (const std::string* a : {&links.plindor_android, &links.game_android, &links.game_ios,
+                                 &links.maker_android, &links.social_page, &links.social_app_link})
+        if (!a->empty()) bo.web_addresses.push_back(*a);
     // Headless runs with a save folder use it for real; without one they keep files in memory.
     auto be = platform::make_backend(bo);
     if (!be) {
@@ -106,6 +111,7 @@ int run_app(const options& o) {
     s.today = o.today;
     s.headless = o.headless;
     s.fixed_seed = o.seed.has_value();
+    s.links = links;
     game g(parts, s, o.seed.value_or(1));
 
     const bool rasterise = !bo.headless || bo.headless_drawing;
@@ -207,8 +213,10 @@ int run_app(const options& o) {
         const auto& t = bot.seen();
         std::printf(
             "autoplay: frames %ld, runs %ld, break-outs %ld, powerdashes %ld, highest "
-            "wave %.0f, peak entities %zu\n",
-            t.frames, t.runs, t.breakouts, t.powerdashes, t.peak_welle, t.peak_entities);
+            "wave %.0f, peak entities %zu, rooms %ld, shop visits %ld, purchases %ld, "
+            "boxes opened %ld, runs ended %ld\n",
+            t.frames, t.runs, t.breakouts, t.powerdashes, t.peak_welle, t.peak_entities, t.rooms,
+            t.shop_visits, t.purchases, t.boxes_opened, t.runs_ended);
     }
     return failed_shots ? 1 : 0;
 }

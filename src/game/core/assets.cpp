@@ -6,12 +6,15 @@
 
 #include "art/fonts/fonts.h"
 #include "art/images/effects_images.h"
+#include "art/images/menu_landscape.h"
+#include "art/images/menu_ui.h"
 #include "art/images/minigame_flappy_images.h"
 #include "art/images/minigame_shell_images.h"
 #include "art/images/minigame_slot_images.h"
 #include "art/images/minigame_snake_images.h"
 #include "art/images/minigame_zozodoziri_images.h"
 #include "art/images/screens_images.h"
+#include "art/images/shop_images.h"
 #include "art/images/theme_art.h"
 #include "art/images/tutorial_images.h"
 #include "art/images/ui_images.h"
@@ -33,10 +36,14 @@ bool ends_with(const std::string& s, std::string_view tail) {
 void sort_into_groups(engine::image_bank& bank) {
     for (std::size_t i = 0; i < bank.size(); ++i) {
         engine::image& im = bank.at(static_cast<int>(i));
+        // The menu's landscape pictures form a small group per theme of their own.
+        const bool menu = im.name.rfind(art::menu_prefix, 0) == 0;
+        const std::string own = menu ? "spr_" + im.name.substr(art::menu_prefix.size()) : im.name;
         for (std::string_view theme : art::theme_names)
-            if (ends_with(im.name, "_" + std::string(theme))) im.group = std::string(theme);
-        if (im.name.rfind("spr_background", 0) == 0) im.pixel_scale = 1;
-        if (im.name.rfind("spr_parallex", 0) == 0) im.pixel_scale = 1.5;
+            if (ends_with(im.name, "_" + std::string(theme)))
+                im.group = (menu ? "menu_" : "") + std::string(theme);
+        if (own.rfind("spr_background", 0) == 0) im.pixel_scale = 1;
+        if (own.rfind("spr_parallex", 0) == 0) im.pixel_scale = 1.5;
     }
 }
 
@@ -84,17 +91,56 @@ void register_images(game& g) {
     art::add_ui_images(bank);
     add_in_group(bank, image_groups::tutorial, art::add_tutorial_images);
     add_in_group(bank, image_groups::results, art::add_screens_images);
+    add_in_group(bank, image_groups::menu, art::add_menu_ui_images);
+    add_in_group(bank, image_groups::menu_popups, art::add_menu_popup_images);
+    add_in_group(bank, image_groups::shop, art::add_shop_images);
     add_in_group(bank, image_groups::minigame, art::add_minigame_shell_images);
     add_in_group(bank, image_groups::snake, art::add_snake_images);
     add_in_group(bank, image_groups::flappy, art::add_flappy_images);
     add_in_group(bank, image_groups::zozodoziri, art::add_zozodoziri_images);
     add_in_group(bank, image_groups::slotmachine, art::add_slot_images);
+    art::add_menu_landscape(bank);  // borrows the world's drawings, so after them
     sort_into_groups(bank);
 }
 
+namespace {
+
+// The menu's landscape pictures are the run's drawings under a second name: whichever of the
+// two is made first lends its pictures to the other instead of drawing them again.
+void borrow_twins(engine::image_bank& bank, const std::string& group) {
+    const std::string_view menu = art::menu_prefix;
+    for (std::size_t i = 0; i < bank.size(); ++i) {
+        engine::image& im = bank.at(static_cast<int>(i));
+        if (im.group != group || !im.textures.empty()) continue;
+        const bool is_menu = im.name.rfind(menu, 0) == 0;
+        const std::string twin =
+            is_menu ? "spr_" + im.name.substr(menu.size()) : std::string(menu) + im.name.substr(4);
+        const int t = bank.find(twin);
+        if (t < 0 || t == static_cast<int>(i)) continue;
+        const engine::image& other = bank[t];
+        if (other.frames == im.frames && !other.textures.empty()) im.textures = other.textures;
+    }
+}
+
+}  // namespace
+
 void ensure_theme_images(game& g, int theme) {
     if (theme < 0 || theme >= art::theme_count) return;
-    g.images().load_group(std::string(art::theme_names[static_cast<std::size_t>(theme)]));
+    const std::string group(art::theme_names[static_cast<std::size_t>(theme)]);
+    borrow_twins(g.images(), group);
+    g.images().load_group(group);
+}
+
+void ensure_menu_images(game& g, int theme) {
+    if (theme < 0 || theme >= art::theme_count) return;
+    ensure_images(g, image_groups::menu);
+    // Themes borrow only Basic's menu pictures.
+    for (const std::string& group :
+         {std::string("menu_basic"),
+          "menu_" + std::string(art::theme_names[static_cast<std::size_t>(theme)])}) {
+        borrow_twins(g.images(), group);
+        g.images().load_group(group);
+    }
 }
 
 void ensure_images(game& g, const char* group) {

@@ -36,6 +36,9 @@ void ensure_theme_images(game& g, int theme);
 namespace image_groups {
 inline constexpr const char* tutorial = "tutorial";        // tutorial pages, control choice
 inline constexpr const char* results = "results";          // newspaper pages, level panel
+inline constexpr const char* menu = "menu";                // logos, page icons, the changelog
+inline constexpr const char* menu_popups = "menu_popups";  // news, promotion, share picture
+inline constexpr const char* shop = "shop";                // the shop's panel, rows, icons, boxes
 inline constexpr const char* minigame = "minigame";        // every minigame's panel and icons
 inline constexpr const char* snake = "snake";              // Didaz 360's field
 inline constexpr const char* flappy = "flappy";            // Vuvazo roz's field
@@ -43,5 +46,7 @@ inline constexpr const char* zozodoziri = "zozodoziri";    // Zozodoziri's floor
 inline constexpr const char* slotmachine = "slotmachine";  // the machine, reels, prize list
 }  // namespace image_groups
 void ensure_images(game& g, const char* group);
+// The menu's own pictures and its landscape in theme 0..5.
+void ensure_menu_images(game& g, int theme);
 
 }  // namespace borvash

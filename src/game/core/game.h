@@ -2,6 +2,7 @@
 // The game process: the runtime plus the game-wide record, the save file, the rooms and the
 // sound routines every entity uses.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/runtime.h"
@@ -10,12 +11,22 @@
 
 namespace borvash {
 
+// Store and social pages the game may open: build settings (empty: not configured, nothing
+// opens).
+struct store_links {
+    std::string plindor_android;  // the maker's other game
+    std::string game_android, game_ios;
+    std::string maker_android;  // the maker's developer page in the Android store
+    std::string social_page, social_app_link;
+};
+
 struct settings {
     platform::platform_class platform = platform::platform_class::desktop;
     bool dev = false;          // development keys (Shift: coins, D: reset)
     std::optional<int> today;  // day of the month instead of the clock's
     bool headless = false;
     bool fixed_seed = false;  // --seed given: never reseed from the clock
+    store_links links;
 };
 
 struct room_ids {

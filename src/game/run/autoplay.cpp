@@ -13,6 +13,7 @@
 #include "game/run/generator.h"
 #include "game/run/player.h"
 #include "game/run/whichcontrol.h"
+#include "game/screens/menu_pages.h"
 #include "game/world/people.h"
 #include "game/world/powerups.h"
 #include "game/world/vehicles.h"
@@ -99,6 +100,18 @@ void autoplay::feed(game& g, std::vector<platform::input_event>& events) {
         pointer_down_ = false;
         return;
     }
+    if (g.room() != room_) {
+        room_ = g.room();
+        seen_.rooms += 1;
+        run_frames_ = 0;
+        // Each visit to the menu begins with the shop.
+        if (room_ == g.rooms.menu) {
+            errand_ = errand::buy_upgrade;
+            in_shop_ = 0;
+            taps_on_errand_ = 0;
+            visit_counted_ = false;
+        }
+    }
     if (minigame_wish w; minigame_autoplay(g, w)) {
         minigame(g, w, events);
         return;
@@ -131,11 +144,17 @@ void autoplay::elsewhere(game& g, std::vector<platform::input_event>& out) {
     in_run_ = false;
     seen_.welle = 0;
     release_all(out);
+    if (g.room() == g.rooms.menu && shop(g, out)) return;
     if (++idle_ < outside_every) return;
     idle_ = 0;
-    // The menu starts a run on Enter; the screens after a run go on at a tap.
+    // The menu starts a run with its Start button (the focus may stand on Shop after a visit),
+    // and goes on from the title and its pop-ups on Enter; the screens after a run at a tap.
     if (g.room() == g.rooms.menu) {
-        hold(engine::key::enter, true, out);  // released with the next frame
+        menu_button* start = find_menu_button(g, "menu_button_start");
+        if (start && start->active() && !menu_busy(g))
+            tap_at(g, start->x, start->y, out);
+        else
+            hold(engine::key::enter, true, out);  // released with the next frame
         return;
     }
     const auto& v = g.view();
@@ -163,6 +182,8 @@ void autoplay::play(game& g, std::vector<platform::input_event>& out) {
         seen_.peak_welle = std::max(seen_.peak_welle, s->welle);
     }
     player* head = g.first<player>();
+    if (!head && end_run(g, out)) return;
+    if (head) ++run_frames_;
     if (!head) {
         // The world is frozen under a start screen (or the run is over).
         release_all(out);
@@ -173,6 +194,7 @@ void autoplay::play(game& g, std::vector<platform::input_event>& out) {
         return;
     }
     idle_ = 0;
+    if (end_run(g, out)) return;
     const double surface = g.g.erdheight;
     const bool earth = engine::truthy(head->erdetouched);
     if (in_earth_ && !earth) seen_.breakouts += 1;

@@ -95,7 +95,7 @@ void control::create() {
     v.score = 0;
     scoreadd = 0;
     multiplier = 0;
-    multipliertimer = combo_window(v.multiupgrade);
+    multipliertimer = combo_window(v.upgrades[ability::multitimer].level);
     // 7.
     gm.create<player>(gm.room_width() / 2, gm.room_height() - 250);
     gm.create<generator>(x, y);

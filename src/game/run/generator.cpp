@@ -110,7 +110,7 @@ void generator::create() {
     hardness = 20;
     howmuch = 3;
     howmuch2 = 4;
-    eggsmax = eggs_for_upgrade(v.eggupgrades);
+    eggsmax = eggs_for_upgrade(v.upgrades[ability::eggs].level);
     eggscreated = 0;
     eggsallow = 1;
     lay_out_field();
@@ -139,12 +139,12 @@ void generator::lay_out_field() {
     // 5.
     alarm[bird_timer] = 5 * fps;
     alarm[aircraft_timer] = 5 * fps;
-    if (engine::truthy(v.gadgetballonactive)) alarm[balloon_timer] = 5 * fps;
-    if (engine::truthy(v.gadgetgemactive)) alarm[gem_timer] = 5 * fps;
-    if (engine::truthy(v.gadgetmaterialactive)) alarm[material_timer] = 5 * fps;
+    if (engine::truthy(v.gadgets[gadget::ballon].active)) alarm[balloon_timer] = 5 * fps;
+    if (engine::truthy(v.gadgets[gadget::gem].active)) alarm[gem_timer] = 5 * fps;
+    if (engine::truthy(v.gadgets[gadget::material].active)) alarm[material_timer] = 5 * fps;
     // 6. The mystery gadget raises the chance of a box from 1/2 to 2/3.
-    yesorno =
-        engine::truthy(v.gadgetmysteryactive) ? r.choose({0.0, 1.0, 1.0}) : r.choose({0.0, 1.0});
+    yesorno = engine::truthy(v.gadgets[gadget::mystery].active) ? r.choose({0.0, 1.0, 1.0})
+                                                                : r.choose({0.0, 1.0});
     if (engine::truthy(yesorno)) alarm[mystery_timer] = 30 * fps + r.irandom(59);
     // 7. Decorations along the surface.
     for (double dx = 0;;) {
@@ -201,7 +201,7 @@ void generator::drop_eggs() {
 }
 
 void generator::keep_pads() {
-    if (!engine::truthy(gv().gadgetpowerjumpactive)) return;
+    if (!engine::truthy(gv().gadgets[gadget::powerjump].active)) return;
     for (int n = G().count<powerjump>(); n < 2; ++n)
         G().create<powerjump>(spawn_x(2 * minabstand), gv().erdheight + 20);
 }
@@ -284,7 +284,8 @@ void generator::send_mystery_box() {
     const double bx = spawn_x(minabstand);
     gm.create<mysterybox>(bx, under_surface(32, 129));
     // Only the gadget brings a further box, with chance 1/2 each time.
-    if (engine::truthy(gv().gadgetmysteryactive) && engine::truthy(r.choose({0.0, 1.0})))
+    if (engine::truthy(gv().gadgets[gadget::mystery].active) &&
+        engine::truthy(r.choose({0.0, 1.0})))
         alarm[mystery_timer] = 30 * fps + r.irandom(59);
 }
 

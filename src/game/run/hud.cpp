@@ -60,7 +60,7 @@ hud_texts hud_lines(game& g) {
     t.health_share =
         engine::gt(head->fullhealth, 0) ? engine::clamp(v.health / head->fullhealth, 0, 1) : 0;
     t.earthquakes = engine::num_text(head->earthquakeamount) + "x";
-    if (engine::gt(v.shootupgrade, 0))
+    if (engine::gt(v.upgrades[ability::shoot].level, 0))
         t.bullets = engine::lt(head->shootmax, 0) ? "0x" : engine::num_text(head->shootmax) + "x";
     if (engine::truthy(head->shield))
         t.shield =

@@ -1,18 +1,10 @@
 #include "game/run/pause.h"
 
 #include "engine/input.h"
-#include "engine/numbers.h"
-#include "game/core/text_outline.h"
+#include "game/core/pause_pieces.h"
 #include "game/run/run_depth.h"
 
 namespace borvash {
-
-namespace {
-// Below the view's middle: Return and End side by side, the two toggles under them.
-constexpr double column = 120;
-constexpr double first_row = 60, second_row = 140;
-constexpr platform::rgb outline_ink{42, 29, 26};
-}  // namespace
 
 void pause::create() {
     game& gm = G();
@@ -20,50 +12,55 @@ void pause::create() {
     surf.capture(gm, *this);
     const auto& v = gm.view();
     const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
-
-    auto& back = add<pause_button_back>(cx - column, cy + first_row);
-    back.look("spr_button_wide");
-    back.label = "Return";
-    back.on_click = [this] { go_back(); };
-
-    auto& exit = add<pause_button_exit>(cx + column, cy + first_row);
-    exit.look("spr_button_wide");
-    exit.label = "End";
-    exit.on_click = [this] {
-        close();
-        gv().health = 0;
+    auto toggle = [&gm](ui::button& b, const char* icon, double& setting) {
+        b.look("spr_button_square");
+        b.icon = gm.image(icon);
+        // Saved at once: a game closed from the pause keeps the choice.
+        b.on_click = [&gm, &setting] {
+            toggle_setting(setting);
+            gm.save_variablen();
+        };
     };
-
-    auto& music = add<pause_button_music>(cx - column, cy + second_row);
-    music.look("spr_button_square");
-    music.icon = gm.image("spr_icon_music");
-    music.on_click = [this] {
-        gv().music = engine::truthy(gv().music) ? 0 : 1;
-        G().save_variablen();
-    };
-
-    auto& sounds = add<pause_button_sounds>(cx + column, cy + second_row);
-    sounds.look("spr_button_square");
-    sounds.icon = gm.image("spr_icon_sound");
-    sounds.on_click = [this] {
-        gv().sounds = engine::truthy(gv().sounds) ? 0 : 1;
-        G().save_variablen();
-    };
-
-    set_main(back);
-    set_back(back);
+    for (const pause_place& p : pause_places) {
+        const double px = cx + p.dx, py = cy + p.dy;
+        switch (p.slot) {
+            case pause_slot::back: {
+                auto& back = add<pause_button_back>(px, py);
+                back.look("spr_button_wide");
+                back.label = "Return";
+                back.on_click = [this] { close(); };
+                set_main(back);
+                set_back(back);
+                break;
+            }
+            case pause_slot::exit: {
+                auto& exit = add<pause_button_exit>(px, py);
+                exit.look("spr_button_wide");
+                exit.label = "End";
+                exit.on_click = [this] {
+                    close();
+                    gv().health = 0;
+                };
+                break;
+            }
+            case pause_slot::music:
+                toggle(add<pause_button_music>(px, py), "spr_icon_music", gv().music);
+                break;
+            case pause_slot::sounds:
+                toggle(add<pause_button_sounds>(px, py), "spr_icon_sound", gv().sounds);
+                break;
+        }
+    }
     refresh_toggles();
     gm.sounds().stop_all();
     takes_pointer = true;
 }
 
 void pause::refresh_toggles() {
-    // The icon shows the setting: frame 1 while it is off.
     for (engine::handle h : buttons()) {
-        if (auto* m = G().find_as<pause_button_music>(h))
-            m->icon_frame = engine::truthy(gv().music) ? 0 : 1;
+        if (auto* m = G().find_as<pause_button_music>(h)) m->icon_frame = toggle_frame(gv().music);
         if (auto* s = G().find_as<pause_button_sounds>(h))
-            s->icon_frame = engine::truthy(gv().sounds) ? 0 : 1;
+            s->icon_frame = toggle_frame(gv().sounds);
     }
 }
 
@@ -80,25 +77,11 @@ bool pause::own_keys() {
     return true;
 }
 
-void pause::go_back() {
-    close();
-}
-
 void pause::draw() {
     game& gm = G();
     surf.draw(gm);
     const auto& v = gm.view();
-    auto& d = gm.draw();
-    const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
-    d.set_halign(platform::halign::center);
-    d.set_valign(platform::valign::bottom);
-    // Outlined: the lines stand over whatever the still run shows behind them.
-    d.set_font("font_headline");
-    draw_text_outline(d, cx, cy - 40, 2, "Pause", 1, 1, outline_ink, platform::c_white);
-    d.set_font("font_button");
-    draw_text_outline(d, cx, cy, 2, "Score: " + engine::num_text(gv().score), 1, 1, outline_ink,
-                      platform::c_white);
-    d.reset_text_state();
+    draw_pause_heading(gm, v.x + v.w / 2, v.y + v.h / 2, gv().score, 0);
 }
 
 void pause::closing() {

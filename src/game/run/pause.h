@@ -24,8 +24,7 @@ class pause : public ui::screen {
     void closing() override;
 
   private:
-    void go_back();
-    void refresh_toggles();
+    void refresh_toggles();  // the icons show the settings
 };
 
 }  // namespace borvash

@@ -23,20 +23,20 @@ int upgrade_index(double level) {
 
 void player::apply_tuning() {
     const globals& v = gv();
-    const int move = upgrade_index(v.moveupgrade);
-    const int jump = upgrade_index(v.jumpupgrade);
-    const int power = upgrade_index(v.powerupgrade);
+    const int move = upgrade_index(v.upgrades[ability::move].level);
+    const int jump = upgrade_index(v.upgrades[ability::jump].level);
+    const int power = upgrade_index(v.upgrades[ability::power].level);
 
     maxspeed = maxspeed_by_move[move];
     extra = extra_by_jump[jump];
     extrarotation = extrarotation_by_level[std::max(jump, move)];
-    if (truthy(v.gadgetwingsactive)) extrarotation += wings_extrarotation;
+    if (truthy(v.gadgets[gadget::wings].active)) extrarotation += wings_extrarotation;
     powermask = G().image("spr_mask_power" + std::to_string(power + 1));
     powercreate = powercreate_by_power[power];
-    earthquakeamount = earthquakes_by_level[upgrade_index(v.earthquakeupgrade)];
-    fullhealth = fullhealth_by_level[upgrade_index(v.healthupgrade)];
+    earthquakeamount = earthquakes_by_level[upgrade_index(v.upgrades[ability::earthquake].level)];
+    fullhealth = fullhealth_by_level[upgrade_index(v.upgrades[ability::health].level)];
 
-    if (truthy(v.gadgetshieldactive)) {
+    if (truthy(v.gadgets[gadget::shield].active)) {
         shield = 1;
         shieldup = 1;
         shieldcooldown = shield_recharge_frames;
@@ -44,14 +44,14 @@ void player::apply_tuning() {
         shield = shieldup = shieldcooldown = 0;
     }
 
-    const int shoot = upgrade_index(v.shootupgrade);
+    const int shoot = upgrade_index(v.upgrades[ability::shoot].level);
     shootmax = shoot_by_level[shoot].shootmax;
     shoottimer = shoot_by_level[shoot].shoottimer;
     shootallow = 0;
     // Reloaded from the second frame on.
     if (shoot > 0) alarm[reload_timer] = 1;
 
-    bodyamount = 5 + upgrade_index(v.healthupgrade);
+    bodyamount = 5 + upgrade_index(v.upgrades[ability::health].level);
 }
 
 int player::small_mask() const {
@@ -98,7 +98,7 @@ void player::build_chain() {
         seg.target = in_front;
         seg.first = i == 0;
         // The rockets gadget's launcher rides on segment 1.
-        if (i == 1 && truthy(gv().gadgetrocketsactive)) attach_launcher(seg.id());
+        if (i == 1 && truthy(gv().gadgets[gadget::rockets].active)) attach_launcher(seg.id());
         const bool is_tail = i == n - 1;
         if (is_tail) {
             seg.sprite_index = G().image(art::worm_image_name(tail_skin.tail_key, "tail"));
@@ -184,7 +184,7 @@ void player::update_looks() {
         else
             secondspriteindex = 0;
     }
-    if (truthy(gv().gadgetwingsactive) && !truthy(erdetouched))
+    if (truthy(gv().gadgets[gadget::wings].active) && !truthy(erdetouched))
         wing_frame += 0.25;
     else
         wing_frame = 0;
@@ -193,7 +193,7 @@ void player::update_looks() {
 
 void player::draw() {
     engine::painter& p = G().draw();
-    if (truthy(gv().gadgetwingsactive)) {
+    if (truthy(gv().gadgets[gadget::wings].active)) {
         const int wings = G().image("spr_wings");
         if (wings >= 0)
             p.sprite_ext(wings, std::floor(wing_frame), x, y, 1, 1, image_angle, platform::c_white,

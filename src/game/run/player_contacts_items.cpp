@@ -107,7 +107,7 @@ void worm_contact(player& p, mysterybox& e) {
 
 void worm_contact(player& p, eggs& e) {
     globals& v = p.gv();
-    v.health += egg_health[upgrade_index(v.eggupgrades)];
+    v.health += egg_health[upgrade_index(v.upgrades[ability::eggs].level)];
     v.eggseaten += 1;
     if (truthy(v.effects)) p.G().create<eggs_splash>(e.x, e.y);
     e.remove();

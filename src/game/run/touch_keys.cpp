@@ -69,7 +69,7 @@ void lay_run_keys(game& g) {
         lay_arrow_keys(g);
         lay(g, places[key_up]);
     }
-    if (engine::gt(v.shootupgrade, 0)) lay(g, places[key_shoot]);
+    if (engine::gt(v.upgrades[ability::shoot].level, 0)) lay(g, places[key_shoot]);
     lay(g, places[key_pause]);
 }
 
@@ -93,7 +93,7 @@ void touch_keys::draw_gui() {
         picture(gm, places[key_right], "spr_key_right", frame(in.held(engine::key::right)));
     }
     picture(gm, places[key_up], "spr_key_accelerate", frame(in.held(engine::key::up)));
-    if (engine::gt(v.shootupgrade, 0))
+    if (engine::gt(v.upgrades[ability::shoot].level, 0))
         picture(gm, places[key_shoot], "spr_key_shoot", shoot_key_frame(gm));
 }
 

@@ -59,7 +59,7 @@ int bulletkill::rocket_mask(const game& g) {
 }
 
 void bulletkill::create() {
-    mask_index = mask_for_level(G(), gv().shootupgrade);
+    mask_index = mask_for_level(G(), gv().upgrades[ability::shoot].level);
     alarm[0] = life_frames;
 }
 
@@ -152,8 +152,8 @@ void player::shoot_key() {
 
 bool player_shoot(player& p) {
     globals& v = p.gv();
-    if (!engine::gt(v.shootupgrade, 0) || truthy(p.erdetouched) || !truthy(p.shootallow) ||
-        !engine::gt(p.shootmax, 0))
+    if (!engine::gt(v.upgrades[ability::shoot].level, 0) || truthy(p.erdetouched) ||
+        !truthy(p.shootallow) || !engine::gt(p.shootmax, 0))
         return false;
     game& g = p.G();
     const double dir = p.direction();
@@ -165,7 +165,7 @@ bool player_shoot(player& p) {
         b.image_angle = p.image_angle + turn;
     };
     fire(0);
-    if (truthy(v.gadgetshootactive)) {
+    if (truthy(v.gadgets[gadget::shoot].active)) {
         constexpr double fan = 17;
         fire(-fan);
         fire(fan);

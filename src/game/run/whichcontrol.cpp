@@ -44,8 +44,7 @@ void whichcontrol::create() {
         d.reset_text_state();
     };
 
-    auto choice = [&](whichcontrol_choice& b, const char* image, const char* label,
-                      double scheme) {
+    auto choice = [&](whichcontrol_choice& b, const char* image, const char* label, double scheme) {
         b.look(image);
         b.label = label;
         b.font = "font_shop_small";
@@ -62,8 +61,8 @@ void whichcontrol::create() {
     // The arrow keys' picture rides the button down when it is pressed.
     arrows.icon = gm.image("spr_tutorial");
     arrows.icon_dy = -2;
-    choice(add<whichcontrol_button2>(cx, cy + button2_dy), "spr_whichcontrol_stick",
-           "Analog stick", 1);
+    choice(add<whichcontrol_button2>(cx, cy + button2_dy), "spr_whichcontrol_stick", "Analog stick",
+           1);
     set_main(arrows);
     gm.sounds().stop_all();
 }

@@ -204,11 +204,7 @@ void newlvlback::step() {
             if (!burst) {
                 burst = true;
                 const point c = view_centre(gm);
-                auto& rng = gm.rng();
-                for (int i = 0; i < confetti_pieces; ++i) {
-                    auto& p = gm.create<confetti_big>(c.x, c.y);
-                    p.motion_set(rng.floor_random(180), 2 + rng.random(25));
-                }
+                confetti_burst<confetti_big>(gm, c.x, c.y, confetti_pieces);
             }
         }
         return;
@@ -283,38 +279,8 @@ void newlvltext::draw() {
 }
 
 void confetti_big::create() {
-    auto& rng = G().rng();
+    confetti_big_mystery::create();
     depth = -110;
-    sprite_index = G().image("spr_confetti_big");
-    image_speed = 0.2;
-    image_index = rng.floor_random(std::max(1, image_number()));
-    image_angle = rng.floor_random(360);
-    gravity = 0.2;
-    gravity_direction = 270;
-    friction = 1.2;
-    maxspeed = 1 + rng.floor_random(3);
-    auto channel = [&rng] { return static_cast<std::uint8_t>(20 + rng.floor_random(180)); };
-    image_blend.r = channel();
-    image_blend.g = channel();
-    image_blend.b = channel();
-    alarm[0] = rng.choose({1.9, 2.0, 2.1, 2.2}) * 60;
-    fade = rng.choose({0.02, 0.03, 0.04, 0.05, 0.06});
-}
-
-void confetti_big::step() {
-    if (!slowed && engine::lt(speed(), maxspeed)) {
-        slowed = true;
-        friction = 0;
-    }
-    if (slowed && engine::gt(speed(), maxspeed)) set_speed(maxspeed);
-    if (fading) {
-        image_alpha -= fade;
-        if (engine::le(image_alpha, 0)) remove();
-    }
-}
-
-void confetti_big::timer(int n) {
-    if (n == 0) fading = true;
 }
 
 void layout_lvl(engine::runtime& rt) {

@@ -5,6 +5,7 @@
 // A do what a tap does.
 #include <string>
 
+#include "game/core/confetti.h"
 #include "game/ui/screen.h"
 
 namespace borvash {
@@ -66,15 +67,10 @@ class newlvltext : public actor {
     void draw() override;
 };
 
-class confetti_big : public actor {
+// The level-up's confetti: the prize shows' piece, drawn over the level panel.
+class confetti_big : public confetti_big_mystery {
   public:
-    double maxspeed = 1;
-    double fade = 0.02;
-    bool slowed = false;
-    bool fading = false;
     void create() override;
-    void step() override;
-    void timer(int n) override;
 };
 
 void layout_lvl(engine::runtime& rt);

@@ -11,18 +11,51 @@ inline constexpr int skin_count = 28;
 inline constexpr int theme_slots = 7;  // six themes and "Random"
 inline constexpr int achievement_count = 14;
 
+// The families the shop sells, each an array of one record per article. The save table maps
+// every key of the save file onto its element.
+struct owned_flag {
+    double owned = 0;
+};
+struct upgrade_level {
+    double level = 0;  // 0 to 4
+};
+struct gadget_state {
+    double buy = 0, active = 0;
+};
+namespace ability {
+enum id : int { health, jump, move, eggs, multitimer, power, earthquake, shoot, count };
+}
+namespace gadget {
+enum id : int {
+    blood,
+    confetti,
+    ballon,
+    gem,
+    wings,
+    shield,
+    quorble,
+    destroyed,
+    material,
+    powerjump,
+    shoot,
+    detector,
+    mystery,
+    rockets,
+    count
+};
+}
+
 struct globals {
     // --- persisted ("Dailybonus")
     double dailybonus = -1, dailybonus2 = -1, dailybonus2count = 3;
     // "Facebook", "Newest", "First"
     double facebookshared = 0, facebookliked = 0, downloadedkz = 0, whichcontrol = 0;
-    // "Design": themeN and wurmN are theme[N-1] and wurm[N-1]
+    // "Design": themeN and wurmN are themes[N-1] and wurm[N-1]
     double design = 0, theme = 0;
-    std::array<double, theme_slots> themes{1, 0, 0, 0, 0, 0, 0};
-    std::array<double, skin_count> wurm{1};
-    // "Upgrade"
-    double healthupgrade = 0, jumpupgrade = 0, moveupgrade = 0, eggupgrades = 0, multiupgrade = 0,
-           powerupgrade = 0, earthquakeupgrade = 0, shootupgrade = 0;
+    std::array<owned_flag, theme_slots> themes{{{1}}};
+    std::array<owned_flag, skin_count> wurm{{{1}}};
+    // "Upgrade": healthupgrade and the rest, by ability
+    std::array<upgrade_level, ability::count> upgrades{};
     // "Option"
     double music = 1, sounds = 1, effects = 1, gameplay = 0;
     // "Profil"
@@ -37,16 +70,8 @@ struct globals {
     // "Minigames"
     double minigame1 = 0, minigame1highscore = 0, minigame2 = 0, minigame2highscore = 0,
            minigame3 = 0, minigame3highscore = 0, minigame4 = 0;
-    // "Gadget": bought and switched on
-    double gadgetbloodbuy = 0, gadgetbloodactive = 0, gadgetconfettibuy = 0,
-           gadgetconfettiactive = 0, gadgetballonbuy = 0, gadgetballonactive = 0, gadgetgembuy = 0,
-           gadgetgemactive = 0, gadgetwingsbuy = 0, gadgetwingsactive = 0, gadgetshieldbuy = 0,
-           gadgetshieldactive = 0, gadgetquorblebuy = 0, gadgetquorbleactive = 0,
-           gadgetdetectorbuy = 0, gadgetdetectoractive = 0, gadgetmaterialbuy = 0,
-           gadgetmaterialactive = 0, gadgetmysterybuy = 0, gadgetmysteryactive = 0,
-           gadgetrocketsbuy = 0, gadgetrocketsactive = 0, gadgetpowerjumpbuy = 0,
-           gadgetpowerjumpactive = 0, gadgetshootbuy = 0, gadgetshootactive = 0,
-           gadgetdestroyedbuy = 0, gadgetdestroyedactive = 0;
+    // "Gadget": gadgetXbuy and gadgetXactive, by gadget
+    std::array<gadget_state, gadget::count> gadgets{};
     // "Info" (whatinfo is written but never read back), "Missions", "Windows"
     double infoshown = 0, whatinfo = 3, currentinfo = 0;
     double mission1 = 0, mission2 = 0;

@@ -17,6 +17,35 @@ std::function<double&(globals&)> member(double globals::*m) {
     return [m](globals& g) -> double& { return g.*m; };
 }
 
+// Keys of the shop's families in the order the save file has always listed them.
+struct upgrade_key {
+    const char* key;
+    ability::id id;
+};
+constexpr upgrade_key upgrade_keys[] = {
+    {"healthupgrade", ability::health},
+    {"jumpupgrade", ability::jump},
+    {"moveupgrade", ability::move},
+    {"eggupgrades", ability::eggs},
+    {"multiupgrade", ability::multitimer},
+    {"powerupgrade", ability::power},
+    {"earthquakeupgrade", ability::earthquake},
+    {"shootupgrade", ability::shoot},
+};
+struct gadget_key {
+    const char* word;  // gadget<word>buy and gadget<word>active
+    gadget::id id;
+};
+constexpr gadget_key gadget_keys[] = {
+    {"blood", gadget::blood},       {"confetti", gadget::confetti},
+    {"ballon", gadget::ballon},     {"gem", gadget::gem},
+    {"wings", gadget::wings},       {"shield", gadget::shield},
+    {"quorble", gadget::quorble},   {"detector", gadget::detector},
+    {"material", gadget::material}, {"mystery", gadget::mystery},
+    {"rockets", gadget::rockets},   {"powerjump", gadget::powerjump},
+    {"shoot", gadget::shoot},       {"destroyed", gadget::destroyed},
+};
+
 std::vector<save_field> build_table() {
     std::vector<save_field> t;
     auto add = [&t](const char* section, std::string key, double fallback,
@@ -34,18 +63,12 @@ std::vector<save_field> build_table() {
     add("Design", "theme", 0, member(&globals::theme));
     for (int i = 0; i < theme_slots; ++i)
         add("Design", "theme" + std::to_string(i + 1), i == 0 ? 1 : 0,
-            [i](globals& g) -> double& { return g.themes[static_cast<std::size_t>(i)]; });
+            [i](globals& g) -> double& { return g.themes[static_cast<std::size_t>(i)].owned; });
     for (int i = 0; i < skin_count; ++i)
         add("Design", "wurm" + std::to_string(i + 1), i == 0 ? 1 : 0,
-            [i](globals& g) -> double& { return g.wurm[static_cast<std::size_t>(i)]; });
-    add("Upgrade", "healthupgrade", 0, member(&globals::healthupgrade));
-    add("Upgrade", "jumpupgrade", 0, member(&globals::jumpupgrade));
-    add("Upgrade", "moveupgrade", 0, member(&globals::moveupgrade));
-    add("Upgrade", "eggupgrades", 0, member(&globals::eggupgrades));
-    add("Upgrade", "multiupgrade", 0, member(&globals::multiupgrade));
-    add("Upgrade", "powerupgrade", 0, member(&globals::powerupgrade));
-    add("Upgrade", "earthquakeupgrade", 0, member(&globals::earthquakeupgrade));
-    add("Upgrade", "shootupgrade", 0, member(&globals::shootupgrade));
+            [i](globals& g) -> double& { return g.wurm[static_cast<std::size_t>(i)].owned; });
+    for (const auto& [key, id] : upgrade_keys)
+        add("Upgrade", key, 0, [id](globals& g) -> double& { return g.upgrades[id].level; });
     add("Option", "music", 1, member(&globals::music));
     add("Option", "sounds", 1, member(&globals::sounds));
     add("Option", "effects", 1, member(&globals::effects));
@@ -80,34 +103,12 @@ std::vector<save_field> build_table() {
     add("Minigames", "minigame3", 0, member(&globals::minigame3));
     add("Minigames", "minigame3highscore", 0, member(&globals::minigame3highscore));
     add("Minigames", "minigame4", 0, member(&globals::minigame4));
-    add("Gadget", "gadgetbloodbuy", 0, member(&globals::gadgetbloodbuy));
-    add("Gadget", "gadgetbloodactive", 0, member(&globals::gadgetbloodactive));
-    add("Gadget", "gadgetconfettibuy", 0, member(&globals::gadgetconfettibuy));
-    add("Gadget", "gadgetconfettiactive", 0, member(&globals::gadgetconfettiactive));
-    add("Gadget", "gadgetballonbuy", 0, member(&globals::gadgetballonbuy));
-    add("Gadget", "gadgetballonactive", 0, member(&globals::gadgetballonactive));
-    add("Gadget", "gadgetgembuy", 0, member(&globals::gadgetgembuy));
-    add("Gadget", "gadgetgemactive", 0, member(&globals::gadgetgemactive));
-    add("Gadget", "gadgetwingsbuy", 0, member(&globals::gadgetwingsbuy));
-    add("Gadget", "gadgetwingsactive", 0, member(&globals::gadgetwingsactive));
-    add("Gadget", "gadgetshieldbuy", 0, member(&globals::gadgetshieldbuy));
-    add("Gadget", "gadgetshieldactive", 0, member(&globals::gadgetshieldactive));
-    add("Gadget", "gadgetquorblebuy", 0, member(&globals::gadgetquorblebuy));
-    add("Gadget", "gadgetquorbleactive", 0, member(&globals::gadgetquorbleactive));
-    add("Gadget", "gadgetdetectorbuy", 0, member(&globals::gadgetdetectorbuy));
-    add("Gadget", "gadgetdetectoractive", 0, member(&globals::gadgetdetectoractive));
-    add("Gadget", "gadgetmaterialbuy", 0, member(&globals::gadgetmaterialbuy));
-    add("Gadget", "gadgetmaterialactive", 0, member(&globals::gadgetmaterialactive));
-    add("Gadget", "gadgetmysterybuy", 0, member(&globals::gadgetmysterybuy));
-    add("Gadget", "gadgetmysteryactive", 0, member(&globals::gadgetmysteryactive));
-    add("Gadget", "gadgetrocketsbuy", 0, member(&globals::gadgetrocketsbuy));
-    add("Gadget", "gadgetrocketsactive", 0, member(&globals::gadgetrocketsactive));
-    add("Gadget", "gadgetpowerjumpbuy", 0, member(&globals::gadgetpowerjumpbuy));
-    add("Gadget", "gadgetpowerjumpactive", 0, member(&globals::gadgetpowerjumpactive));
-    add("Gadget", "gadgetshootbuy", 0, member(&globals::gadgetshootbuy));
-    add("Gadget", "gadgetshootactive", 0, member(&globals::gadgetshootactive));
-    add("Gadget", "gadgetdestroyedbuy", 0, member(&globals::gadgetdestroyedbuy));
-    add("Gadget", "gadgetdestroyedactive", 0, member(&globals::gadgetdestroyedactive));
+    for (const auto& [word, id] : gadget_keys) {
+        add("Gadget", "gadget" + std::string(word) + "buy", 0,
+            [id](globals& g) -> double& { return g.gadgets[id].buy; });
+        add("Gadget", "gadget" + std::string(word) + "active", 0,
+            [id](globals& g) -> double& { return g.gadgets[id].active; });
+    }
     add("Info", "infoshown", 0, member(&globals::infoshown));
     add("Info", "whatinfo", 3, member(&globals::whatinfo));
     t.back().read_on_load = false;
@@ -137,9 +138,8 @@ void repair(globals& g) {
     // These index tables (skins, themes, upgrade tiers): out of range would read past them.
     g.design = whole_in(g.design, 0, skin_count - 1);
     g.theme = whole_in(g.theme, 0, theme_slots - 1);
-    for (double* level : {&g.healthupgrade, &g.jumpupgrade, &g.moveupgrade, &g.eggupgrades,
-                          &g.multiupgrade, &g.powerupgrade, &g.earthquakeupgrade, &g.shootupgrade})
-        *level = whole_in(*level, 0, 4);
+    for (auto& u : g.upgrades)
+        u.level = whole_in(u.level, 0, 4);
     if (g.lvl < 1) g.lvl = 1;
 }
 

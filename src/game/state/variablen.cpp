@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "game/core/rooms.h"
+#include "game/state/achievements.h"
 #include "game/state/display.h"
 
 namespace borvash {
@@ -97,12 +98,27 @@ void variablen::begin_step() {
             if (report.type == "reward") gv().mysteryboxen += report.amount;
 }
 
+void variablen::step() {
+    // Earned anywhere, awarded on the next menu frame.
+    if (G().room() == G().rooms.menu) achievements_test(G());
+}
+
 void variablen::room_start() {
     G().save_variablen();
 }
 
+void variablen::toggle_fullscreen() {
+    // Live, anywhere; the choice is kept for the next start.
+    game& gm = G();
+    gv().fullscreen = engine::truthy(gv().fullscreen) ? 0 : 1;
+    if (auto* win = gm.parts().window) win->set_fullscreen(engine::truthy(gv().fullscreen));
+    gm.save_variablen();
+}
+
 void variablen::key_pressed(int key) {
     game& gm = G();
+    const bool alt_enter = key == engine::key::enter && gm.input().held(engine::key::alt);
+    if (gm.desktop() && (key == engine::key::f11 || alt_enter)) toggle_fullscreen();
     if (!gm.cfg.dev) return;  // development keys exist only with --dev
     if (key == engine::key::shift) {
         gv().mysteryboxen += 5;

@@ -9,9 +9,13 @@ class variablen : public actor {
     void create() override;
     void game_start() override;
     void begin_step() override;
+    void step() override;
     void room_start() override;
     void key_pressed(int key) override;
     void draw() override {}
+
+    // F11 and Alt+Enter on the desktop.
+    void toggle_fullscreen();
 };
 
 // Service identifiers are build settings, not secrets: the reward-video service's

@@ -32,12 +32,12 @@ void throw_pieces(game& g, double x, double y, const burst_plan& p) {
 void bloodcreate(game& g, double x, double y) {
     const globals& v = g.g;
     burst_plan p{10 + g.rng().floor_random(10), 4, false};
-    if (engine::truthy(v.gadgetconfettiactive)) {
+    if (engine::truthy(v.gadgets[gadget::confetti].active)) {
         p.confetti_pieces = true;
         p.top_speed = 20;
     }
     // More blood only adds pieces and speed; with Confetti too the pieces stay confetti.
-    if (engine::truthy(v.gadgetbloodactive)) {
+    if (engine::truthy(v.gadgets[gadget::blood].active)) {
         p.count = 17 + g.rng().floor_random(13);
         p.top_speed = 5;
     }

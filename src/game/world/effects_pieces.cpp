@@ -26,8 +26,8 @@ bool outside_room(const actor& a) {
 // --- blood -------------------------------------------------------------------------------
 
 void blood::create() {
-    sprite_index =
-        engine::truthy(gv().gadgetbloodactive) ? G().image("spr_blood_extra") : gv().bloodsprite;
+    sprite_index = engine::truthy(gv().gadgets[gadget::blood].active) ? G().image("spr_blood_extra")
+                                                                      : gv().bloodsprite;
     random_still_frame(*this);
     gravity = piece_gravity;
     gravity_direction = 270;

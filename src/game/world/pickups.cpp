@@ -33,7 +33,7 @@ bool detectable::marker_shows(double px, double py, double w, double h, double v
 }
 
 void detectable::end_step() {
-    if (engine::truthy(gv().gadgetdetectoractive)) visible = true;
+    if (engine::truthy(gv().gadgets[gadget::detector].active)) visible = true;
 }
 
 void detectable::draw() {
@@ -41,7 +41,7 @@ void detectable::draw() {
     auto& d = G().draw();
     d.sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
                  image_blend, image_alpha);
-    if (!engine::truthy(gv().gadgetdetectoractive)) return;
+    if (!engine::truthy(gv().gadgets[gadget::detector].active)) return;
     const auto& v = G().view();
     const double w = std::abs(sprite_width()), h = std::abs(sprite_height());
     if (!marker_shows(x, y, w, h, v.x, v.y, v.h)) return;
@@ -61,7 +61,8 @@ void eggs::create() {
 void mysterybox::create() {
     sprite_index = G().image("spr_mysterybox_small");
     image_speed = 0;
-    life = engine::truthy(gv().gadgetmysteryactive) ? mysterybox_life_gadget : mysterybox_life;
+    life = engine::truthy(gv().gadgets[gadget::mystery].active) ? mysterybox_life_gadget
+                                                                : mysterybox_life;
 }
 
 void mysterybox::step() {

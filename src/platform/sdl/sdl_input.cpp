@@ -13,7 +13,8 @@ constexpr key_entry named_keys[] = {
     {SDLK_LEFT, 37},    {SDLK_UP, 38},       {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},
     {SDLK_SPACE, 32},   {SDLK_RETURN, 13},   {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27},
     {SDLK_AC_BACK, 27}, {SDLK_LSHIFT, 16},   {SDLK_RSHIFT, 16},   {SDLK_LCTRL, 17},
-    {SDLK_RCTRL, 17},   {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},
+    {SDLK_RCTRL, 17},   {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},       {SDLK_LALT, 18},
+    {SDLK_RALT, 18},
 };
 
 struct key_range {

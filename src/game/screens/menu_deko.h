@@ -1,0 +1,40 @@
+#pragma once
+// The menu landscape's life: buried skeletons, ground decoration, people and animals walking
+// about, and birds bobbing over the title.
+#include "game/core/actor.h"
+
+namespace borvash {
+
+class skeleton_menu : public actor {
+  public:
+    void create() override;
+    void collide_skeleton(skeleton_menu& other);
+};
+
+class dekomenu : public actor {
+  public:
+    void create() override;
+};
+
+class menu_person1 : public actor {
+  public:
+    void create() override;
+    void timer(int n) override;
+    void step() override;
+
+  private:
+    void decide();
+};
+
+class menu_bird1 : public actor {
+  public:
+    double fly = 0;  // 0 rising, 1 sinking
+    double bob = 0;  // the bobbing speed, from 0 at each turn
+    void create() override;
+    void step() override;
+};
+
+// Fills the landscape: four skeletons, two birds, then the ground dressing along the surface.
+void menu_decorations(game& g);
+
+}  // namespace borvash

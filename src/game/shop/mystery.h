@@ -1,0 +1,92 @@
+#pragma once
+// Mystery boxes: the row that opens one, the prize list, the prize table, and the opening
+// show (the overlay `mysteryback`, the box `mysterymain` with its stages, the prize
+// `mysteryprice`). The prize is credited and saved the moment the box is opened; the show
+// changes nothing more.
+#include <string>
+
+#include "engine/random.h"
+#include "game/shop/rows.h"
+
+namespace borvash::shop {
+
+class upgrade_mystery : public shop_row {
+  public:
+    void update() override;
+    void action() override;
+    void draw() override;
+};
+
+class mysteryinfobutton : public shop_row {
+  public:
+    void update() override;
+    void action() override;
+    void draw() override;
+    double open = 0;
+};
+
+class mysteryinfo : public actor {
+  public:
+    void create() override;
+    void draw() override;
+};
+
+// What a box gives.
+struct prize {
+    double coins = 0;  // added to allcoins
+    int skin = -1;     // the skin now owned, or -1
+    std::string name;  // "Nothing", the amount, or the skin's name
+    int frame = 0;     // prize strip frame (when skin is -1)
+};
+// The prize of a draw `whatprice` in [0, 100); `pick` chooses the entry of the coin or skin
+// list the draw falls in (taken modulo the list's length). An owned skin turns into 500 coins.
+prize prize_for(double whatprice, int pick, const globals& g);
+prize draw_prize(engine::random_source& r, const globals& g);
+void credit(globals& g, const prize& p);
+
+// A modal screen of the kit: the shop's buttons ignore the pointer under it, and Enter, Space,
+// a pad's A or Back count as the press anywhere that skips or ends the show.
+class mysteryback : public ui::screen {
+  public:
+    void create() override;
+    void step() override;
+    void draw() override;
+
+    double plus = 0, _length = 32, alpha = 0.01, finish = 0, back = 0;
+    platform::rgb _color{};
+    double full_length() const;
+    void press();
+};
+
+class mysterymain : public actor {
+  public:
+    void create() override;
+    void step() override;
+    void timer(int n) override;
+    void pressed_anywhere() override;
+    void draw() override;
+
+    double stage = 0, openy = 0, alpha = 1, alpha2 = 0, y2 = 0, y3 = 0, alpha3 = 1, alpha4 = 0.3;
+    double whatprice = 0, priceplus = 0;
+    int pricesprite = -1, priceindex = 0;
+    std::string pricename;
+    double box_y() const;
+
+  private:
+    void make_price(double px, double py);
+};
+
+class mysteryprice : public actor {
+  public:
+    void create() override;
+    void step() override;
+    void timer(int n) override;
+    void pressed_anywhere() override;
+    void draw() override;
+
+    std::string unlock;
+    double ready = 0;
+    double grow = 1;  // drawn this much larger than its image
+};
+
+}  // namespace borvash::shop

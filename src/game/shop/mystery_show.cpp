@@ -1,0 +1,280 @@
+#include <cmath>
+#include <numbers>
+
+#include "engine/numbers.h"
+#include "game/core/assets.h"
+#include "game/core/confetti.h"
+#include "game/core/text_outline.h"
+#include "game/shop/mystery.h"
+
+namespace borvash::shop {
+
+namespace {
+
+constexpr double fps = 60;
+
+// The show covers the view; it draws in the room under the confetti it throws.
+struct view_box {
+    double left, top, w, h, x, y;  // x, y: the centre
+};
+view_box view_of(game& g) {
+    const auto& v = g.view();
+    return {v.x, v.y, v.w, v.h, v.x + v.w / 2, v.y + v.h / 2};
+}
+
+double rad(double deg) {
+    return deg * std::numbers::pi / 180;
+}
+
+}  // namespace
+
+// --- the overlay: colour, rays, the box's back and the beam
+
+void mysteryback::create() {
+    depth = -2000;
+    modal = true;
+    ensure_images(G(), image_groups::results);  // the confetti
+    on_confirm = [this] { press(); };
+    on_back = [this] { press(); };
+    auto& r = G().rng();
+    auto channel = [&r] { return static_cast<std::uint8_t>(20 + r.irandom(199)); };
+    _color = {channel(), channel(), channel()};
+    G().create<mysterymain>(x, y);
+}
+
+void mysteryback::press() {
+    mysteryprice* price = G().first<mysteryprice>();  // not the one a skip makes now
+    if (mysterymain* box = G().first<mysterymain>()) box->pressed_anywhere();
+    if (price) price->pressed_anywhere();
+}
+
+double mysteryback::full_length() const {
+    return G().view().w / 1.5;
+}
+
+void mysteryback::step() {
+    plus += 0.5;
+    if (engine::ge(plus, 360)) plus = 0;
+    if (!engine::truthy(back)) {
+        if (_length < full_length()) _length = std::min(_length * 1.125, full_length());
+        if (alpha < 1 - 1.25 * alpha) {
+            alpha *= 1.25;
+        } else {
+            alpha = 1;
+            if (!engine::truthy(finish)) {
+                finish = 1;
+                const view_box c = view_of(G());
+                confetti_burst(G(), c.x, c.y, 30);
+            }
+        }
+        return;
+    }
+    _length /= 1.125;
+    if (engine::gt(alpha, 0)) alpha /= 1.25;
+    if (!engine::gt(alpha, 0)) {
+        G().remove_all<mysteryprice>();
+        G().remove_all<mysterymain>();
+        remove();
+    }
+}
+
+void mysteryback::draw() {
+    auto& d = G().draw();
+    const view_box c = view_of(G());
+    d.rectangle_colour(c.left, c.top, c.left + c.w, c.top + c.h, _color, alpha, false);
+    for (int i = 1; i <= 10; ++i) {
+        const double a1 = rad(plus + 36 * i), a2 = rad(plus + 15 + 36 * i);
+        d.triangle_colour(c.x, c.y, c.x + _length * std::cos(a1), c.y - _length * std::sin(a1),
+                          c.x + _length * std::cos(a2), c.y - _length * std::sin(a2),
+                          platform::c_white, platform::c_white, platform::c_white, 0.7);
+    }
+    const mysterymain* box = G().first<mysterymain>();
+    if (!box) return;
+    d.sprite_ext(G().image("spr_mystery_back"), 0, c.x, box->box_y(), alpha, alpha, 0,
+                 platform::c_white, box->alpha3);
+    if (box->stage >= 4 && box->stage <= 8) {
+        const double half = 128 + 2 * box->y2;
+        const platform::rgb yellow{255, 236, 120};
+        d.triangle_colour(c.x, box->box_y() + 64, c.x - half, c.top, c.x + half, c.top, yellow,
+                          yellow, yellow, box->alpha4);
+    }
+}
+
+// --- the box and its stages
+
+void mysterymain::create() {
+    depth = -2001;
+    alarm[0] = 2 * fps;
+    globals& v = gv();
+    const prize p = draw_prize(G().rng(), v);
+    credit(v, p);
+    priceplus = p.coins;
+    pricename = p.name;
+    if (p.skin >= 0) {
+        pricesprite = skin_image(G(), p.skin, "head");
+        priceindex = 0;
+    } else {
+        pricesprite = G().image("spr_mystery_prizes");
+        priceindex = p.frame;
+    }
+    G().save_variablen();
+}
+
+double mysterymain::box_y() const {
+    return view_of(G()).y + openy / 2 + y2;
+}
+
+void mysterymain::timer(int n) {
+    if (n == 0) stage = 2;
+    if (n == 1) stage = 9;
+    if (n == 2) stage = 7;
+}
+
+void mysterymain::make_price(double px, double py) {
+    auto& p = G().create<mysteryprice>(px, py);
+    p.sprite_index = pricesprite;
+    p.image_index = priceindex;
+    p.unlock = pricename;
+    if (pricesprite != G().image("spr_mystery_prizes")) p.grow = 2;  // a worm's head is small
+}
+
+void mysterymain::step() {
+    const mysteryback* back = G().first<mysteryback>();
+    if (stage == 0) {
+        if (back && !(back->_length < back->full_length())) {
+            stage = 1;
+            alarm[0] = 2 * fps;
+        }
+    } else if (stage == 2) {
+        if (openy < 96) {
+            openy = std::min(96.0, openy + 2);
+        } else {
+            alpha -= 0.05;
+            if (!engine::gt(alpha, 0)) stage = 3;
+        }
+    } else if (stage == 3) {
+        alpha2 += 0.1;
+        if (engine::ge(alpha2, 1)) {
+            alpha2 = 1;
+            stage = 4;
+        }
+    } else if (stage == 4) {
+        alpha2 -= 0.008;
+        if (!engine::gt(alpha2, 0)) {
+            alpha2 = 0;
+            stage = 5;
+        }
+    } else if (stage == 5) {
+        if (y2 < 32) {
+            y2 += 1;
+        } else {
+            stage = 6;
+            make_price(view_of(G()).x, box_y());
+            alarm[2] = fps;
+        }
+    } else if (stage == 7) {
+        y3 += 4;
+        if (engine::ge(y3, 128)) {
+            y3 = 128;
+            alarm[1] = fps;
+            stage = 8;
+        }
+    } else if (stage == 9) {
+        alpha3 -= 0.02;
+        if (alpha3 < 0.3) alpha4 -= 0.02;
+        if (!engine::gt(alpha3, 0)) {
+            alpha3 = 0;
+            alpha4 = 0;
+            stage = 10;
+        }
+    }
+}
+
+void mysterymain::pressed_anywhere() {
+    step();
+    if (stage >= 5) return;
+    alarm[0] = alarm[1] = alarm[2] = 0;
+    openy = 96;
+    alpha = alpha2 = alpha3 = alpha4 = 0;
+    y2 = 32;
+    y3 = 128;
+    stage = 10;
+    make_price(view_of(G()).x, view_of(G()).y);
+}
+
+void mysterymain::draw() {
+    auto& d = G().draw();
+    const mysteryback* back = G().first<mysteryback>();
+    const double s = back ? back->alpha : 1;
+    const view_box v = view_of(G());
+    const double cx = v.x, cy = v.y;
+    d.sprite_ext(G().image("spr_mystery_front"), 0, cx, box_y(), s, s, 0, platform::c_white,
+                 alpha3);
+    d.sprite_ext(G().image("spr_mystery_lid"), 0, cx, cy - openy, s, s, 0, platform::c_white,
+                 alpha);
+    if (stage == 3 || stage == 4)
+        d.rectangle_colour(v.left, v.top, v.left + v.w, v.top + v.h, platform::c_white, alpha2,
+                           false);
+    if (stage < 5) {
+        d.set_font("font_ingame_small");
+        d.set_halign(platform::halign::center);
+        d.set_valign(platform::valign::middle);
+        draw_text_outline(d, cx, v.top + v.h - 16, 2, "< Press anywhere to skip >", 1, 1,
+                          platform::c_black, platform::c_white);
+        d.reset_text_state();
+    }
+}
+
+// --- the prize
+
+void mysteryprice::create() {
+    depth = -2002;
+    image_speed = 0;
+    alarm[0] = fps / 4;
+}
+
+void mysteryprice::timer(int n) {
+    if (n == 0) ready = 1;
+}
+
+void mysteryprice::step() {
+    const mysterymain* box = G().first<mysterymain>();
+    const double cy = view_of(G()).y;
+    if (box && engine::ne(box->alpha4, 0)) {
+        y = box->box_y() - box->y3;
+    } else if (y < cy) {
+        y = std::min(cy, y + 2);
+    }
+}
+
+void mysteryprice::pressed_anywhere() {
+    const mysterymain* box = G().first<mysterymain>();
+    mysteryback* back = G().first<mysteryback>();
+    if (!box || !back) return;
+    if (engine::ge(y, view_of(G()).y) && box->stage == 10 && engine::truthy(ready)) back->back = 1;
+}
+
+void mysteryprice::draw() {
+    auto& d = G().draw();
+    const mysteryback* back = G().first<mysteryback>();
+    const mysterymain* box = G().first<mysterymain>();
+    const double s = back ? back->alpha : 1;
+    d.sprite_ext(sprite_index, image_index, x, y, s * grow, s * grow, 0, platform::c_white, 1);
+    const view_box v = view_of(G());
+    const double cx = v.x, cy = v.y;
+    if (!box || box->stage != 10 || !engine::ge(y, cy)) return;
+    d.set_halign(platform::halign::center);
+    d.set_valign(platform::valign::middle);
+    d.set_font("font_newlvl");
+    draw_text_outline(d, cx, cy - 128 * s, 3, "Congratulation!", s, s, platform::c_black,
+                      platform::c_white);
+    d.set_font("font_ingame");
+    draw_text_outline(d, cx, cy + 112 * s, 2, "You just unlocked: " + unlock, s, s,
+                      platform::c_black, platform::c_white);
+    d.set_font("font_ingame_small");
+    draw_text_outline(d, cx, cy + 208 * s, 2, "< Press anywhere to continue >", s, s,
+                      platform::c_black, platform::c_white);
+    d.reset_text_state();
+}
+
+}  // namespace borvash::shop

@@ -1,0 +1,335 @@
+#include "game/shop/rows.h"
+
+#include "art/images/worm_images.h"
+#include "engine/numbers.h"
+#include "game/shop/coin_anim.h"
+#include "game/shop/daily.h"
+#include "game/shop/layout.h"
+#include "game/shop/mystery.h"
+#include "game/shop/shop_draw.h"
+
+namespace borvash::shop {
+
+namespace {
+
+bool on(double v) {
+    return engine::truthy(v);
+}
+
+}  // namespace
+
+int skin_image(game& g, int skin, std::string_view part) {
+    const auto& skins = art::skins();
+    const auto& s = skins[static_cast<std::size_t>(skin)];
+    std::string_view key = part == "head" ? s.head_key : s.body_key;
+    // The Mixworm has no look of its own: its picture mixes two others.
+    if (key.empty()) key = part == "head" ? skins[8].head_key : skins[17].body_key;
+    return g.image(art::worm_image_name(key, part));
+}
+
+// --- every row
+
+void shop_row::step() {
+    ui::button::step();
+    const globals& v = gv();
+    if (engine::ne(v.main, static_cast<int>(art->cat)) || engine::ne(v.page, currentpage)) {
+        remove();
+        return;
+    }
+    update();
+}
+
+bool shop_row::sell(double cost) {
+    globals& v = gv();
+    if (!engine::ge(v.allcoins, cost)) return false;
+    v.allcoins -= cost;
+    show_amount<minus_upgrade>(G(), cost);
+    return true;
+}
+
+void shop_row::draw_icon(double ix, double iy) {
+    auto& d = G().draw();
+    switch (art->row) {
+        case row_kind::skin: {
+            d.sprite(skin_image(G(), art->field, "body"), 0, ix - 14, iy + 4);
+            d.sprite(skin_image(G(), art->field, "head"), 0, ix + 6, iy - 2);
+            break;
+        }
+        case row_kind::upgrade:
+            d.sprite(G().image("spr_shop_icon_upgrade"), art->icon, ix, iy);
+            break;
+        case row_kind::theme:
+            d.sprite(G().image("spr_shop_icon_theme"), art->icon, ix, iy);
+            break;
+        case row_kind::gadget:
+            d.sprite(G().image("spr_shop_icon_gadget"), art->icon, ix, iy);
+            break;
+        case row_kind::minigame:
+            d.sprite(G().image("spr_shop_icon_minigame"), art->icon, ix, iy);
+            break;
+        case row_kind::mission:
+            d.sprite(G().image("spr_shop_icon_mission"), art->icon, ix, iy);
+            break;
+        default:
+            break;
+    }
+}
+
+void shop_row::draw_focus() {
+    if (focused()) ui::draw_focus_glow(G(), sprite_index, 0, x, y, 1, 1);
+}
+
+void shop_row::draw() {
+    auto& d = G().draw();
+    draw_focus();
+    d.sprite(sprite_index, row_frame(), x, y);
+    const double left = x - row_w / 2;
+    draw_icon(left + 50, y);
+
+    d.set_colour(shop_ink);
+    d.set_halign(platform::halign::left);
+    d.set_valign(platform::valign::middle);
+    d.set_font("font_button");
+    const bool lines = art->small1[0] != '\0';
+    d.text(left + 100, lines ? y - 16 : y, art->name);
+    if (lines) {
+        d.set_font("font_very_small");
+        d.set_alpha(0.6);
+        d.text(left + 100, y + 10, art->small1);
+        if (art->small2[0] != '\0') d.text(left + 100, y + 25, art->small2);
+        d.set_alpha(1);
+    }
+
+    const double bx = x + buy_dx;
+    d.sprite(G().image("spr_shop_buy"), index(), bx, y);
+    const double sink = index() > 0.5 ? 3 : 0;
+    d.set_font("font_powerups_button");
+    d.set_colour(platform::c_white);
+    const double tw = d.string_width(cost_text);
+    const double total = cost_coin ? tw + 24 : tw;
+    d.set_halign(platform::halign::left);
+    d.text(bx - total / 2, y - 2 + sink, cost_text);
+    if (cost_coin) d.sprite(G().image("spr_coin"), 0, bx - total / 2 + tw + 14, y - 2 + sink);
+    d.reset_text_state();
+}
+
+// --- upgrades: five levels on the price ladder
+
+double& upgrade_row::level() const {
+    return gv().upgrades[static_cast<std::size_t>(art->field)].level;
+}
+
+int upgrade_row::row_frame() const {
+    return static_cast<int>(engine::clamp(engine::round_even(level()), 0, max_level));
+}
+
+void upgrade_row::update() {
+    const double price = ladder_price(level());
+    cost_coin = price > 0;
+    cost_text = cost_coin ? whole_text(price) : "Full";
+}
+
+void upgrade_row::action() {
+    const double price = ladder_price(level());
+    if (price > 0 && sell(price)) level() += 1;
+    update();
+}
+
+// --- skins and themes: buy once, then equip
+
+double& wear_row::worn() const {
+    return art->row == row_kind::skin ? gv().design : gv().theme;
+}
+
+int wear_row::row_frame() const {
+    return engine::eq(worn(), art->field) ? 1 : 0;
+}
+
+void wear_row::update() {
+    cost_coin = !on(*owned_field(gv(), *art));
+    cost_text = cost_coin ? whole_text(art->cost) : row_frame() ? "Equipped" : "Equip";
+}
+
+void wear_row::action() {
+    double& owned = *owned_field(gv(), *art);
+    if (on(owned))
+        worn() = art->field;
+    else if (sell(art->cost))
+        owned = 1;
+    update();
+}
+
+// --- gadgets: buy once, then switch
+
+void toggle_gadget(globals& g, int gadget_index) {
+    gadget_state& s = g.gadgets[static_cast<std::size_t>(gadget_index)];
+    if (on(s.active)) {
+        s.active = 0;
+        return;
+    }
+    s.active = 1;
+    if (gadget_index == gadget::blood) g.gadgets[gadget::confetti].active = 0;
+    if (gadget_index == gadget::confetti) g.gadgets[gadget::blood].active = 0;
+}
+
+int gadget_row::row_frame() const {
+    return on(gv().gadgets[static_cast<std::size_t>(art->field)].active) ? 1 : 0;
+}
+
+void gadget_row::update() {
+    cost_coin = !on(*owned_field(gv(), *art));
+    cost_text = cost_coin ? whole_text(art->cost) : row_frame() ? "On" : "Off";
+}
+
+void gadget_row::action() {
+    double& bought = *owned_field(gv(), *art);
+    if (on(bought)) {
+        toggle_gadget(gv(), art->field);
+    } else if (sell(art->cost)) {
+        bought = 1;
+        toggle_gadget(gv(), art->field);
+    }
+    update();
+}
+
+// --- minigames: unlock, then play
+
+void minigame_row::update() {
+    cost_coin = !on(*owned_field(gv(), *art));
+    cost_text = cost_coin ? whole_text(art->cost) : "Play";
+}
+
+void minigame_row::action() {
+    double& unlocked = *owned_field(gv(), *art);
+    if (on(unlocked)) {
+        const room_ids& r = G().rooms;
+        const int rooms[] = {r.snake, r.flappy, r.zozodoziri, r.slotmachine};
+        if (art->field == 4) gv().played = 1;
+        G().goto_room(rooms[art->field - 1]);
+    } else if (sell(art->cost)) {
+        unlocked = 1;
+    }
+    update();
+}
+
+// --- missions: a goal of the lifetime statistics, paid once
+
+bool mission_row::claimable() const {
+    const globals& v = gv();
+    return art->field == 1 ? engine::ge(v.humaneaten, 1000) : engine::ge(v.carseaten, 250);
+}
+
+void mission_row::update() {
+    const bool done = on(*owned_field(gv(), *art));
+    cost_coin = !done && claimable();
+    cost_text = done ? "Completed" : cost_coin ? "+" + whole_text(art->cost) : "/";
+}
+
+void mission_row::action() {
+    double& done = *owned_field(gv(), *art);
+    if (!on(done) && claimable()) {
+        gv().allcoins += art->cost;
+        done = 1;
+        show_amount<plus_upgrade>(G(), art->cost);
+    }
+    update();
+}
+
+// --- fillers and the desktop's notice
+
+void filler_row::draw() {
+    auto& d = G().draw();
+    draw_focus();
+    d.sprite(sprite_index, 0, x, y);
+    d.set_colour(shop_ink);
+    d.set_halign(platform::halign::center);
+    d.set_valign(platform::valign::middle);
+    d.set_font("font_button");
+    const bool two = art->small1[0] != '\0';
+    d.set_alpha(0.7);
+    d.text(x, two ? y - 12 : y, art->name);
+    if (two) {
+        d.set_font("font_shop_small");
+        d.text(x, y + 16, art->small1);
+    }
+    d.reset_text_state();
+}
+
+void onlyavaibleinmobile::create() {
+    sprite_index = G().image("spr_shop_row_plain");
+    depth = 5;
+}
+
+void onlyavaibleinmobile::step() {
+    if (engine::ne(gv().main, currentmain) || engine::ne(gv().page, currentpage)) remove();
+}
+
+void onlyavaibleinmobile::draw() {
+    auto& d = G().draw();
+    d.sprite(sprite_index, 0, x, y);
+    d.set_colour(shop_ink);
+    d.set_halign(platform::halign::center);
+    d.set_valign(platform::valign::middle);
+    d.set_font("font_button");
+    d.text(x, y, "Only avaible in mobile version!");
+    d.reset_text_state();
+}
+
+// --- the factory
+
+shop_row& make_row(ui::screen& owner, const article& a, double cx, double cy) {
+    game& g = owner.G();
+    shop_row* r = nullptr;
+    double dy = slot_dy(a.slot);
+    const char* image = "spr_shop_row";
+    switch (a.row) {
+        case row_kind::upgrade:
+            r = &owner.add<upgrade_row>(cx, cy + dy);
+            image = "spr_shop_row_level";
+            break;
+        case row_kind::skin:
+        case row_kind::theme:
+            r = &owner.add<wear_row>(cx, cy + dy);
+            break;
+        case row_kind::gadget:
+            r = &owner.add<gadget_row>(cx, cy + dy);
+            break;
+        case row_kind::minigame:
+            r = &owner.add<minigame_row>(cx, cy + dy);
+            break;
+        case row_kind::mission:
+            r = &owner.add<mission_row>(cx, cy + dy);
+            break;
+        case row_kind::filler:
+            // Rows without a press of their own stay out of the focus list.
+            r = &g.create<filler_row>(cx, cy + dy);
+            r->enabled = false;  // a notice, not a button
+            image = "spr_shop_row_plain";
+            break;
+        case row_kind::mystery:
+            r = &owner.add<upgrade_mystery>(cx, cy + mystery_row_dy);
+            image = "spr_shop_tall";
+            break;
+        case row_kind::prize_list:
+            r = &owner.add<mysteryinfobutton>(cx, cy + infobutton_dy);
+            image = "spr_shop_infobutton";
+            break;
+        case row_kind::video:
+            r = &g.create<upgrade_dailybonus>(cx, cy + video_row_dy);
+            image = "spr_shop_tall";
+            break;
+        case row_kind::video_button:
+            r = &owner.add<upgrade_dailybonus_button>(cx, cy + video_button_dy);
+            image = "spr_shop_video_button";
+            break;
+    }
+    r->art = &a;
+    r->currentpage = a.page;
+    r->sprite_index = g.image(image);
+    r->image_speed = 0;
+    r->depth = a.row == row_kind::prize_list ? 3 : 5;  // its labels lie on the prize list
+    r->update();
+    return *r;
+}
+
+}  // namespace borvash::shop

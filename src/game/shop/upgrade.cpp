@@ -1,0 +1,191 @@
+#include "game/shop/upgrade.h"
+
+#include <string>
+
+#include "engine/numbers.h"
+#include "game/core/assets.h"
+#include "game/core/text_outline.h"
+#include "game/shop/layout.h"
+#include "game/shop/mystery.h"
+#include "game/shop/rows.h"
+#include "game/shop/shop_draw.h"
+
+namespace borvash::shop {
+
+namespace {
+
+int whole(double v) {
+    return static_cast<int>(engine::round_even(v));
+}
+
+}  // namespace
+
+upgrade& open_shop(game& g, ui::screen& page) {
+    upgrade& shop = g.create<upgrade>(page.x, page.y);
+    shop.set_host(page);
+    return shop;
+}
+
+upgrade& open_shop(game& g, double x, double y) {
+    return open_shop(g, g.create<ui::screen>(x, y));
+}
+
+void upgrade::create() {
+    sprite_index = G().image("spr_shop_panel");
+    depth = 10;
+    globals& v = gv();
+    v.main = G().desktop() ? static_cast<int>(category::upgrades)
+                           : static_cast<int>(category::dailybonus);
+    v.page = 0;
+}
+
+ui::screen* upgrade::host() const {
+    return G().find_as<ui::screen>(host_);
+}
+
+void upgrade::set_host(ui::screen& h) {
+    host_ = h.id();
+    const struct {
+        arrow_dir dir;
+        double dx, dy;
+    } arrows[] = {{arrow_dir::main_left, -arrow_dx, arrow_top_dy},
+                  {arrow_dir::main_right, arrow_dx, arrow_top_dy},
+                  {arrow_dir::page_left, -arrow_dx, arrow_bottom_dy},
+                  {arrow_dir::page_right, arrow_dx, arrow_bottom_dy}};
+    for (const auto& a : arrows) {
+        auto& arrow = h.add<shop_arrow>(x + a.dx, y + a.dy);
+        arrow.dir = a.dir;
+        arrow.look(a.dir == arrow_dir::main_left || a.dir == arrow_dir::page_left
+                       ? "spr_arrow_left"
+                       : "spr_arrow_right");
+    }
+}
+
+int upgrade::pages() const {
+    const category_info& c = info(static_cast<category>(whole(gv().main)));
+    return G().desktop() ? c.desktop_pages : c.pages;
+}
+
+bool upgrade::busy() {
+    return G().exists<mysteryback>() || G().exists<mysteryinfo>();
+}
+
+void upgrade::make_pictures() {
+    // The controller comes with the menu room, its pictures when the shop is first in view.
+    if (pictures_made_) return;
+    pictures_made_ = true;
+    ensure_images(G(), image_groups::shop);
+}
+
+void upgrade::step() {
+    make_pictures();
+    maxpage = pages() - 1;
+    make_rows();
+}
+
+void upgrade::make_rows() {
+    ui::screen* h = host();
+    if (!h) return;
+    const globals& v = gv();
+    const int main = whole(v.main), page = whole(v.page);
+    const category c = static_cast<category>(main);
+    if (G().desktop() && info(c).mobile_only && page == 0) {
+        bool have = false;
+        G().each<onlyavaibleinmobile>([&](onlyavaibleinmobile& r) {
+            have = have || (r.currentmain == main && r.currentpage == page);
+        });
+        if (!have) {
+            auto& r = G().create<onlyavaibleinmobile>(x, y + slot_dy(1));
+            r.currentmain = main;
+            r.currentpage = page;
+        }
+        return;
+    }
+    // The focus starts on the top row, and comes back there when its row went with its page.
+    for (const article& a : catalogue()) {
+        if (a.cat != c || a.page != page) continue;
+        bool have = false;
+        G().each<shop_row>([&](shop_row& r) { have = have || r.art == &a; });
+        if (!have) make_row(*h, a, x, y);
+    }
+    const ui::button* f = h->focused();
+    if (rows_made_ && f && f->active()) return;
+    shop_row* top = nullptr;
+    G().each<shop_row>([&](shop_row& r) {
+        if (r.art->cat == c && r.art->page == page && r.enabled &&
+            (!top || r.art->slot < top->art->slot))
+            top = &r;
+    });
+    if (top) {
+        h->focus(*top);
+        rows_made_ = true;
+    }
+}
+
+counters_line measure_counters(engine::painter& d, const globals& g, double cx, double cy) {
+    counters_line c;
+    c.y = cy + counters_dy;
+    d.set_font("font_shop_small");
+    const double left = cx - arrow_dx + 40;
+    c.coins_end = left + 26 + d.string_width(whole_text(g.allcoins));
+    c.boxes_end = c.coins_end + 46 + d.string_width(whole_text(g.mysteryboxen));
+    return c;
+}
+
+void upgrade::draw() {
+    make_pictures();
+    auto& d = G().draw();
+    const globals& v = gv();
+    d.sprite(sprite_index, 0, x, y + panel_dy);
+    const category_info& c = info(static_cast<category>(whole(v.main)));
+
+    d.set_valign(platform::valign::middle);
+    d.set_colour({74, 48, 24});
+    d.set_font("font_shop_small");
+    d.set_halign(platform::halign::right);
+    d.text(x + arrow_dx - 40, y + counters_dy,
+           whole_text(v.page + 1) + "/" + std::to_string(pages()));
+
+    const counters_line line = measure_counters(d, v, x, y);
+    const double left = x - arrow_dx + 40;
+    d.set_halign(platform::halign::left);
+    d.sprite(G().image("spr_coin"), 0, left + 10, line.y);
+    d.text(left + 24, line.y, whole_text(v.allcoins));
+    d.sprite(G().image("spr_shop_box_small"), 0, line.coins_end + 24 + 12, line.y);
+    d.text(line.coins_end + 24 + 26, line.y, whole_text(v.mysteryboxen));
+
+    d.set_halign(platform::halign::center);
+    d.set_font("font_shop_header");
+    draw_text_outline(d, x, y + heading_dy, 2, c.heading, 1, 1, shop_ink, platform::c_white);
+    d.set_font("font_shop_small");
+    d.set_colour(shop_ink);
+    d.set_alpha(0.5);
+    d.text(x - panel_w / 4, y + heading_dy, c.left);
+    d.text(x + panel_w / 4, y + heading_dy, c.right);
+    d.reset_text_state();
+}
+
+void shop_arrow::action() {
+    upgrade* shop = G().first<upgrade>();
+    if (!shop || shop->busy()) return;
+    globals& v = gv();
+    const double maxpage = shop->pages() - 1;
+    switch (dir) {
+        case arrow_dir::page_left:
+            v.page = engine::le(v.page, 0) ? maxpage : v.page - 1;
+            break;
+        case arrow_dir::page_right:
+            v.page = engine::ge(v.page, maxpage) ? 0 : v.page + 1;
+            break;
+        case arrow_dir::main_left:
+            v.main = engine::le(v.main, 0) ? upgrade::maxmain : v.main - 1;
+            v.page = 0;
+            break;
+        case arrow_dir::main_right:
+            v.main = engine::ge(v.main, upgrade::maxmain) ? 0 : v.main + 1;
+            v.page = 0;
+            break;
+    }
+}
+
+}  // namespace borvash::shop
