@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Measures the game in a real window (X11 under Xvfb, Mesa's software GL where there is no
-# GPU): how soon the first picture shows on a first start and from the cache, and what a
-# still title screen, a minimised window, a paused run and a heavy late-wave run cost in
-# resident memory, threads and CPU time (read from /proc).
+# Measures the game in a real window (X11 under Xvfb, as on a machine without a GPU): how
+# soon the first picture and the title show on a first start and from the cache, and what
+# the title, a hidden window, a paused run, the results waiting and a heavy late-wave run
+# cost in resident memory, threads and CPU time (read from /proc), and the frame rate drawn.
 #
 #   scripts/window_probe.sh [--binary PATH] [--seconds N]
 #
@@ -127,6 +127,13 @@ sed -n '/^[0-9]/p' "$here/scripts/first_run.script" | awk '$1 <= 121' > "$work/p
 launch --seed 1 --script "$work/pause.script"
 sleep 4
 sample "run, paused"
+stop
+
+# The results after the first run, the count over, waiting for a press.
+sed -n '/^[0-9]/p' "$here/scripts/first_run.script" | awk '$1 <= 501' > "$work/results.script"
+launch --seed 1 --script "$work/results.script"
+sleep 14
+sample "results, waiting"
 stop
 
 # Late waves with the field full, the bot flying the worm.
