@@ -122,17 +122,21 @@ echo "first picture, from cache:   $(trace_ms "first picture") ms"
 echo "title, from cache:           $(trace_ms "game on") ms"
 stop
 
-# Into a run and paused: the first-run path as the recorded first round takes it.
-sed -n '/^[0-9]/p' "$here/scripts/first_run.script" | awk '$1 <= 121' > "$work/pause.script"
-launch --seed 1 --script "$work/pause.script"
-sleep 4
+# Into a run and paused, then the results: the recorded first round, cut where it pauses
+# (the first Space let go) and where it ends the run (the next release, on "End").
+round="$here/scripts/first_run.script"
+pause_at=$(awk '$2 == "keyup" && $3 == "space" {print $1; exit}' "$round")
+end_at=$(awk -v p="$pause_at" '$1 > p && $2 == "release" {print $1; exit}' "$round")
+awk -v f="$pause_at" '/^[0-9]/ && $1 <= f' "$round" > "$work/pause.script"
+launch --seed 1 --today 5 --script "$work/pause.script"
+sleep $(( pause_at / 60 + 3 ))
 sample "run, paused"
 stop
 
-# The results after the first run, the count over, waiting for a press.
-sed -n '/^[0-9]/p' "$here/scripts/first_run.script" | awk '$1 <= 501' > "$work/results.script"
-launch --seed 1 --script "$work/results.script"
-sleep 14
+# The results after that run, the count over, waiting for a press.
+awk -v f="$end_at" '/^[0-9]/ && $1 <= f' "$round" > "$work/results.script"
+launch --seed 1 --today 5 --script "$work/results.script"
+sleep $(( end_at / 60 + 14 ))
 sample "results, waiting"
 stop
 
