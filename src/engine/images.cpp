@@ -53,6 +53,21 @@ void image_bank::remake(double pixel_scale) {
         load_group(group);
 }
 
+void image_bank::let_go_of_groups() {
+    if (!renderer_) return;
+    for (const std::string& group : std::vector<std::string>(loaded_groups_)) {
+        if (group.empty()) continue;
+        std::vector<int> handles;
+        for (image& img : images_)
+            if (img.group == group) {
+                handles.insert(handles.end(), img.textures.begin(), img.textures.end());
+                img.textures.clear();
+            }
+        renderer_->free_images(handles);
+        std::erase(loaded_groups_, group);
+    }
+}
+
 void image_bank::load_into(platform::renderer& r, double pixel_scale,
                            const std::function<bool(const image&)>& which) {
     std::vector<platform::vector_image> todo;

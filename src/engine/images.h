@@ -64,6 +64,8 @@ class image_bank {
     // Makes every group loaded so far again at another density (a window grown or shrunk
     // for good), through the renderer set by bind.
     void remake(double pixel_scale);
+    // Lets every group but the shared one ("") go; they are made again when next drawn.
+    void let_go_of_groups();
 
   private:
     std::vector<image> images_;

@@ -164,6 +164,9 @@ void runtime::enter_room(int r, bool game_start) {
     }
     particles_.clear_all();
     input_.clear_key_areas();
+    // A room's own pictures go with it (the shared ones stay); whatever the next room draws
+    // is made again then, from the atlas cache.
+    if (!game_start) images_.let_go_of_groups();
     room_ = r;
     const room_def& d = rooms_[static_cast<std::size_t>(r)];
     view_ = d.view;

@@ -25,6 +25,9 @@ struct sizing_renderer : recording_renderer {
         return out;
     }
     void free_images() override { made.push_back("free"); }
+    void free_images(const std::vector<int>& handles) override {
+        made.push_back("free " + std::to_string(handles.size()));
+    }
 };
 
 engine::image picture(const char* name, const char* group, double w, double h, int frames = 1) {
@@ -81,6 +84,29 @@ TEST(images, a_picture_drawn_before_its_group_was_made_makes_it) {
     EXPECT_EQ(r.made, (std::vector<std::string>{"30x30"}));
     EXPECT_EQ(r.log.back(), "tex 0 5,5");
     EXPECT_TRUE(bank[bank.find("spr_other")].textures.empty());
+}
+
+TEST(images, a_room_change_lets_go_of_all_but_the_shared_pictures_and_they_come_back_drawn) {
+    sizing_renderer r;
+    engine::image_bank bank;
+    const int button = bank.add(picture("spr_button", "", 40, 20, 2));
+    const int page = bank.add(picture("spr_page", "tutorial", 30, 30, 3));
+    bank.bind(&r, 1);
+    bank.load_group("");
+    bank.load_group("tutorial");
+    r.made.clear();
+    bank.let_go_of_groups();
+    EXPECT_EQ(r.made, (std::vector<std::string>{"free 3"}));
+    EXPECT_FALSE(bank[button].textures.empty());
+    EXPECT_TRUE(bank[page].textures.empty());
+    // Drawn again, made again; a remake no longer makes what was let go.
+    engine::painter p(&r, &bank);
+    p.sprite(page, 1, 0, 0);
+    EXPECT_EQ(r.made.back(), "30x30");
+    bank.let_go_of_groups();
+    r.made.clear();
+    bank.remake(2);
+    EXPECT_EQ(r.made, (std::vector<std::string>{"free", "80x40", "80x40"}));
 }
 
 }  // namespace

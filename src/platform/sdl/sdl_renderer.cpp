@@ -283,6 +283,31 @@ void sdl_renderer::free_images() {
     pages_.clear();
 }
 
+void sdl_renderer::free_images(const std::vector<int>& handles) {
+    std::vector<char> going(pages_.size(), 0);
+    for (int h : handles)
+        if (h >= 0 && static_cast<std::size_t>(h) < sprites_.size()) {
+            sprite& s = sprites_[static_cast<std::size_t>(h)];
+            if (s.page >= 0) going[static_cast<std::size_t>(s.page)] = 1;
+            s.page = -1;
+        }
+    // A page still holding a picture not let go stays.
+    for (const sprite& s : sprites_)
+        if (s.page >= 0) going[static_cast<std::size_t>(s.page)] = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (going[i]) {
+            pages_[i].texture.reset();
+            pages_[i].pixels.reset();
+            pages_[i].cache_key = 0;
+            any = true;
+        }
+    if (any) {
+        turned_.clear();  // copies of pages that went
+        turned_bytes_ = 0;
+    }
+}
+
 void sdl_renderer::prepare_texture(SDL_Texture* t, rgb colour, double alpha) const {
     SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(t, alpha8(alpha));
@@ -967,8 +992,8 @@ void sdl_renderer::reload_pages() {
     const int threads = raster_threads_ > 0 ? raster_threads_ : default_thread_count();
     for (std::size_t i = 0; i < pages_.size();) {
         page& p = pages_[i];
-        if (p.pixels && software_) {
-            ++i;  // memory the CPU draws from is not lost with a device
+        if ((p.pixels && software_) || (!p.pixels && p.cache_key == 0)) {
+            ++i;  // memory the CPU draws from is not lost with a device; a freed page is gone
             continue;
         }
         if (p.pixels) {

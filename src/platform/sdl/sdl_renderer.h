@@ -59,6 +59,7 @@ class sdl_renderer final : public renderer {
 
     std::vector<int> load_vector_images(const std::vector<vector_image>& images) override;
     void free_images() override;
+    void free_images(const std::vector<int>& handles) override;
     void draw_texture(int texture, double x, double y, double w, double h, double ox, double oy,
                       double xscale, double yscale, double angle, rgb blend, double alpha) override;
     void draw_texture_part(int texture, double u0, double v0, double u1, double v1, double x,

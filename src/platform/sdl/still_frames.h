@@ -40,6 +40,10 @@ class still_frames final : public renderer {
         invalidated_ = true;
         r_.free_images();
     }
+    void free_images(const std::vector<int>& handles) override {
+        invalidated_ = true;
+        r_.free_images(handles);
+    }
     void draw_texture(int texture, double x, double y, double w, double h, double ox, double oy,
                       double xscale, double yscale, double angle, rgb blend, double alpha) override;
     void draw_texture_part(int texture, double u0, double v0, double u1, double v1, double x,
