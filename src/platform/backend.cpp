@@ -1,5 +1,9 @@
 #include "platform/backend.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/headless/headless_window.h"
 #include "platform/headless/memory_storage.h"
 #include "platform/headless/null_audio.h"
@@ -13,6 +17,10 @@
 namespace platform {
 
 namespace {
+
+#ifdef __GLIBC__
+constexpr int big_block_bytes = 128 * 1024;
+#endif
 
 std::unique_ptr<storage> make_storage(const backend_options& o, std::string& folder) {
     if (!o.save_dir.empty()) {
@@ -51,6 +59,13 @@ std::unique_ptr<backend> make_backend(const backend_options& o) {
         }
         b->audio = std::make_unique<headless::null_audio>();
     } else {
+        // Pictures come and go in big blocks (atlas pages decoded, turned copies, a room's
+        // pages let go): glibc's threshold for giving them to the system follows the biggest
+        // block freed so far, and then keeps tens of megabytes it no longer uses. A fixed one
+        // gives back what goes.
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, big_block_bytes);
+#endif
         sdl::window_options wo;
         if (o.width > 0 && o.height > 0) wo.base = {o.width, o.height};
         wo.fullscreen = o.fullscreen;
