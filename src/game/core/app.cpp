@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/input.h"
+#include "engine/utf8_path.h"
 #include "game/core/assets.h"
 #include "game/core/gallery.h"
 #include "game/core/game.h"
@@ -116,7 +117,7 @@ int run_app(const options& o) {
 
     const bool rasterise = !bo.headless || bo.headless_drawing;
     const auto font_folders =
-        art::font_folders(platform::sdl::file_storage::program_folder().string());
+        art::font_folders(engine::path_utf8(platform::sdl::file_storage::program_folder()));
     if (!bo.headless) show_progress(g, 0);
     const asset_report made = load_assets(g, rasterise, font_folders, [&](double done) {
         if (!bo.headless) show_progress(g, done);

@@ -9,6 +9,7 @@
 
 #include <SDL2/SDL_syswm.h>
 
+#include "engine/utf8_path.h"
 #include "platform/sdl/svg_atlas.h"
 
 namespace platform::sdl {
@@ -228,7 +229,7 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
     std::optional<atlas> a;
     const std::uint64_t key = cache_folder_.empty() ? 0 : atlas_key(images);
     if (!cache_folder_.empty()) {
-        a = load_atlas_cache(cache_folder_, key, images.size(), threads);
+        a = load_atlas_cache(engine::utf8_path(cache_folder_), key, images.size(), threads);
         if (a) ++cache_hits_;
     }
     bool cached = a.has_value();
@@ -236,7 +237,7 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
         a = rasterise_atlas(images, threads);
         ++rasterised_batches_;
         if (!cache_folder_.empty() && !a->pages.empty()) {
-            cached = save_atlas_cache(cache_folder_, key, *a, threads);
+            cached = save_atlas_cache(engine::utf8_path(cache_folder_), key, *a, threads);
             if (!cached) SDL_Log("atlas cache not written to %s", cache_folder_.c_str());
         }
     }
@@ -1004,7 +1005,7 @@ void sdl_renderer::reload_pages() {
         // Every page of the cache entry at once: the entry is read whole.
         const std::uint64_t key = p.cache_key;
         const std::size_t first = i - p.index;
-        const auto a = load_atlas_cache(cache_folder_, key, p.pictures, threads);
+        const auto a = load_atlas_cache(engine::utf8_path(cache_folder_), key, p.pictures, threads);
         if (!a)
             SDL_Log("atlas %016llx not in the cache any more",
                     static_cast<unsigned long long>(key));
