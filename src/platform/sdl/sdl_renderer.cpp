@@ -466,25 +466,8 @@ SDL_Surface* sdl_renderer::output_pixels() const {
     return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? s : nullptr;
 }
 
-namespace {
-
-// The colour channels of an ARGB pixel in 16-bit lanes, and back.
-inline std::uint64_t lanes(Uint32 p) {
-    return (std::uint64_t{p & 0xff0000} << 16) | (std::uint64_t{p & 0xff00} << 8) | (p & 0xff);
-}
-inline Uint32 unlanes(std::uint64_t l) {
-    return static_cast<Uint32>(((l >> 16) & 0xff0000) | ((l >> 8) & 0xff00) | (l & 0xff));
-}
-constexpr std::uint64_t lane_low = 0x000000ff00ff00ffull;
-// Each lane (at most 255 * 255) divided by 255, rounded.
-inline std::uint64_t div255(std::uint64_t l) {
-    l += 0x0000008000800080ull;
-    return ((l + ((l >> 8) & lane_low)) >> 8) & lane_low;
-}
-
-}  // namespace
-
-void sdl_renderer::blend_onto(SDL_Surface* dst, SDL_Surface* src, int x, int y, Uint8 alpha) const {
+void sdl_renderer::blend_onto(SDL_Surface* dst, SDL_Surface* src,
+                              const std::vector<row_span>& spans, int x, int y, Uint8 alpha) const {
     SDL_Rect clip{0, 0, dst->w, dst->h};
     const view_transform& t = transform_;
     if (t.port_w > 0 && t.port_h > 0) {
@@ -495,29 +478,20 @@ void sdl_renderer::blend_onto(SDL_Surface* dst, SDL_Surface* src, int x, int y, 
     SDL_Rect r;
     if (!SDL_IntersectRect(&box, &clip, &r)) return;
     const bool add = blend_ == blend_mode::additive;
-    const unsigned ma = alpha;
-    // Clear texels are skipped; the three colours are worked on at once.
+    // Only each row's painted part is worked on: a turned copy is clear at its corners.
     for (int j = r.y; j < r.y + r.h; ++j) {
-        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
-                                                        (j - y) * src->pitch) -
+        const row_span span = spans[static_cast<std::size_t>(j - y)];
+        const int from = std::max(r.x, x + span.first), to = std::min(r.x + r.w, x + span.end);
+        if (from >= to) continue;
+        const auto* s = reinterpret_cast<const std::uint32_t*>(
+                            static_cast<const Uint8*>(src->pixels) + (j - y) * src->pitch) -
                         x;
-        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + j * dst->pitch);
-        for (int i = r.x; i < r.x + r.w; ++i) {
-            const Uint32 sp = s[i];
-            const unsigned sa = (sp >> 24) * ma / 255;
-            if (sa == 0) continue;
-            const std::uint64_t sc = div255(lanes(sp) * sa);
-            const Uint32 dp = d[i];
-            if (add) {
-                std::uint64_t sum = sc + lanes(dp);
-                sum |= ((sum >> 8) & 0x0000000100010001ull) * 0xff;  // past 255 stays 255
-                d[i] = (dp & 0xff000000u) | unlanes(sum & lane_low);
-            } else {
-                const unsigned da = dp >> 24;
-                const std::uint64_t dc = sc + div255(lanes(dp) * (255 - sa));
-                d[i] = (sa + (255 - sa) * da / 255) << 24 | unlanes(dc);
-            }
-        }
+        auto* d =
+            reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + j * dst->pitch);
+        if (add)
+            blend_row_add(d + from, s + from, to - from, alpha);
+        else
+            blend_row_over(d + from, s + from, to - from, alpha);
     }
 }
 
@@ -562,7 +536,14 @@ bool sdl_renderer::copy_turned(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
             turned_bytes_ = 0;
         }
         turned_bytes_ += bytes;
-        it = turned_.emplace(key, turned_picture{std::move(made), nullptr, 0}).first;
+        std::vector<row_span> spans(static_cast<std::size_t>(made->h));
+        for (int j = 0; j < made->h; ++j)
+            spans[static_cast<std::size_t>(j)] =
+                painted_span(reinterpret_cast<const std::uint32_t*>(
+                                 static_cast<const Uint8*>(made->pixels) + j * made->pitch),
+                             made->w);
+        it = turned_.emplace(key, turned_picture{std::move(made), nullptr, 0, std::move(spans)})
+                 .first;
     }
     turned_picture& pic = it->second;
     pic.used = frames_drawn_;
@@ -574,7 +555,7 @@ bool sdl_renderer::copy_turned(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
     const int top = static_cast<int>(std::lround(cy - pic.pixels->h / 2.0));
     if (SDL_Surface* out = output_pixels()) {
         SDL_RenderFlush(renderer_.get());  // what is queued lands first
-        blend_onto(out, pic.pixels.get(), left, top, ca);
+        blend_onto(out, pic.pixels.get(), pic.spans, left, top, ca);
         return true;
     }
     if (!pic.texture) {
