@@ -515,8 +515,10 @@ bool sdl_renderer::copy_turned(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
     if (blend_ == blend_mode::opaque) return false;
     const bool mirrored_view = (transform_.scale_x < 0) != (transform_.scale_y < 0);
     const double a = mirrored_view ? -angle : angle;
+    // Glows are soft round blobs: a turn of a few degrees either way does not show, and their
+    // copies are shared far more often in 64 steps.
     int steps = 64;
-    while (steps < turn_steps && steps < pi * std::hypot(pw, ph))
+    while (blend_ != blend_mode::additive && steps < turn_steps && steps < pi * std::hypot(pw, ph))
         steps *= 2;
     const int turn = static_cast<int>(((std::lround(a / 360.0 * steps) % steps) + steps) % steps) *
                      (turn_steps / steps);
