@@ -570,6 +570,21 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
              r.draw_texture(t[0], -30, -20, 40, 24, 0, 0, 5.5, 6, 0, c_white, 0.7);
          },
          160},
+        {"at its own size, between the pixels, past the edges and through a port",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_rect(0, 0, 160, 120, green, 1, false);
+             r.draw_texture(t[0], 10.6, 20.3, 40, 24, 0, 0, 1, 1, 0, c_white, 1);
+             r.draw_texture(t[0], 140.4, -7.8, 40, 24, 0, 0, 1, 1, 0, c_white, 0.6);
+             r.draw_texture(t[0], -15.2, 100.5, 40, 24, 0, 0, 1, 1, 0, c_white, 0.3);
+             platform::view_transform v;
+             v.port_x = 70;
+             v.port_y = 40;
+             v.port_w = 30;
+             v.port_h = 20;
+             r.set_transform(v);
+             r.draw_texture(t[0], 5, 3, 40, 24, 0, 0, 1, 1, 0, c_white, 1);
+         },
+         0},
         {"opaque fill on fractional edges",
          [](sdl_renderer& r, const std::vector<int>&) {
              r.draw_rect(10.3, 20.7, 60.5, 80.2, green, 1, false);

@@ -76,11 +76,16 @@ void blend_row_over(std::uint32_t* dst, const std::uint32_t* src, int n, unsigne
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(0x00ff00ff);
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         const __m128i sa = scaled_alpha(s, alpha);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
         auto* dp = reinterpret_cast<__m128i*>(dst + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, opaque)) == 0xffff) {
+            _mm_storeu_si128(dp, s);  // opaque covers
+            continue;
+        }
         const __m128i d = _mm_loadu_si128(dp);
         const __m128i lo = over_two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero),
                                     _mm_unpacklo_epi32(sa, sa));

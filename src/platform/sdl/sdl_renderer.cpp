@@ -345,6 +345,8 @@ void sdl_renderer::copy_box(SDL_Texture* t, const SDL_Rect* src, double x, doubl
         // too big to keep turned, and pictures, are left to it: they are few.
         if (angle != 0 || flip != 0) {
             if (fixed && copy_turned(t, fixed, sr, dst, to_pixels(x, y), angle, flip)) return;
+        } else if (fixed && copy_unscaled(t, fixed, sr, dst)) {
+            return;
         } else if (copy_cut(t, sr, dst)) {
             return;
         }
@@ -359,6 +361,25 @@ void sdl_renderer::copy_box(SDL_Texture* t, const SDL_Rect* src, double x, doubl
     const SDL_FPoint centre{o.x - dst.x, o.y - dst.y};
     SDL_RenderCopyExF(renderer_.get(), t, src, &dst, mirrored_view ? angle : -angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool sdl_renderer::copy_unscaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr,
+                                 const SDL_FRect& dst) {
+    // The backdrops cover the screen at their own size; SDL blends them pixel by pixel, where
+    // their opaque and clear runs need no blending at all. Placed as SDL places them.
+    if (blend_ != blend_mode::normal || page->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_MUSTLOCK(page))
+        return false;
+    if (static_cast<int>(dst.w) != sr.w || static_cast<int>(dst.h) != sr.h) return false;
+    Uint8 cr = 0, cg = 0, cb = 0, ca = 0;
+    SDL_GetTextureColorMod(t, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(t, &ca);
+    if ((cr & cg & cb) != 255) return false;
+    SDL_Surface* out = output_pixels();
+    if (!out) return false;
+    SDL_RenderFlush(renderer_.get());  // what is queued lands first
+    blend_onto(out, page, sr, nullptr, static_cast<int>(dst.x), static_cast<int>(dst.y), ca);
+    return true;
 }
 
 bool sdl_renderer::copy_cut(SDL_Texture* t, const SDL_Rect& sr, const SDL_FRect& dst) {
@@ -466,32 +487,34 @@ SDL_Surface* sdl_renderer::output_pixels() const {
     return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? s : nullptr;
 }
 
-void sdl_renderer::blend_onto(SDL_Surface* dst, SDL_Surface* src,
-                              const std::vector<row_span>& spans, int x, int y, Uint8 alpha) const {
+void sdl_renderer::blend_onto(SDL_Surface* dst, SDL_Surface* src, const SDL_Rect& from,
+                              const std::vector<row_span>* spans, int x, int y, Uint8 alpha) const {
     SDL_Rect clip{0, 0, dst->w, dst->h};
     const view_transform& t = transform_;
     if (t.port_w > 0 && t.port_h > 0) {
         const SDL_Rect port{t.port_x, t.port_y, t.port_w, t.port_h};
         if (!SDL_IntersectRect(&clip, &port, &clip)) return;
     }
-    const SDL_Rect box{x, y, src->w, src->h};
+    const SDL_Rect box{x, y, from.w, from.h};
     SDL_Rect r;
     if (!SDL_IntersectRect(&box, &clip, &r)) return;
     const bool add = blend_ == blend_mode::additive;
     // Only each row's painted part is worked on: a turned copy is clear at its corners.
     for (int j = r.y; j < r.y + r.h; ++j) {
-        const row_span span = spans[static_cast<std::size_t>(j - y)];
-        const int from = std::max(r.x, x + span.first), to = std::min(r.x + r.w, x + span.end);
-        if (from >= to) continue;
-        const auto* s = reinterpret_cast<const std::uint32_t*>(
-                            static_cast<const Uint8*>(src->pixels) + (j - y) * src->pitch) -
-                        x;
+        const row_span span =
+            spans ? (*spans)[static_cast<std::size_t>(j - y)] : row_span{0, from.w};
+        const int lo = std::max(r.x, x + span.first), hi = std::min(r.x + r.w, x + span.end);
+        if (lo >= hi) continue;
+        const auto* s =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(src->pixels) +
+                                                   (from.y + j - y) * src->pitch) +
+            from.x - x;
         auto* d =
             reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + j * dst->pitch);
         if (add)
-            blend_row_add(d + from, s + from, to - from, alpha);
+            blend_row_add(d + lo, s + lo, hi - lo, alpha);
         else
-            blend_row_over(d + from, s + from, to - from, alpha);
+            blend_row_over(d + lo, s + lo, hi - lo, alpha);
     }
 }
 
@@ -557,7 +580,8 @@ bool sdl_renderer::copy_turned(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
     const int top = static_cast<int>(std::lround(cy - pic.pixels->h / 2.0));
     if (SDL_Surface* out = output_pixels()) {
         SDL_RenderFlush(renderer_.get());  // what is queued lands first
-        blend_onto(out, pic.pixels.get(), pic.spans, left, top, ca);
+        blend_onto(out, pic.pixels.get(), {0, 0, pic.pixels->w, pic.pixels->h}, &pic.spans, left,
+                   top, ca);
         return true;
     }
     if (!pic.texture) {

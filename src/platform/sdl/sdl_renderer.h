@@ -171,8 +171,9 @@ class sdl_renderer final : public renderer {
     // The output's pixels when the CPU may write them directly (software, no picture target).
     SDL_Surface* output_pixels() const;
     // Blends (or adds) src at alpha times its own, SDL's arithmetic give or take one level.
-    void blend_onto(SDL_Surface* dst, SDL_Surface* src, const std::vector<row_span>& spans, int x,
-                    int y, Uint8 alpha) const;
+    void blend_onto(SDL_Surface* dst, SDL_Surface* src, const SDL_Rect& from,
+                    const std::vector<row_span>* spans, int x, int y, Uint8 alpha) const;
+    bool copy_unscaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr, const SDL_FRect& dst);
 
     // Declared first so it is released last: fonts must close before TTF_Quit.
     ttf_guard ttf_;
