@@ -180,6 +180,29 @@ TEST(menu_options, music_switches_off_and_on_and_the_desktop_has_notes_for_phone
     EXPECT_TRUE(r.until([&] { return !r.g.exists<borvash::onlyavaibleonmobile_mouse>(); }, 140));
 }
 
+TEST(menu_options, each_switch_is_on_disk_as_soon_as_it_is_pressed) {
+    struct switch_case {
+        std::string_view button;
+        platform::platform_class platform;
+        std::string_view written;
+    };
+    constexpr switch_case cases[] = {
+        {"menu_button_music", platform::platform_class::desktop, "music=0"},
+        {"menu_button_sounds", platform::platform_class::desktop, "sounds=0"},
+        {"menu_button_gameplay", platform::platform_class::android, "gameplay=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        menu_room r(
+            settled_save(), [](borvash::globals& v) { v.played = 1; }, c.platform);
+        ASSERT_TRUE(r.glide_to(page::options));
+        r.h.frames(2);
+        r.h.files.write("savefile.ini", "");  // only a save after the press fills it again
+        r.tap_on(r.button(c.button));
+        EXPECT_NE(r.h.save_text().find(c.written), std::string::npos) << r.h.save_text();
+    }
+}
+
 TEST(menu_options, on_a_phone_login_logs_in_and_out_through_the_service) {
     menu_room r(
         settled_save(), [](borvash::globals& v) { v.played = 1; },
