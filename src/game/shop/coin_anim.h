@@ -1,6 +1,8 @@
 #pragma once
 // The coin animations on the counters' line: they show what a sale took or a prize gave,
 // hold a second, fade, and save the game when they are gone.
+#include <string>
+
 #include "game/core/actor.h"
 
 namespace borvash::shop {
@@ -16,8 +18,10 @@ class coin_anim : public actor {
     double alpha = 1;
     double down = 0;  // 1 while fading
 
-  protected:
+    std::string label() const;
     virtual bool after_boxes() const { return false; }
+
+  protected:
     virtual bool negative() const { return false; }
 };
 
@@ -30,6 +34,10 @@ class plusmystery_upgrade : public coin_anim {
   protected:
     bool after_boxes() const override { return true; }
 };
+
+// How wide the sums beside the coin count are drawn now (0 with none), so the box count
+// stands clear of them.
+double coins_note_width(game& g, engine::painter& d);
 
 // The menu freezes what stands outside the view, so everything of the shop is made in it.
 void view_centre(const game& g, double& x, double& y);

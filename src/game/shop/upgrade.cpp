@@ -5,6 +5,7 @@
 #include "engine/numbers.h"
 #include "game/core/assets.h"
 #include "game/core/text_outline.h"
+#include "game/shop/coin_anim.h"
 #include "game/shop/layout.h"
 #include "game/shop/mystery.h"
 #include "game/shop/rows.h"
@@ -122,13 +123,15 @@ void upgrade::make_rows() {
     }
 }
 
-counters_line measure_counters(engine::painter& d, const globals& g, double cx, double cy) {
+counters_line measure_counters(engine::painter& d, const globals& g, double cx, double cy,
+                               double coins_note_w) {
     counters_line c;
     c.y = cy + counters_dy;
     d.set_font("font_shop_small");
     const double left = cx - arrow_dx + 40;
     c.coins_end = left + 26 + d.string_width(whole_text(g.allcoins));
-    c.boxes_end = c.coins_end + 46 + d.string_width(whole_text(g.mysteryboxen));
+    c.boxes_x = c.coins_end + (coins_note_w > 0 ? coins_note_w + 8 : 0);
+    c.boxes_end = c.boxes_x + 46 + d.string_width(whole_text(g.mysteryboxen));
     return c;
 }
 
@@ -146,13 +149,13 @@ void upgrade::draw() {
     d.text(x + arrow_dx - 40, y + counters_dy,
            whole_text(v.page + 1) + "/" + std::to_string(pages()));
 
-    const counters_line line = measure_counters(d, v, x, y);
+    const counters_line line = measure_counters(d, v, x, y, coins_note_width(G(), d));
     const double left = x - arrow_dx + 40;
     d.set_halign(platform::halign::left);
     d.sprite(G().image("spr_coin"), 0, left + 10, line.y);
     d.text(left + 24, line.y, whole_text(v.allcoins));
-    d.sprite(G().image("spr_shop_box_small"), 0, line.coins_end + 24 + 12, line.y);
-    d.text(line.coins_end + 24 + 26, line.y, whole_text(v.mysteryboxen));
+    d.sprite(G().image("spr_shop_box_small"), 0, line.boxes_x + 24 + 12, line.y);
+    d.text(line.boxes_x + 24 + 26, line.y, whole_text(v.mysteryboxen));
 
     d.set_halign(platform::halign::center);
     d.set_font("font_shop_header");
