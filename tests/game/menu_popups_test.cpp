@@ -248,3 +248,46 @@ TEST(menu_social, a_phone_asks_the_social_network_once_and_notes_the_login) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(menu_options, full_screen_on_the_desktop_saves_and_restarts_into_the_title) {
+    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    ASSERT_TRUE(r.glide_to(borvash::menu_page::options));
+    r.h.frames(2);
+    r.tap_on(r.button("menu_button_gameplay"));
+    r.h.frames(3);
+    EXPECT_NE(r.h.save_text().find("fullscreen=1"), std::string::npos);
+    EXPECT_TRUE(r.h.win.fullscreen());  // the start-up opened the full screen
+    ASSERT_EQ(r.g.room(), r.g.rooms.menu);
+    EXPECT_DOUBLE_EQ(r.g.g.played, 0);  // a new process state: the title again
+    EXPECT_TRUE(engine::truthy(r.m().start));
+}
+
+TEST(menu_options, a_phone_switches_its_control_scheme) {
+    menu_room r(
+        settled_save(), [](borvash::globals& v) { v.played = 1; },
+        platform::platform_class::android);
+    ASSERT_TRUE(r.glide_to(borvash::menu_page::options));
+    r.h.frames(2);
+    auto& b = r.button("menu_button_gameplay");
+    r.tap_on(b);
+    EXPECT_DOUBLE_EQ(r.g.g.gameplay, 1);
+    EXPECT_DOUBLE_EQ(b.icon_frame, 1);  // the analog stick
+    r.tap_on(b);
+    EXPECT_DOUBLE_EQ(r.g.g.gameplay, 0);
+    EXPECT_EQ(r.g.room(), r.g.rooms.menu);  // no restart on a phone
+}
+
+TEST(menu_main_page, exit_saves_and_ends_the_game) {
+    menu_room r(settled_save("[Coins]\nallcoins=12\n"), [](borvash::globals& v) {
+        v.played = 1;
+        v.allcoins = 99;
+    });
+    r.h.frames(2);
+    r.tap_on(r.button("menu_button_close"));
+    EXPECT_TRUE(r.g.ended());
+    EXPECT_NE(r.h.save_text().find("allcoins=99"), std::string::npos);
+}
+
+}  // namespace

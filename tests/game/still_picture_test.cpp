@@ -1,39 +1,78 @@
-// The still picture behind the run's overlays is the live frame: the binary's screenshots of
-// a frame before an overlay and of one while it stands match where the overlay draws nothing.
+// The still picture behind the run's overlays is the live frame: a frame drawn before an
+// overlay and one drawn while it stands match where the overlay draws nothing. Drawn for
+// real, in memory, by the software renderer.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "art/fonts/fonts.h"
+#include "game/core/assets.h"
+#include "game/run/firsttut.h"
+#include "game/run/pause.h"
+#include "game/run/player.h"
+#include "game/world/powerups.h"
 #include "game_fixture.h"
+#include "platform/backend.h"
 
 namespace {
 
-std::string binary() {
-    if (const char* b = std::getenv("BORVASH_BINARY")) return b;
-#ifdef BORVASH_BINARY_PATH
-    return BORVASH_BINARY_PATH;
-#else
-    return "";
-#endif
-}
-
 using surface_ptr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-surface_ptr load_rgba(const std::string& path) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return {nullptr, SDL_FreeSurface};
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    return {s, SDL_FreeSurface};
-}
+struct drawn_game {
+    temp_folder dir;
+    std::unique_ptr<platform::backend> be;
+    std::unique_ptr<borvash::game> g;
+    int shots = 0;
+
+    drawn_game() {
+        platform::backend_options bo;
+        bo.headless = bo.headless_drawing = true;
+        bo.width = 720;
+        bo.height = 480;
+        bo.save_dir = dir.path.string();
+        be = platform::make_backend(bo);
+        if (!be) return;
+        engine::platform_parts parts;
+        parts.gfx = be->gfx.get();
+        parts.audio = be->audio.get();
+        parts.window = be->win.get();
+        parts.storage = be->files.get();
+        parts.services = be->services->api;
+        borvash::settings s;
+        s.headless = s.fixed_seed = true;
+        g = std::make_unique<borvash::game>(parts, s, 1);
+        borvash::load_assets(*g, true);
+        g->boot();
+        frames(1);
+    }
+    void frames(int n, const std::vector<platform::input_event>& first = {}) {
+        for (int i = 0; i < n; ++i)
+            g->frame(i == 0 ? first : std::vector<platform::input_event>{});
+    }
+    template <class F>
+    bool until(F&& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i)
+            frames(1);
+        return done();
+    }
+    // The last frame drawn, as RGBA pixels.
+    surface_ptr shot() {
+        const std::string path = dir.file("shot" + std::to_string(shots++) + ".png").string();
+        if (!g->gfx().screenshot_png(path)) return {nullptr, SDL_FreeSurface};
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        if (!raw) return {nullptr, SDL_FreeSurface};
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        return {s, SDL_FreeSurface};
+    }
+};
 
 struct strip_compare {
-    long pixels = 0, differing = 0, colours_changes = 0;
+    long pixels = 0, differing = 0, colour_changes = 0;
 };
 
 // Pixels of the columns [x0, x1) and rows [y0, y1) that differ by more than an edge's
@@ -53,53 +92,64 @@ strip_compare compare(const SDL_Surface& a, const SDL_Surface& b, int x0, int x1
             ++out.pixels;
             if (worst > 48) ++out.differing;
             const Uint32 here = Uint32(ca[0]) << 16 | Uint32(ca[1]) << 8 | ca[2];
-            if (here != last) ++out.colours_changes;
+            if (here != last) ++out.colour_changes;
             last = here;
         }
     return out;
 }
 
-const char* const first_run_script =
-    "10 press 360 240\n11 release 360 240\n"  // the menu: a press starts a run
-    "50 press 360 450\n51 release 360 450\n"  // the tutorial's Start
-    "60 press 530 364\n61 release 530 364\n"  // the power-ups' Start
-    "120 keydown space\n121 keyup space\n";   // pause
+// The side strips of width `strip` below the HUD's top rows.
+void expect_alike(const SDL_Surface& a, const SDL_Surface& b, int strip) {
+    ASSERT_EQ(a.w, b.w);
+    for (const int x0 : {0, a.w - strip}) {
+        const strip_compare r = compare(a, b, x0, x0 + strip, 100, a.h - 40);
+        EXPECT_GT(r.colour_changes, 100) << "the strip shows nothing to compare";
+        EXPECT_LT(r.differing * 100, r.pixels) << x0 << ": " << r.differing << " of " << r.pixels;
+    }
+}
 
 TEST(still_picture, shows_the_field_as_the_live_frame_did) {
-    if (binary().empty()) GTEST_SKIP() << "the game binary is unknown (set BORVASH_BINARY)";
-    temp_folder dir;
-    { std::ofstream(dir.file("run.script")) << first_run_script; }
-    const struct {
-        const char* name;
-        int live, still;  // frames
-        int strip;        // width of the side strips the overlay leaves free
-    } cases[] = {
-        // The tutorial's own picture against the power-ups' after it: the world stood frozen
-        // when the second one was painted.
-        {"the power-ups after the tutorial", 30, 55, 56},
-        {"the pause screen", 119, 123, 120},
-    };
-    std::string shots;
-    for (const auto& c : cases)
-        for (int f : {c.live, c.still})
-            shots += " --screenshot " + std::to_string(f) + ":'" +
-                     dir.file(std::to_string(f) + ".png").string() + "'";
-    const std::string cmd = "'" + binary() + "' --headless --seed 1 --frames 130 --save-dir '" +
-                            dir.path.string() + "' --script '" + dir.file("run.script").string() +
-                            "'" + shots + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto live = load_rgba(dir.file(std::to_string(c.live) + ".png").string());
-        auto still = load_rgba(dir.file(std::to_string(c.still) + ".png").string());
-        ASSERT_TRUE(live && still) << IMG_GetError();
-        ASSERT_EQ(live->w, still->w);
-        for (const int x0 : {0, live->w - c.strip}) {
-            const strip_compare r = compare(*live, *still, x0, x0 + c.strip, 100, live->h - 40);
-            EXPECT_GT(r.colours_changes, 100) << "the strip shows nothing to compare";
-            EXPECT_LT(r.differing * 100, r.pixels)
-                << x0 << ": " << r.differing << " of " << r.pixels;
-        }
+    drawn_game d;
+    ASSERT_TRUE(d.g) << "no offscreen renderer";
+    borvash::game& g = *d.g;
+    g.g.whichcontrol = 0;  // the first run: the tutorial, then the power-ups
+    g.goto_room(g.rooms.play);
+    d.frames(2);  // the room changes at the end of the first, the second is the run's first
+    ASSERT_EQ(g.room(), g.rooms.play);
+    ASSERT_FALSE(g.exists<borvash::firsttut>());
+    auto live = d.shot();
+    ASSERT_TRUE(d.until([&] { return g.exists<borvash::firsttut>(); }, 5));
+    d.frames(2);
+    auto tutorial = d.shot();
+    ASSERT_TRUE(live && tutorial) << IMG_GetError();
+    {
+        SCOPED_TRACE("the tutorial over the fresh run");
+        expect_alike(*live, *tutorial, 90);
+    }
+
+    // The power-ups' picture is painted while the tutorial still holds the world frozen.
+    g.each<borvash::firsttut_start>([](borvash::firsttut_start& b) { b.activate(); });
+    ASSERT_TRUE(d.until([&] { return g.exists<borvash::powerups>(); }, 5));
+    d.frames(2);
+    auto offer = d.shot();
+    ASSERT_TRUE(offer);
+    {
+        SCOPED_TRACE("the power-ups after the tutorial");
+        expect_alike(*tutorial, *offer, 56);
+    }
+
+    ASSERT_TRUE(g.first<borvash::powerups>()->start());
+    ASSERT_TRUE(d.until([&] { return !g.exists<borvash::powerups>(); }, 5));
+    d.frames(60);
+    auto running = d.shot();
+    d.frames(1, {{platform::event_kind::key_down, engine::key::space}});
+    ASSERT_TRUE(g.exists<borvash::pause>());
+    d.frames(1, {{platform::event_kind::key_up, engine::key::space}});
+    auto paused = d.shot();
+    ASSERT_TRUE(running && paused);
+    {
+        SCOPED_TRACE("the pause screen");
+        expect_alike(*running, *paused, 120);
     }
 }
 

@@ -141,11 +141,34 @@ int draw_promotion_kind(game& g) {
     return which;
 }
 
+namespace {
+
+// `ownaddclose`: "Download  +3" carries a mystery box after it.
+class ownaddclose : public menu_button {
+  protected:
+    void draw_face() override {
+        const bool boxes = label.size() > 2 && label.compare(label.size() - 2, 2, "+3") == 0;
+        label_dy = 0;
+        const double shift = boxes ? 12 : 0;
+        x -= shift;
+        menu_button::draw_face();
+        x += shift;
+        if (!boxes) return;
+        game& gm = G();
+        gm.draw().set_font(font);
+        const double w = gm.draw().string_width(label);
+        gm.draw().sprite_ext(gm.image("spr_mysterybox_small"), 0, x - shift + w / 2 + 14,
+                             y + (looks_pressed() ? 2 : 0), 0.75, 0.75, 0, platform::c_white, 1);
+    }
+};
+
+}  // namespace
+
 void open_promotion(game& g) {
     auto& panel = g.create<ownad>(g.room_width() / 2 - 122, promotion_y(g));
     menu_page_screen* page = page_screen(g, menu_page::main);
     if (!page) return;
-    auto& b = page->add<menu_button>(panel.x, panel.y + 72);
+    auto& b = page->add<ownaddclose>(panel.x, panel.y + 72);
     b.kind = "ownaddclose";
     b.look("spr_button_wide", 160, 40);
     b.font = "font_powerups_button";

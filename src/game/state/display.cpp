@@ -29,6 +29,10 @@ void set_room_views(game& g, double start_room_height) {
         v.vborder = v.h / 2;
         if (r.screen_wide) d.width = std::max(w, r.width);
     }
+    // The menu's rows hold three pages side by side, each a view wide: on a screen wider
+    // than 800 the landscape grows so the outer pages still sit in the middle of the view.
+    auto& menu = g.room_def_of(g.rooms.menu);
+    menu.width = std::max(menu_room_width, 3 * w);
 }
 
 }  // namespace borvash
