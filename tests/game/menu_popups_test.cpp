@@ -203,6 +203,30 @@ TEST(menu_options, each_switch_is_on_disk_as_soon_as_it_is_pressed) {
     }
 }
 
+TEST(menu_options, the_phone_only_note_stands_at_the_pointer_or_over_the_button_pressed_by_keys) {
+    for (const bool by_keys : {false, true}) {
+        SCOPED_TRACE(by_keys ? "keys" : "pointer");
+        menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+        r.h.frames(2);
+        auto& score = r.button("menu_button_score");
+        // The pointer rests far from the button, low on the page.
+        const double rest_x = score.x - 200, rest_y = score.y + 250;
+        r.h.frames(1, {r.pointer(platform::event_kind::pointer_move, rest_x, rest_y)});
+        if (by_keys) {
+            score.owner_screen()->focus(score);
+            r.key(engine::key::enter);
+        } else {
+            r.tap_on(score);
+        }
+        auto* note = r.g.first<borvash::onlyavaibleonmobile_mouse>();
+        ASSERT_NE(note, nullptr);
+        r.h.frames(1);
+        EXPECT_NEAR(note->x, score.x, 1);
+        EXPECT_LT(note->y, score.y);
+        EXPECT_GT(note->y, score.y - 80);
+    }
+}
+
 TEST(menu_options, on_a_phone_login_logs_in_and_out_through_the_service) {
     menu_room r(
         settled_save(), [](borvash::globals& v) { v.played = 1; },

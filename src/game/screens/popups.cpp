@@ -268,10 +268,23 @@ void ownad::draw() {
 
 void show_mobile_note(game& g, const std::string& text) {
     if (g.exists<onlyavaibleonmobile_mouse>()) return;
-    auto& n = g.create<onlyavaibleonmobile_mouse>(g.input().pointer().room_x,
-                                                  g.input().pointer().room_y - 24);
+    const auto& p = g.input().pointer();
+    auto& n = g.create<onlyavaibleonmobile_mouse>(p.room_x, p.room_y - 24);
     n.text = text;
+    if (!p.pressed && !p.released) {
+        g.each<ui::screen>([&n](ui::screen& s) {
+            if (!s.takes_keys()) return;
+            if (const ui::button* b = s.focused())
+                n.anchor_at(b->x, b->y - b->sprite_height() / 2 - n.sprite_height() / 2);
+        });
+    }
     n.begin_step();
+}
+
+void onlyavaibleonmobile_mouse::anchor_at(double ax, double ay) {
+    anchored_ = true;
+    anchor_x_ = ax;
+    anchor_y_ = ay;
 }
 
 void onlyavaibleonmobile_mouse::create() {
@@ -286,8 +299,8 @@ void onlyavaibleonmobile_mouse::begin_step() {
     const auto& v = G().view();
     const auto& p = G().input().pointer();
     const double half_w = sprite_width() / 2 + 4, half_h = sprite_height() / 2 + 4;
-    x = engine::clamp(p.room_x, v.x + half_w, v.x + v.w - half_w);
-    y = engine::clamp(p.room_y - 24, v.y + half_h, v.y + v.h - half_h);
+    x = engine::clamp(anchored_ ? anchor_x_ : p.room_x, v.x + half_w, v.x + v.w - half_w);
+    y = engine::clamp(anchored_ ? anchor_y_ : p.room_y - 24, v.y + half_h, v.y + v.h - half_h);
 }
 
 void onlyavaibleonmobile_mouse::timer(int n) {
