@@ -260,6 +260,14 @@ TEST(menu_links, a_configured_address_goes_to_the_platform_and_an_empty_one_nowh
     EXPECT_EQ(r.h.services->log.back(), "open_url https://example.org/borvash");
 }
 
+TEST(menu_links, on_the_desktop_a_button_without_a_page_tells_so_instead_of_doing_nothing) {
+    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    r.h.frames(2);
+    r.tap_on(r.button("menu_button_more"));  // no developer page configured
+    EXPECT_TRUE(r.g.exists<borvash::onlyavaibleonmobile_mouse>());
+    EXPECT_TRUE(r.h.services->log.empty() || r.h.services->log.back().rfind("open_url", 0) != 0);
+}
+
 TEST(menu_social, a_phone_asks_the_social_network_once_and_notes_the_login) {
     menu_room r({}, {}, platform::platform_class::android);
     r.h.frames(40);

@@ -23,7 +23,11 @@ bool ios(const game& g) {
 }  // namespace
 
 void open_address(game& g, const std::string& address) {
-    if (address.empty()) return;
+    if (address.empty()) {
+        // The store pages are the phones'; a desktop press without one is answered, not lost.
+        if (g.desktop()) show_mobile_note(g);
+        return;
+    }
     if (auto* links = g.services().links) links->open_url(address);
 }
 
