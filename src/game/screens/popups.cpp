@@ -321,14 +321,17 @@ void onlyavaibleonmobile_mouse::draw() {
     game& gm = G();
     auto& d = gm.draw();
     d.set_font("font_ingame_small");
-    const double w = std::max(300.0, d.string_width(text) + 40);
+    // A long text (a deep save folder's path) is drawn smaller rather than off the screen.
+    const double text_w = d.string_width(text), room = gm.view().w - 16;
+    const double w = std::min(std::max(300.0, text_w + 40), room);
+    const double fit = text_w + 40 > w ? (w - 40) / text_w : 1;
     image_xscale = w / 300;
     d.sprite_ext(sprite_index, 0, x, y, image_xscale, 1, 0, platform::c_white, alpha);
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
     d.set_alpha(alpha);
     d.set_colour(text_brown);
-    d.text(x, y - 4, text);
+    d.text_transformed(x, y - 4, text, fit, fit, 0);
     d.reset_text_state();
 }
 
