@@ -1,8 +1,5 @@
 #include "game/shop/coin_anim.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/numbers.h"
 #include "game/shop/upgrade.h"
 
@@ -33,32 +30,21 @@ void coin_anim::step() {
     }
 }
 
-std::string coin_anim::label() const {
+std::string coin_anim::text() const {
     return std::string(negative() ? "-" : "+") +
            std::to_string(static_cast<long long>(engine::round_even(amount)));
-}
-
-double coins_note_width(game& g, engine::painter& d) {
-    double w = 0;
-    d.set_font("font_shop_small");
-    g.each<coin_anim>([&](coin_anim& a) {
-        if (!a.after_boxes()) w = std::max(w, d.string_width(a.label()));
-    });
-    return w;
 }
 
 void coin_anim::draw() {
     upgrade* shop = G().first<upgrade>();
     if (!shop) return;
     auto& d = G().draw();
-    const counters_line line =
-        measure_counters(d, gv(), shop->x, shop->y, coins_note_width(G(), d));
-    const std::string text = label();
+    const counters_line line = measure_counters(G(), d, shop->x, shop->y);
     d.set_halign(platform::halign::left);
     d.set_valign(platform::valign::middle);
     d.set_colour(negative() ? platform::rgb{220, 40, 40} : platform::rgb{40, 170, 40});
     d.set_alpha(std::max(0.0, alpha));
-    d.text((after_boxes() ? line.boxes_end : line.coins_end) + 4, line.y, text);
+    d.text((after_boxes() ? line.boxes_end : line.coins_end) + 4, line.y, text());
     d.reset_text_state();
 }
 

@@ -18,10 +18,11 @@ class coin_anim : public actor {
     double alpha = 1;
     double down = 0;  // 1 while fading
 
-    std::string label() const;
-    virtual bool after_boxes() const { return false; }
+    std::string text() const;
+    bool stands_after_boxes() const { return after_boxes(); }
 
   protected:
+    virtual bool after_boxes() const { return false; }
     virtual bool negative() const { return false; }
 };
 
@@ -34,10 +35,6 @@ class plusmystery_upgrade : public coin_anim {
   protected:
     bool after_boxes() const override { return true; }
 };
-
-// How wide the sums beside the coin count are drawn now (0 with none), so the box count
-// stands clear of them.
-double coins_note_width(game& g, engine::painter& d);
 
 // The menu freezes what stands outside the view, so everything of the shop is made in it.
 void view_centre(const game& g, double& x, double& y);
