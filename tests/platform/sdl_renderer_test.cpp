@@ -471,6 +471,14 @@ TEST_F(text, colour_and_rotation) {
 // draw what SDL's calls draw: the same scene goes through both and the frames are compared.
 class shortcuts : public ::testing::Test {
   protected:
+    static platform::view_transform port(int x, int y, int w, int h) {
+        platform::view_transform v;
+        v.port_x = x;
+        v.port_y = y;
+        v.port_w = w;
+        v.port_h = h;
+        return v;
+    }
     struct frame_diff {
         double mean = 0;  // largest channel difference, averaged over the frame
         int far_off = 0;  // pixels more than a quarter of the range apart
@@ -555,12 +563,7 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
          400},
         {"turned across the port's edge",
          [](sdl_renderer& r, const std::vector<int>& t) {
-             platform::view_transform v;
-             v.port_x = 20;
-             v.port_y = 10;
-             v.port_w = 80;
-             v.port_h = 60;
-             r.set_transform(v);
+             r.set_transform(port(20, 10, 80, 60));
              r.draw_texture(t[0], 75, 40, 40, 24, 20, 12, 1, 1, 60, c_white, 1);
              r.draw_texture(t[0], 10, 10, 40, 24, 20, 12, 1, 1, 10, c_white, 1);
          },
@@ -570,6 +573,16 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
              r.draw_texture(t[0], -30, -20, 40, 24, 0, 0, 5.5, 6, 0, c_white, 0.7);
          },
          160},
+        {"at its own size, between the pixels, past the edges and through a port",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_rect(0, 0, 160, 120, green, 1, false);
+             r.draw_texture(t[0], 10.6, 20.3, 40, 24, 0, 0, 1, 1, 0, c_white, 1);
+             r.draw_texture(t[0], 140.4, -7.8, 40, 24, 0, 0, 1, 1, 0, c_white, 0.6);
+             r.draw_texture(t[0], -15.2, 100.5, 40, 24, 0, 0, 1, 1, 0, c_white, 0.3);
+             r.set_transform(port(70, 40, 30, 20));
+             r.draw_texture(t[0], 5, 3, 40, 24, 0, 0, 1, 1, 0, c_white, 1);
+         },
+         0},
         {"opaque fill on fractional edges",
          [](sdl_renderer& r, const std::vector<int>&) {
              r.draw_rect(10.3, 20.7, 60.5, 80.2, green, 1, false);

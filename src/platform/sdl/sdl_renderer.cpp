@@ -345,6 +345,8 @@ void sdl_renderer::copy_box(SDL_Texture* t, const SDL_Rect* src, double x, doubl
         // too big to keep turned, and pictures, are left to it: they are few.
         if (angle != 0 || flip != 0) {
             if (fixed && copy_turned(t, fixed, sr, dst, to_pixels(x, y), angle, flip)) return;
+        } else if (fixed && copy_unscaled(t, fixed, sr, dst)) {
+            return;
         } else if (copy_cut(t, sr, dst)) {
             return;
         }
@@ -359,6 +361,25 @@ void sdl_renderer::copy_box(SDL_Texture* t, const SDL_Rect* src, double x, doubl
     const SDL_FPoint centre{o.x - dst.x, o.y - dst.y};
     SDL_RenderCopyExF(renderer_.get(), t, src, &dst, mirrored_view ? angle : -angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool sdl_renderer::copy_unscaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr,
+                                 const SDL_FRect& dst) {
+    // The backdrops cover the screen at their own size; SDL blends them pixel by pixel, where
+    // their opaque and clear runs need no blending at all. Placed as SDL places them.
+    if (blend_ != blend_mode::normal || page->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_MUSTLOCK(page))
+        return false;
+    if (static_cast<int>(dst.w) != sr.w || static_cast<int>(dst.h) != sr.h) return false;
+    Uint8 cr = 0, cg = 0, cb = 0, ca = 0;
+    SDL_GetTextureColorMod(t, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(t, &ca);
+    if ((cr & cg & cb) != 255) return false;
+    SDL_Surface* out = output_pixels();
+    if (!out) return false;
+    SDL_RenderFlush(renderer_.get());  // what is queued lands first
+    blend_onto(out, page, sr, nullptr, static_cast<int>(dst.x), static_cast<int>(dst.y), ca);
+    return true;
 }
 
 bool sdl_renderer::copy_cut(SDL_Texture* t, const SDL_Rect& sr, const SDL_FRect& dst) {
@@ -466,58 +487,34 @@ SDL_Surface* sdl_renderer::output_pixels() const {
     return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? s : nullptr;
 }
 
-namespace {
-
-// The colour channels of an ARGB pixel in 16-bit lanes, and back.
-inline std::uint64_t lanes(Uint32 p) {
-    return (std::uint64_t{p & 0xff0000} << 16) | (std::uint64_t{p & 0xff00} << 8) | (p & 0xff);
-}
-inline Uint32 unlanes(std::uint64_t l) {
-    return static_cast<Uint32>(((l >> 16) & 0xff0000) | ((l >> 8) & 0xff00) | (l & 0xff));
-}
-constexpr std::uint64_t lane_low = 0x000000ff00ff00ffull;
-// Each lane (at most 255 * 255) divided by 255, rounded.
-inline std::uint64_t div255(std::uint64_t l) {
-    l += 0x0000008000800080ull;
-    return ((l + ((l >> 8) & lane_low)) >> 8) & lane_low;
-}
-
-}  // namespace
-
-void sdl_renderer::blend_onto(SDL_Surface* dst, SDL_Surface* src, int x, int y, Uint8 alpha) const {
+void sdl_renderer::blend_onto(SDL_Surface* dst, SDL_Surface* src, const SDL_Rect& from,
+                              const std::vector<row_span>* spans, int x, int y, Uint8 alpha) const {
     SDL_Rect clip{0, 0, dst->w, dst->h};
     const view_transform& t = transform_;
     if (t.port_w > 0 && t.port_h > 0) {
         const SDL_Rect port{t.port_x, t.port_y, t.port_w, t.port_h};
         if (!SDL_IntersectRect(&clip, &port, &clip)) return;
     }
-    const SDL_Rect box{x, y, src->w, src->h};
+    const SDL_Rect box{x, y, from.w, from.h};
     SDL_Rect r;
     if (!SDL_IntersectRect(&box, &clip, &r)) return;
     const bool add = blend_ == blend_mode::additive;
-    const unsigned ma = alpha;
-    // Clear texels are skipped; the three colours are worked on at once.
+    // Only each row's painted part is worked on: a turned copy is clear at its corners.
     for (int j = r.y; j < r.y + r.h; ++j) {
-        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
-                                                        (j - y) * src->pitch) -
-                        x;
-        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + j * dst->pitch);
-        for (int i = r.x; i < r.x + r.w; ++i) {
-            const Uint32 sp = s[i];
-            const unsigned sa = (sp >> 24) * ma / 255;
-            if (sa == 0) continue;
-            const std::uint64_t sc = div255(lanes(sp) * sa);
-            const Uint32 dp = d[i];
-            if (add) {
-                std::uint64_t sum = sc + lanes(dp);
-                sum |= ((sum >> 8) & 0x0000000100010001ull) * 0xff;  // past 255 stays 255
-                d[i] = (dp & 0xff000000u) | unlanes(sum & lane_low);
-            } else {
-                const unsigned da = dp >> 24;
-                const std::uint64_t dc = sc + div255(lanes(dp) * (255 - sa));
-                d[i] = (sa + (255 - sa) * da / 255) << 24 | unlanes(dc);
-            }
-        }
+        const row_span span =
+            spans ? (*spans)[static_cast<std::size_t>(j - y)] : row_span{0, from.w};
+        const int lo = std::max(r.x, x + span.first), hi = std::min(r.x + r.w, x + span.end);
+        if (lo >= hi) continue;
+        const auto* s =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(src->pixels) +
+                                                   (from.y + j - y) * src->pitch) +
+            from.x - x;
+        auto* d =
+            reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(dst->pixels) + j * dst->pitch);
+        if (add)
+            blend_row_add(d + lo, s + lo, hi - lo, alpha);
+        else
+            blend_row_over(d + lo, s + lo, hi - lo, alpha);
     }
 }
 
@@ -541,8 +538,10 @@ bool sdl_renderer::copy_turned(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
     if (blend_ == blend_mode::opaque) return false;
     const bool mirrored_view = (transform_.scale_x < 0) != (transform_.scale_y < 0);
     const double a = mirrored_view ? -angle : angle;
+    // Glows are soft round blobs: a turn of a few degrees either way does not show, and their
+    // copies are shared far more often in 64 steps.
     int steps = 64;
-    while (steps < turn_steps && steps < pi * std::hypot(pw, ph))
+    while (blend_ != blend_mode::additive && steps < turn_steps && steps < pi * std::hypot(pw, ph))
         steps *= 2;
     const int turn = static_cast<int>(((std::lround(a / 360.0 * steps) % steps) + steps) % steps) *
                      (turn_steps / steps);
@@ -562,7 +561,14 @@ bool sdl_renderer::copy_turned(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
             turned_bytes_ = 0;
         }
         turned_bytes_ += bytes;
-        it = turned_.emplace(key, turned_picture{std::move(made), nullptr, 0}).first;
+        std::vector<row_span> spans(static_cast<std::size_t>(made->h));
+        for (int j = 0; j < made->h; ++j)
+            spans[static_cast<std::size_t>(j)] =
+                painted_span(reinterpret_cast<const std::uint32_t*>(
+                                 static_cast<const Uint8*>(made->pixels) + j * made->pitch),
+                             made->w);
+        it = turned_.emplace(key, turned_picture{std::move(made), nullptr, 0, std::move(spans)})
+                 .first;
     }
     turned_picture& pic = it->second;
     pic.used = frames_drawn_;
@@ -574,7 +580,8 @@ bool sdl_renderer::copy_turned(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
     const int top = static_cast<int>(std::lround(cy - pic.pixels->h / 2.0));
     if (SDL_Surface* out = output_pixels()) {
         SDL_RenderFlush(renderer_.get());  // what is queued lands first
-        blend_onto(out, pic.pixels.get(), left, top, ca);
+        blend_onto(out, pic.pixels.get(), {0, 0, pic.pixels->w, pic.pixels->h}, &pic.spans, left,
+                   top, ca);
         return true;
     }
     if (!pic.texture) {

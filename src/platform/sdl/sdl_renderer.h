@@ -9,6 +9,7 @@
 
 #include "platform/api/render.h"
 #include "platform/sdl/glyph_cache.h"
+#include "platform/sdl/pixel_blend.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace platform::sdl {
@@ -131,9 +132,10 @@ class sdl_renderer final : public renderer {
         std::size_t operator()(const turned_key& k) const;
     };
     struct turned_picture {
-        surface_ptr pixels;   // ARGB8888
-        texture_ptr texture;  // made when first copied by SDL
-        long used = 0;        // frame
+        surface_ptr pixels;           // ARGB8888
+        texture_ptr texture;          // made when first copied by SDL
+        long used = 0;                // frame
+        std::vector<row_span> spans;  // each row's painted part
     };
     struct font_entry {
         std::string file;
@@ -169,7 +171,9 @@ class sdl_renderer final : public renderer {
     // The output's pixels when the CPU may write them directly (software, no picture target).
     SDL_Surface* output_pixels() const;
     // Blends (or adds) src at alpha times its own, SDL's arithmetic give or take one level.
-    void blend_onto(SDL_Surface* dst, SDL_Surface* src, int x, int y, Uint8 alpha) const;
+    void blend_onto(SDL_Surface* dst, SDL_Surface* src, const SDL_Rect& from,
+                    const std::vector<row_span>* spans, int x, int y, Uint8 alpha) const;
+    bool copy_unscaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr, const SDL_FRect& dst);
 
     // Declared first so it is released last: fonts must close before TTF_Quit.
     ttf_guard ttf_;

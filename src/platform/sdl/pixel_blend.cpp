@@ -1,0 +1,132 @@
+#include "platform/sdl/pixel_blend.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform::sdl {
+
+namespace {
+
+// The colour channels of an ARGB pixel in 16-bit lanes, and back.
+inline std::uint64_t lanes(std::uint32_t p) {
+    return (std::uint64_t{p & 0xff0000} << 16) | (std::uint64_t{p & 0xff00} << 8) | (p & 0xff);
+}
+inline std::uint32_t unlanes(std::uint64_t l) {
+    return static_cast<std::uint32_t>(((l >> 16) & 0xff0000) | ((l >> 8) & 0xff00) | (l & 0xff));
+}
+constexpr std::uint64_t lane_low = 0x000000ff00ff00ffull;
+// Each lane (at most 255 * 255) divided by 255, rounded.
+inline std::uint64_t div255(std::uint64_t l) {
+    l += 0x0000008000800080ull;
+    return ((l + ((l >> 8) & lane_low)) >> 8) & lane_low;
+}
+
+inline void over_one(std::uint32_t& d, std::uint32_t sp, unsigned ma) {
+    const unsigned sa = (sp >> 24) * ma / 255;
+    if (sa == 0) return;
+    const std::uint64_t sc = div255(lanes(sp) * sa);
+    const unsigned da = d >> 24;
+    const std::uint64_t dc = sc + div255(lanes(d) * (255 - sa));
+    d = (sa + (255 - sa) * da / 255) << 24 | unlanes(dc);
+}
+
+inline void add_one(std::uint32_t& d, std::uint32_t sp, unsigned ma) {
+    const unsigned sa = (sp >> 24) * ma / 255;
+    if (sa == 0) return;
+    const std::uint64_t sc = div255(lanes(sp) * sa);
+    std::uint64_t sum = sc + lanes(d);
+    sum |= ((sum >> 8) & 0x0000000100010001ull) * 0xff;  // past 255 stays 255
+    d = (d & 0xff000000u) | unlanes(sum & lane_low);
+}
+
+#if defined(__SSE2__)
+// 16-bit lanes of at most 255 * 255 divided by 255, rounded or cut.
+inline __m128i div255_round(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+inline __m128i div255_cut(__m128i x) {
+    const __m128i up = _mm_add_epi16(x, _mm_set1_epi16(1));
+    return _mm_srli_epi16(_mm_add_epi16(up, _mm_srli_epi16(x, 8)), 8);
+}
+
+// The scaled source alpha of four pixels, in every 16-bit half of their 32-bit lanes.
+inline __m128i scaled_alpha(__m128i s, unsigned ma) {
+    __m128i a = _mm_srli_epi32(s, 24);
+    if (ma != 255) a = div255_cut(_mm_mullo_epi16(a, _mm_set1_epi32(static_cast<int>(ma))));
+    return _mm_or_si128(a, _mm_slli_epi32(a, 16));
+}
+
+inline __m128i over_two(__m128i s16, __m128i d16, __m128i sa16) {
+    const __m128i alpha_lane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i sc = div255_round(_mm_mullo_epi16(s16, sa16));
+    const __m128i dm = _mm_mullo_epi16(d16, _mm_sub_epi16(_mm_set1_epi16(255), sa16));
+    const __m128i first =
+        _mm_or_si128(_mm_andnot_si128(alpha_lane, sc), _mm_and_si128(alpha_lane, sa16));
+    const __m128i second = _mm_or_si128(_mm_andnot_si128(alpha_lane, div255_round(dm)),
+                                        _mm_and_si128(alpha_lane, div255_cut(dm)));
+    return _mm_add_epi16(first, second);
+}
+#endif
+
+}  // namespace
+
+void blend_row_over(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned alpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(0x00ff00ff);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i sa = scaled_alpha(s, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
+        auto* dp = reinterpret_cast<__m128i*>(dst + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, opaque)) == 0xffff) {
+            _mm_storeu_si128(dp, s);  // opaque covers
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(dp);
+        const __m128i lo = over_two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero),
+                                    _mm_unpacklo_epi32(sa, sa));
+        const __m128i hi = over_two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero),
+                                    _mm_unpackhi_epi32(sa, sa));
+        _mm_storeu_si128(dp, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        over_one(dst[i], src[i], alpha);
+}
+
+void blend_row_add(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned alpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colours = _mm_set1_epi32(0x00ffffff);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i sa = scaled_alpha(s, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
+        const __m128i lo =
+            div255_round(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi32(sa, sa)));
+        const __m128i hi =
+            div255_round(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi32(sa, sa)));
+        const __m128i sc = _mm_and_si128(_mm_packus_epi16(lo, hi), colours);
+        auto* dp = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(dp, _mm_adds_epu8(_mm_loadu_si128(dp), sc));
+    }
+#endif
+    for (; i < n; ++i)
+        add_one(dst[i], src[i], alpha);
+}
+
+row_span painted_span(const std::uint32_t* row, int n) {
+    int first = 0, end = n;
+    while (first < n && (row[first] >> 24) == 0)
+        ++first;
+    while (end > first && (row[end - 1] >> 24) == 0)
+        --end;
+    return first < end ? row_span{first, end} : row_span{};
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,131 @@
+#include "platform/sdl/pixel_blend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using platform::sdl::blend_row_add;
+using platform::sdl::blend_row_over;
+using platform::sdl::painted_span;
+using platform::sdl::row_span;
+
+unsigned channel(std::uint32_t p, int shift) {
+    return (p >> shift) & 255;
+}
+unsigned rounded(unsigned x) {
+    return (x + 127) / 255;
+}
+
+// The blends written out one channel at a time, as the fast rows must give them.
+std::uint32_t over(std::uint32_t d, std::uint32_t s, unsigned ma) {
+    const unsigned sa = (s >> 24) * ma / 255;
+    if (sa == 0) return d;
+    std::uint32_t out = (sa + (255 - sa) * (d >> 24) / 255) << 24;
+    for (const int sh : {0, 8, 16})
+        out |= (rounded(channel(s, sh) * sa) + rounded(channel(d, sh) * (255 - sa))) << sh;
+    return out;
+}
+std::uint32_t add(std::uint32_t d, std::uint32_t s, unsigned ma) {
+    const unsigned sa = (s >> 24) * ma / 255;
+    std::uint32_t out = d & 0xff000000u;
+    for (const int sh : {0, 8, 16}) {
+        const unsigned c = channel(d, sh) + rounded(channel(s, sh) * sa);
+        out |= (c > 255 ? 255 : c) << sh;
+    }
+    return out;
+}
+
+// Pixels of every kind: clear, faint, opaque, bright and dark, from a fixed sequence.
+std::vector<std::uint32_t> pixels(int n, std::uint32_t seed) {
+    std::vector<std::uint32_t> v(static_cast<std::size_t>(n));
+    for (auto& p : v) {
+        seed = seed * 1664525u + 1013904223u;
+        p = seed;
+        switch ((seed >> 5) % 4) {
+            case 0:
+                p &= 0x00ffffffu;
+                break;  // clear
+            case 1:
+                p |= 0xff000000u;
+                break;  // opaque
+            case 2:
+                p |= 0xe0e0e0e0u;
+                break;  // bright, past 255 when added
+            default:
+                break;
+        }
+    }
+    return v;
+}
+
+TEST(pixel_blend, fast_rows_match_the_blend_to_the_bit) {
+    struct row {
+        int length;
+        unsigned alpha;
+    };
+    // Lengths around the four pixels worked at once, and the alphas that take other paths.
+    const row rows[] = {{1, 255}, {3, 128}, {4, 255}, {5, 1},    {7, 200},
+                        {8, 0},   {9, 255}, {17, 77}, {64, 255}, {63, 254}};
+    for (const row& r : rows) {
+        for (const bool adding : {false, true}) {
+            SCOPED_TRACE(testing::Message() << r.length << " pixels at alpha " << r.alpha
+                                            << (adding ? " added" : " over"));
+            const std::vector<std::uint32_t> src = pixels(r.length, 7u + r.alpha);
+            std::vector<std::uint32_t> dst = pixels(r.length, 99u + r.length);
+            std::vector<std::uint32_t> want = dst;
+            for (std::size_t i = 0; i < want.size(); ++i)
+                want[i] = adding ? add(want[i], src[i], r.alpha) : over(want[i], src[i], r.alpha);
+            if (adding)
+                blend_row_add(dst.data(), src.data(), r.length, r.alpha);
+            else
+                blend_row_over(dst.data(), src.data(), r.length, r.alpha);
+            for (std::size_t i = 0; i < want.size(); ++i)
+                EXPECT_EQ(dst[i], want[i]) << "pixel " << i << " of " << std::hex << src[i];
+        }
+    }
+}
+
+TEST(pixel_blend, every_alpha_over_every_backdrop_alpha) {
+    // The whole range of source, scale and backdrop alpha, on fixed colours.
+    for (unsigned ma = 0; ma <= 255; ma += 17)
+        for (unsigned sa = 0; sa <= 255; ++sa) {
+            std::vector<std::uint32_t> src(4, sa << 24 | 0x00c08040u), dst(4);
+            for (unsigned k = 0; k < 4; ++k)
+                dst[k] = (sa * 7 + k * 60) % 256 << 24 | 0x00305090u;
+            std::vector<std::uint32_t> over_want = dst, add_want = dst, over_got = dst,
+                                       add_got = dst;
+            for (std::size_t k = 0; k < 4; ++k) {
+                over_want[k] = over(dst[k], src[k], ma);
+                add_want[k] = add(dst[k], src[k], ma);
+            }
+            blend_row_over(over_got.data(), src.data(), 4, ma);
+            blend_row_add(add_got.data(), src.data(), 4, ma);
+            ASSERT_EQ(over_got, over_want) << "alpha " << sa << " scaled by " << ma;
+            ASSERT_EQ(add_got, add_want) << "alpha " << sa << " scaled by " << ma;
+        }
+}
+
+TEST(pixel_blend, a_rows_painted_span_leaves_out_only_clear_ends) {
+    struct row {
+        std::vector<std::uint32_t> pixels;
+        int first, end;
+    };
+    const row rows[] = {
+        {{}, 0, 0},
+        {{0x00ffffff, 0x00ffffff}, 0, 0},  // colour without alpha is clear
+        {{0x01000000}, 0, 1},
+        {{0, 0x80ff0000, 0, 0xff00ff00, 0}, 1, 4},  // a clear pixel inside stays inside
+        {{0xff000000, 0, 0}, 0, 1},
+        {{0, 0, 0x10000000}, 2, 3},
+    };
+    for (const row& r : rows) {
+        const row_span s = painted_span(r.pixels.data(), static_cast<int>(r.pixels.size()));
+        EXPECT_EQ(s.first, r.first) << r.pixels.size() << " pixels";
+        EXPECT_EQ(s.end, r.end) << r.pixels.size() << " pixels";
+    }
+}
+
+}  // namespace
