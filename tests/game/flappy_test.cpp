@@ -87,15 +87,17 @@ TEST_F(flappy_game, the_left_edge_holds_the_ufo_and_the_ground_ends_the_game) {
 TEST_F(flappy_game, a_pipe_scores_once_only_after_it_has_wholly_passed_the_ufo) {
     hover();
     ctl().alarm[flappy_control::pipe_timer] = 0;
-    auto& p = g.create<flappy_pipe>(ufo().x, ufo().y - 200);  // the UFO in its opening
-    p.set_vspeed(borvash::flappy_fall);
+    auto& made = g.create<flappy_pipe>(ufo().x, ufo().y - 200);  // the UFO in its opening
+    made.set_vspeed(borvash::flappy_fall);
+    const engine::handle pipe = made.id();  // the pipe ends once it has left the field
     engine::rect b;
     bool scored_too_early = false;
     for (int i = 0; i < 200 && !over(); ++i) {
         hover();
         h.frames(1);
         ASSERT_TRUE(ufo().bbox(b));
-        if (p.y - borvash::flappy_pipe_half <= b.bottom && ctl().flappyscore > 0)
+        const auto* p = g.find_as<flappy_pipe>(pipe);
+        if (p && p->y - borvash::flappy_pipe_half <= b.bottom && ctl().flappyscore > 0)
             scored_too_early = true;
     }
     EXPECT_FALSE(over());
