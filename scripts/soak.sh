@@ -2,12 +2,13 @@
 # Lets the autoplay bot play the game headless for a long stretch on a fresh save folder and
 # fails on a crash, a sanitizer report, or a field or a process that keeps growing.
 #
-#   scripts/soak.sh [--waves] [--binary PATH] [--seed N] DURATION
+#   scripts/soak.sh [--waves] [--binary PATH] [--seed N] [--platform P] DURATION
 #
 # DURATION is game time: frames (108000) or minutes (30m). --waves starts the game with --dev
 # and holds Shift from the first frame, so the wave climbs a step every frame of a run (wave
 # 700 comes about 12 seconds into each run). The binary defaults to build/borvash; for the
-# sanitizer soak build with -DBORVASH_SANITIZE=ON and pass that binary.
+# sanitizer soak build with -DBORVASH_SANITIZE=ON and pass that binary. --platform android (or
+# ios) plays the phone form, where the bot also plays the minigames.
 #
 # The game prints a line a minute of game time. A busy field comes and goes (a late wave
 # holds far more than a calm one), so single counts say little: from the lines taken in a
@@ -24,6 +25,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 binary="$here/build/borvash"
 waves=0
 seed=1
+platform=""
 max_entities=1500
 duration=""
 self_test=0
@@ -71,8 +73,9 @@ while [ $# -gt 0 ]; do
     --waves) waves=1 ;;
     --binary) binary="$2"; shift ;;
     --seed) seed="$2"; shift ;;
+    --platform) platform="$2"; shift ;;
     --self-test) self_test=1 ;;
-    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
     *) duration="$1" ;;
   esac
   shift
@@ -118,6 +121,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/save"
 
 args=(--headless --autoplay --seed "$seed" --save-dir "$work/save" --frames "$frames")
+[ -z "$platform" ] || args+=(--platform "$platform")
 if [ "$waves" -eq 1 ]; then
   echo "1 keydown shift" > "$work/shift.script"
   args+=(--dev --script "$work/shift.script")
