@@ -2,13 +2,13 @@
 # Lets the autoplay bot play the game headless for a long stretch on a fresh save folder and
 # fails on a crash, a sanitizer report, or a field or a process that keeps growing.
 #
-#   scripts/soak.sh [--waves] [--binary PATH] [--seed N] [--platform P] DURATION
+#   scripts/soak.sh [--waves] [--binary PATH] [--seed N] [--platform android|ios] DURATION
 #
 # DURATION is game time: frames (108000) or minutes (30m). --waves starts the game with --dev
 # and holds Shift from the first frame, so the wave climbs a step every frame of a run (wave
 # 700 comes about 12 seconds into each run). The binary defaults to build/borvash; for the
-# sanitizer soak build with -DBORVASH_SANITIZE=ON and pass that binary. --platform android (or
-# ios) plays the phone form, where the bot also plays the minigames.
+# sanitizer soak build with -DBORVASH_SANITIZE=ON and pass that binary. --platform runs the
+# phone form, whose bot also starts the unlocked minigames from the shop and plays them.
 #
 # The game prints a line a minute of game time. A busy field comes and goes (a late wave
 # holds far more than a calm one), so single counts say little: from the lines taken in a

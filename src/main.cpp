@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+// Where the platform needs its own entry point (Windows), this renames main for SDL's.
+#include <SDL2/SDL_main.h>
+
 #include "game/core/app.h"
 #include "game/core/cli.h"
 #include "game/core/version.h"
+#include "platform/console.h"
 
 int main(int argc, char* argv[]) {
+    platform::attach_parent_console();
     std::vector<std::string> args(argv + 1, argv + argc);
     const borvash::parse_result r = borvash::parse_command_line(args);
     if (!r.error.empty()) {

@@ -1,5 +1,6 @@
 #include "platform/backend.h"
 
+#include "engine/utf8_path.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/memory_storage.h"
 #include "platform/headless/null_audio.h"
@@ -16,12 +17,12 @@ namespace {
 std::unique_ptr<storage> make_storage(const backend_options& o, std::string& folder) {
     if (!o.save_dir.empty()) {
         folder = o.save_dir;
-        return std::make_unique<sdl::file_storage>(o.save_dir);
+        return std::make_unique<sdl::file_storage>(engine::utf8_path(o.save_dir));
     }
     if (o.headless) return std::make_unique<headless::memory_storage>();
-    folder = sdl::file_storage::default_folder().string();
+    folder = engine::path_utf8(sdl::file_storage::default_folder());
     if (folder.empty()) return std::make_unique<headless::memory_storage>();
-    return std::make_unique<sdl::file_storage>(folder);
+    return std::make_unique<sdl::file_storage>(engine::utf8_path(folder));
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ std::unique_ptr<backend> make_backend(const backend_options& o) {
     b->files = make_storage(o, save_folder);
     std::string cache = o.cache_dir;
     if (cache.empty() && !save_folder.empty() && (!o.headless || o.headless_drawing))
-        cache = (std::filesystem::path(save_folder) / "atlas-cache").string();
+        cache = engine::path_utf8(engine::utf8_path(save_folder) / "atlas-cache");
 
     if (o.headless) {
         const display_size size{o.width > 0 ? o.width : sdl::base_width,

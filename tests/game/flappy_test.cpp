@@ -89,16 +89,17 @@ TEST_F(flappy_game, a_pipe_scores_once_only_after_it_has_wholly_passed_the_ufo) 
     ctl().alarm[flappy_control::pipe_timer] = 0;
     auto& made = g.create<flappy_pipe>(ufo().x, ufo().y - 200);  // the UFO in its opening
     made.set_vspeed(borvash::flappy_fall);
-    const engine::handle pipe = made.id();  // the pipe ends once it has left the field
+    const engine::handle pipe = made.id();
     engine::rect b;
     bool scored_too_early = false;
-    for (int i = 0; i < 200 && !over(); ++i) {
+    // Until the pipe has left the room at the bottom.
+    while (auto* p = g.find_as<flappy_pipe>(pipe)) {
+        if (over()) break;
         hover();
-        h.frames(1);
+        const double top = p->y - borvash::flappy_pipe_half;
         ASSERT_TRUE(ufo().bbox(b));
-        const auto* p = g.find_as<flappy_pipe>(pipe);
-        if (p && p->y - borvash::flappy_pipe_half <= b.bottom && ctl().flappyscore > 0)
-            scored_too_early = true;
+        if (top <= b.bottom && ctl().flappyscore > 0) scored_too_early = true;
+        h.frames(1);
     }
     EXPECT_FALSE(over());
     EXPECT_FALSE(scored_too_early);

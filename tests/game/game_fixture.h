@@ -79,6 +79,15 @@ struct headless_game {
         frames(1, {{platform::event_kind::key_down, key}});
         frames(1, {{platform::event_kind::key_up, key}});
     }
+    // Steps until the condition holds; false when it never did within `limit` frames.
+    template <class F>
+    bool run_until(F&& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
     std::string save_text() const {
         auto t = files.read("savefile.ini");
         return t ? *t : std::string();

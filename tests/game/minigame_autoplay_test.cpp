@@ -1,5 +1,7 @@
 // The bot in the minigame rooms: it gets past the introduction, scores, and once a game is
 // over and paid it goes back to the menu.
+#include <algorithm>
+
 #include "game/minigames/flappy/flappy.h"
 #include "game/minigames/snake/snake.h"
 #include "game/run/autoplay.h"
@@ -23,22 +25,53 @@ struct bot_in_minigame : minigame_fixture {
     }
 };
 
-TEST_F(bot_in_minigame, scores_in_each_game_and_leaves_for_the_menu_once_paid) {
+TEST_F(bot_in_minigame, scores_plays_each_game_to_its_end_and_leaves_for_the_menu_once_paid) {
     for (int room : {g.rooms.snake, g.rooms.flappy}) {
         const std::string name = g.room_def_of(room).name;
         enter(room);
+        double best = 0;
         int frames = 0;
-        while (score(room) < 2 && frames++ < 60 * 60)
+        // However it ends (the bot lets it end past 15 points), it takes the coins and goes.
+        while (g.room() == room && frames++ < 60 * 60 * 3) {
             frame();
-        EXPECT_GE(score(room), 2) << name;
-        // However it ends, the bot takes the coins and goes home.
-        if (auto* c = g.first<borvash::snake_control>()) c->end_game();
-        if (auto* c = g.first<borvash::flappy_control>()) c->end_game();
-        frames = 0;
-        while (g.room() == room && frames++ < 60 * 20)
-            frame();
+            best = std::max(best, score(room));
+        }
+        EXPECT_GE(best, 2) << name;
         EXPECT_EQ(g.room(), g.rooms.menu) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(bot_from_the_shop, starts_each_unlocked_minigame_in_turn_with_a_run_between) {
+    headless_game h(phone_settings());
+    borvash::game& g = *h.g;
+    borvash::register_images(g);
+    g.boot();
+    h.frames(1);
+    g.g.minigame1 = g.g.minigame2 = 1;  // Didaz 360 and Vuvazo roz are unlocked
+    borvash::autoplay bot{3};
+    bot.end_runs_after(300);
+    std::vector<int> rooms;  // the rooms it went to, in order, each once a visit
+    for (int i = 0; i < 60 * 60 * 6 && rooms.size() < 12; ++i) {
+        std::vector<platform::input_event> events;
+        bot.feed(g, events);
+        g.frame(events);
+        if (rooms.empty() || rooms.back() != g.room()) rooms.push_back(g.room());
+    }
+    auto first = [&](int room) {
+        return std::find(rooms.begin(), rooms.end(), room) - rooms.begin();
+    };
+    const auto snake = first(g.rooms.snake), flappy = first(g.rooms.flappy),
+               play = first(g.rooms.play);
+    ASSERT_LT(snake, static_cast<long>(rooms.size()));
+    ASSERT_LT(flappy, static_cast<long>(rooms.size()));
+    // In the rows' order, with a run between them.
+    EXPECT_LT(snake, play);
+    EXPECT_LT(play, flappy);
+    EXPECT_GT(g.g.minigame1highscore + g.g.minigame2highscore, 0);
 }
 
 }  // namespace

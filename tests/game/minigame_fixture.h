@@ -54,11 +54,7 @@ struct minigame_fixture : ::testing::Test {
     void click(const borvash::shell_button& b) { click_at(b.x, b.y); }
     template <class F>
     bool run_until(F&& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            h.frames(1);
-        }
-        return done();
+        return h.run_until(std::forward<F>(done), limit);
     }
     bool logged(const std::string& line) const {
         for (const auto& l : h.services->log)

@@ -141,24 +141,28 @@ TEST_F(shell_game, pause_stops_the_field_and_return_lets_it_run_on) {
     h.frames(1, {{platform::event_kind::focus_gained}});
     tap_key(engine::key::space);
     EXPECT_EQ(g.count<minigame_pause>(), 0);
-    // Escape (a phone's Back) opens and closes it too, and never reopens it at once.
-    for (int i = 0; i < 2; ++i) {
-        tap_key(engine::key::escape);
-        EXPECT_EQ(g.count<minigame_pause>(), i == 0 ? 1 : 0) << i;
-    }
+    // Escape (a phone's Back) and the pad's B open and close it too, and never reopen it at
+    // once.
+    for (int key : {engine::key::escape, engine::pad_key::b})
+        for (int i = 0; i < 2; ++i) {
+            tap_key(key);
+            EXPECT_EQ(g.count<minigame_pause>(), i == 0 ? 1 : 0) << key << " " << i;
+        }
 }
 
 TEST_F(shell_game, pause_toggles_switch_music_and_sounds_as_in_the_run) {
     struct row {
         const char* icon;
         double borvash::globals::*setting;
+        const char* key;
     };
-    for (const row& r : {row{"spr_icon_music", &borvash::globals::music},
-                         row{"spr_icon_sound", &borvash::globals::sounds}}) {
+    for (const row& r : {row{"spr_icon_music", &borvash::globals::music, "music"},
+                         row{"spr_icon_sound", &borvash::globals::sounds, "sounds"}}) {
         tap_key(engine::key::space);
         ASSERT_EQ(g.g.*r.setting, 1);
         click(*button("", r.icon));
         EXPECT_EQ(g.g.*r.setting, 0) << r.icon;
+        EXPECT_NE(h.save_text().find(std::string(r.key) + "=0"), std::string::npos) << r.icon;
         click(*button("", r.icon));
         EXPECT_EQ(g.g.*r.setting, 1) << r.icon;
         click(*button("Return"));
@@ -263,6 +267,37 @@ TEST(minigame_screen_layer, is_the_view_in_the_game_and_the_whole_screen_again_a
         h.g->goto_room(h.g->rooms.menu);
         h.frames(1);
         EXPECT_NEAR(h.g->gui_width(), screen, 1e-9) << room;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(minigame_leaderboard, each_phone_posts_to_its_own_board_and_the_desktop_to_none) {
+    struct row {
+        platform::platform_class platform;
+        const char* posted;  // null: nothing
+    };
+    const row rows[] = {{platform::platform_class::android, "post_score borvash_board_vuvazo 5"},
+                        {platform::platform_class::ios, "post_score borvash.board.vuvazo 5"},
+                        {platform::platform_class::desktop, nullptr}};
+    for (const row& r : rows) {
+        borvash::settings s;
+        s.platform = r.platform;
+        headless_game h(s);
+        borvash::register_images(*h.g);
+        h.g->boot();
+        h.frames(1);
+        if (h.services->api.games) h.services->api.games->login();
+        borvash::post_minigame_score(*h.g, h.g->rooms.flappy, 5);
+        std::size_t posts = 0;
+        for (const auto& l : h.services->log)
+            if (l.rfind("post_score", 0) == 0) {
+                ++posts;
+                EXPECT_EQ(l, r.posted ? r.posted : "");
+            }
+        EXPECT_EQ(posts, r.posted ? 1u : 0u) << static_cast<int>(r.platform);
     }
 }
 

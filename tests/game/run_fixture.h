@@ -48,13 +48,8 @@ struct run_fixture : ::testing::Test {
         press_at(bx, by);
         release_at(bx, by);
     }
-    // Steps until the condition holds; false when it never did within `limit` frames.
     template <class F>
     bool run_until(F&& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            h.frames(1);
-        }
-        return done();
+        return h.run_until(std::forward<F>(done), limit);
     }
 };

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/utf8_path.h"
+
 namespace art {
 
 namespace {
@@ -44,9 +46,9 @@ void add_files(const std::vector<std::string>& folders, bool bold, std::vector<s
         if (f.bold != bold) continue;
         for (const std::string& folder : folders) {
             if (folder.empty()) continue;
-            const std::filesystem::path p = std::filesystem::path(folder) / f.name;
+            const std::filesystem::path p = engine::utf8_path(folder) / f.name;
             std::error_code ec;
-            if (std::filesystem::is_regular_file(p, ec)) out.push_back(p.string());
+            if (std::filesystem::is_regular_file(p, ec)) out.push_back(engine::path_utf8(p));
         }
     }
 }
@@ -88,9 +90,10 @@ std::vector<std::string> font_folders(const std::string& program_folder) {
     std::vector<std::string> folders;
     if (const char* env = std::getenv("BORVASH_FONT_DIR"); env && *env) folders.emplace_back(env);
     if (!program_folder.empty()) {
-        const std::filesystem::path exe(program_folder);
-        folders.push_back((exe / "fonts").string());  // the Windows zip
-        folders.push_back((exe / ".." / "share" / "borvash" / "fonts").lexically_normal().string());
+        const std::filesystem::path exe = engine::utf8_path(program_folder);
+        folders.push_back(engine::path_utf8(exe / "fonts"));  // the Windows zip
+        folders.push_back(
+            engine::path_utf8((exe / ".." / "share" / "borvash" / "fonts").lexically_normal()));
     }
     for (std::string_view f : system_folders)
         folders.emplace_back(f);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/input.h"
+#include "engine/utf8_path.h"
 #include "game/core/assets.h"
 #include "game/core/gallery.h"
 #include "game/core/game.h"
@@ -97,7 +98,7 @@ int run_app(const options& o) {
 
     const bool rasterise = !bo.headless || bo.headless_drawing;
     const auto font_folders =
-        art::font_folders(platform::sdl::file_storage::program_folder().string());
+        art::font_folders(engine::path_utf8(platform::sdl::file_storage::program_folder()));
     if (!load_assets(g, rasterise, font_folders).fonts_found && rasterise)
         return stop(art::missing_fonts_message(font_folders), exit_no_font);
 

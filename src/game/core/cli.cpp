@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/utf8_path.h"
+
 namespace borvash {
 
 namespace {
@@ -122,16 +124,17 @@ parse_result parse_command_line(const std::vector<std::string>& args) {
 std::string load_script(const std::string& path, engine::script_result& out) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
+    const fs::path file = engine::utf8_path(path);
+    const fs::file_status st = fs::status(file, ec);
     if (st.type() == fs::file_type::not_found) return "script '" + path + "' does not exist";
     if (ec || st.type() != fs::file_type::regular)
         return "script '" + path + "' is not a regular file";
-    const auto size = fs::file_size(path, ec);
+    const auto size = fs::file_size(file, ec);
     if (ec) return "cannot read script '" + path + "'";
     if (size > max_script_bytes)
         return "script '" + path + "' is larger than " + std::to_string(max_script_bytes >> 20) +
                " MB";
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     if (!in) return "cannot read script '" + path + "'";
     // Bounded even if the file grows or is swapped after the checks above.
     std::string text(max_script_bytes + 1, '\0');
@@ -147,12 +150,12 @@ std::string load_script(const std::string& path, engine::script_result& out) {
 std::string check_outputs(const options& o) {
     namespace fs = std::filesystem;
     auto check = [](const std::string& what, const std::string& file) -> std::string {
-        const fs::path folder = fs::path(file).parent_path();
+        const fs::path folder = engine::utf8_path(file).parent_path();
         if (folder.empty()) return {};
         std::error_code ec;
         if (fs::is_directory(folder, ec)) return {};
         const bool there = fs::exists(folder, ec);
-        return "cannot write the " + what + " '" + file + "': '" + folder.string() +
+        return "cannot write the " + what + " '" + file + "': '" + engine::path_utf8(folder) +
                (there ? "' is not a folder" : "' does not exist");
     };
     if (!o.gallery.empty())

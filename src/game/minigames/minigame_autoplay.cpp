@@ -1,6 +1,7 @@
 #include "game/minigames/minigame_autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/geometry.h"
@@ -20,7 +21,16 @@ namespace {
 
 constexpr long act_every = 30;  // frames between presses on the screens around a game
 constexpr double aim_slack = 6;
-constexpr double edge_margin = 80;
+// The head turns round within about 60 units and may reach half its picture past the edge,
+// so this much room is enough to turn back from food lying near the edge.
+constexpr double edge_margin = 40;
+constexpr double turn_room = 64;  // twice the head's turning radius
+
+// A soak goes on to the next room: past this score the bot lets the game end.
+constexpr double enough_points = 15;
+bool enough(double score) {
+    return score >= enough_points;
+}
 
 // Around the game: start the introduction, close a pause, and leave once the coins are in.
 bool screens(game& g, minigame_wish& w) {
@@ -42,7 +52,8 @@ bool screens(game& g, minigame_wish& w) {
 
 void snake(game& g, minigame_wish& w) {
     snake_head* h = g.first<snake_head>();
-    if (!h) return;
+    const snake_control* c = g.first<snake_control>();
+    if (!h || !c || enough(c->snakescore)) return;
     const auto& v = g.view();
     double tx = v.x + v.w / 2, ty = 240;
     double best = std::numeric_limits<double>::max();
@@ -52,19 +63,23 @@ void snake(game& g, minigame_wish& w) {
     };
     g.each<snake_food>(look);
     g.each<snake_gold>(look);
-    // Near an edge the middle comes first.
-    if (h->x < v.x + edge_margin || h->x > v.x + v.w - edge_margin || h->y < edge_margin ||
-        h->y > 480 - edge_margin)
+    // Heading out near an edge, the middle comes first.
+    const double dx = engine::dcos(h->direction()), dy = -engine::dsin(h->direction());
+    if ((h->x < v.x + edge_margin && dx < 0) || (h->x > v.x + v.w - edge_margin && dx > 0) ||
+        (h->y < edge_margin && dy < 0) || (h->y > 480 - edge_margin && dy > 0))
         tx = v.x + v.w / 2, ty = 240;
     const double d =
         engine::angle_difference(engine::point_direction(h->x, h->y, tx, ty), h->direction());
+    // Food inside its turning circle is never reached by turning: run on straight a little.
+    if (engine::point_distance(h->x, h->y, tx, ty) < turn_room && std::abs(d) > 60) return;
     w.left = d > aim_slack;
     w.right = d < -aim_slack;
 }
 
 void flappy(game& g, minigame_wish& w) {
     flappy_player* ufo = g.first<flappy_player>();
-    if (!ufo) return;
+    const flappy_control* c = g.first<flappy_control>();
+    if (!ufo || !c || enough(c->flappyscore)) return;
     const auto& v = g.view();
     // The next pipe to pass is the lowest one not counted yet.
     double target = v.x + v.w / 2, lowest = -std::numeric_limits<double>::max();

@@ -101,11 +101,14 @@ void autoplay::feed(game& g, std::vector<platform::input_event>& events) {
         return;
     }
     if (g.room() != room_) {
+        const int before = room_;
         room_ = g.room();
         seen_.rooms += 1;
         run_frames_ = 0;
         // Each visit to the menu begins with the shop.
         if (room_ == g.rooms.menu) {
+            from_minigame_ = before == g.rooms.snake || before == g.rooms.flappy ||
+                             before == g.rooms.zozodoziri || before == g.rooms.slotmachine;
             errand_ = errand::buy_upgrade;
             in_shop_ = 0;
             taps_on_errand_ = 0;

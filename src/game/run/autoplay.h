@@ -18,6 +18,9 @@ namespace borvash {
 
 class game;
 struct minigame_wish;
+namespace shop {
+struct article;
+}
 
 class autoplay {
   public:
@@ -59,6 +62,7 @@ class autoplay {
         equip_theme,
         toggle_gadget,
         open_box,
+        play_minigame,  // every other visit, the next unlocked minigame in turn
         leave,
         done
     };
@@ -70,6 +74,7 @@ class autoplay {
     // Taps its way to the row of `kind` and on it; true when the tap on the row went out.
     bool reach_row(game& g, const char* kind, std::vector<platform::input_event>& out);
     const char* errand_row(game& g) const;
+    const shop::article* unlocked_minigame(game& g) const;
     bool end_run(game& g, std::vector<platform::input_event>& out);
     // In a minigame room: does what the minigame's bot wishes.
     void minigame(game& g, const minigame_wish& w, std::vector<platform::input_event>& out);
@@ -100,7 +105,9 @@ class autoplay {
     double last_coins_ = 0, last_boxes_ = 0;
     long run_frames_ = 0;
     long end_after_ = 3 * 60 * 60;
-    int key_tapped_ = 0;  // a key pressed last frame in a minigame, let go now
+    int key_tapped_ = 0;          // a key pressed last frame in a minigame, let go now
+    bool from_minigame_ = false;  // this visit to the menu came back from a minigame
+    int minigame_turn_ = 0;       // which unlocked minigame it starts next
     tally seen_;
 };
 

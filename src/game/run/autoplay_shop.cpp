@@ -1,6 +1,8 @@
 // The bot's visits to the shop and its way out of long runs. Everything goes through the
 // buttons, as a player's taps would: the menu's Shop button, the arrows, the rows, Back, and
 // the pause screen's End.
+#include <vector>
+
 #include "engine/numbers.h"
 #include "game/core/game.h"
 #include "game/run/autoplay.h"
@@ -51,11 +53,24 @@ const shop::article* owned_other(game& g, shop::row_kind family) {
     return nullptr;
 }
 
+// The unlocked minigame whose turn it is (the rows' order, round and round), or null.
+const shop::article* unlocked_minigame_in_turn(game& g, int turn) {
+    std::vector<const shop::article*> open;
+    for (const shop::article& a : shop::catalogue())
+        if (a.row == shop::row_kind::minigame && on(*shop::owned_field(g.g, a))) open.push_back(&a);
+    if (open.empty()) return nullptr;
+    return open[static_cast<std::size_t>(turn) % open.size()];
+}
+
 const char* kind_of(const shop::article* a) {
     return a ? a->kind : nullptr;
 }
 
 }  // namespace
+
+const shop::article* autoplay::unlocked_minigame(game& g) const {
+    return unlocked_minigame_in_turn(g, minigame_turn_);
+}
 
 const char* autoplay::errand_row(game& g) const {
     using rk = shop::row_kind;
@@ -79,6 +94,9 @@ const char* autoplay::errand_row(game& g) const {
             return kind_of(owned_other(g, rk::gadget));
         case errand::open_box:
             return engine::gt(g.g.mysteryboxen, 0) ? "upgrade_mystery" : nullptr;
+        case errand::play_minigame:
+            // A visit back from a minigame goes on to a run; the desktop has none to play.
+            return g.desktop() || from_minigame_ ? nullptr : kind_of(unlocked_minigame(g));
         default:
             return nullptr;
     }
@@ -169,10 +187,13 @@ bool autoplay::shop(game& g, std::vector<platform::input_event>& out) {
         // A family's purchases go on, cheapest first, while the coins and its share last;
         // the other errands are one tap each.
         const bool buying = static_cast<int>(errand_) <= static_cast<int>(errand::buy_minigame);
-        if (buying)
+        if (buying) {
             ++taps_on_errand_;
-        else
+        } else {
+            // The minigame row's tap opens its room; the next one has its turn next time.
+            if (errand_ == errand::play_minigame) ++minigame_turn_;
             next();
+        }
     }
     return true;
 }

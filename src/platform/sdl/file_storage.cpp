@@ -8,21 +8,13 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/utf8_path.h"
+
 namespace platform::sdl {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Paths travel as UTF-8 text (SDL's, the console's); Windows would read them in its code page.
-fs::path from_utf8(const char* s) {
-    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(s)));
-}
-
-std::string utf8(const fs::path& p) {
-    const std::u8string u = p.u8string();
-    return std::string(u.begin(), u.end());
-}
 
 file_read read_path(const fs::path& path, std::size_t limit) {
     std::error_code ec;
@@ -53,12 +45,12 @@ file_storage::file_storage(fs::path folder) : folder_(std::move(folder)) {
 
 fs::path file_storage::default_folder() {
     std::unique_ptr<char, decltype(&SDL_free)> p(SDL_GetPrefPath("borvash", "borvash"), SDL_free);
-    return p ? from_utf8(p.get()) : fs::path();
+    return p ? engine::utf8_path(p.get()) : fs::path();
 }
 
 fs::path file_storage::program_folder() {
     std::unique_ptr<char, decltype(&SDL_free)> p(SDL_GetBasePath(), SDL_free);
-    return p ? from_utf8(p.get()) : fs::path();
+    return p ? engine::utf8_path(p.get()) : fs::path();
 }
 
 bool file_storage::valid_name(const std::string& name) {
@@ -70,11 +62,11 @@ bool file_storage::valid_name(const std::string& name) {
 }
 
 std::string file_storage::folder() const {
-    return utf8(folder_);
+    return engine::path_utf8(folder_);
 }
 
 std::string file_storage::path_of(const std::string& name) const {
-    return valid_name(name) ? utf8(folder_ / name) : std::string();
+    return valid_name(name) ? engine::path_utf8(folder_ / name) : std::string();
 }
 
 std::optional<std::string> file_storage::read(const std::string& name) const {
@@ -124,7 +116,7 @@ std::string file_storage::move_aside(const std::string& name, const std::string&
         to += suffix + (n == 1 ? std::string() : "-" + std::to_string(n));
         std::error_code ec;
         if (fs::exists(fs::symlink_status(to, ec))) continue;
-        if (os::move_file(from, to)) return utf8(to);
+        if (os::move_file(from, to)) return engine::path_utf8(to);
         if (!fs::exists(fs::symlink_status(to, ec))) return {};
     }
     return {};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/utf8_path.h"
 #include "platform/sdl/svg_atlas.h"
 
 namespace platform::sdl {
@@ -161,14 +162,14 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
     std::optional<atlas> a;
     const std::uint64_t key = cache_folder_.empty() ? 0 : atlas_key(images);
     if (!cache_folder_.empty()) {
-        a = load_atlas_cache(cache_folder_, key, images.size(), threads);
+        a = load_atlas_cache(engine::utf8_path(cache_folder_), key, images.size(), threads);
         if (a) ++cache_hits_;
     }
     if (!a) {
         a = rasterise_atlas(images, threads);
         ++rasterised_batches_;
         if (!cache_folder_.empty() && !a->pages.empty() &&
-            !save_atlas_cache(cache_folder_, key, *a, threads))
+            !save_atlas_cache(engine::utf8_path(cache_folder_), key, *a, threads))
             SDL_Log("atlas cache not written to %s", cache_folder_.c_str());
     }
     const int first_page = static_cast<int>(pages_.size());

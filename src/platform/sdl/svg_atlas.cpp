@@ -237,7 +237,8 @@ atlas rasterise_atlas(const std::vector<vector_image>& images, int threads) {
     parallel_for(images.size(), threads, [&](std::size_t i) {
         surface_ptr s = rasterise(images[i]);
         if (!s) {
-            SDL_Log("picture %zu did not rasterise: %s", i, SDL_GetError());
+            SDL_Log("picture %llu did not rasterise: %s", static_cast<unsigned long long>(i),
+                    SDL_GetError());
             return;
         }
         const atlas_rect& r = out.rects[i];

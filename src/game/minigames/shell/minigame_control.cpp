@@ -1,11 +1,13 @@
 #include "game/minigames/shell/minigame_control.h"
 
 #include "engine/input.h"
+#include "engine/ui_actions.h"
 
 namespace borvash {
 
 void minigame_control::key_pressed(int key) {
-    if (key == engine::key::space || key == engine::key::escape) open_pause();
+    if (key == engine::key::space || key == engine::key::escape || key == engine::pad_key::b)
+        open_pause();
 }
 
 void minigame_control::on_app_event(engine::app_event e) {

@@ -1,6 +1,7 @@
 #pragma once
-// What every minigame's controller does alike: the pause keys (Space, a pad's Start, Escape or
-// a phone's Back) and leaving the app open the pause screen, and the game ends with its score.
+// What every minigame's controller does alike: the pause keys (Space, a pad's Start or B,
+// Escape or a phone's Back) and leaving the app open the pause screen, and the game ends with
+// its score.
 #include "game/core/actor.h"
 #include "game/minigames/shell/minigame_def.h"
 

@@ -40,12 +40,18 @@ void minigame_pause::open() {
                 break;
             case pause_slot::music:
                 dress_icon_button(b, "spr_icon_music", angle);
-                b.on_click = [&gm] { toggle_setting(gm.g.music); };
+                b.on_click = [&gm] {
+                    toggle_setting(gm.g.music);
+                    gm.save_variablen();
+                };
                 b.icon_follow = [&gm] { return toggle_frame(gm.g.music); };
                 break;
             case pause_slot::sounds:
                 dress_icon_button(b, "spr_icon_sound", angle);
-                b.on_click = [&gm] { toggle_setting(gm.g.sounds); };
+                b.on_click = [&gm] {
+                    toggle_setting(gm.g.sounds);
+                    gm.save_variablen();
+                };
                 b.icon_follow = [&gm] { return toggle_frame(gm.g.sounds); };
                 break;
         }
