@@ -1,7 +1,7 @@
 // The heaviest run: wave 650 and up, the field kept at N entities of the late mix with five
 // explosions burning in sight, the bot flying the worm, drawn with the SDL software renderer at
-// 720 x 480. The renderer is wrapped in a stopwatch: the span from the frame's first drawing
-// call to its present, plus any drawing into pictures during the logic, is the drawing; the
+// 720 x 480 or twice that. The renderer is wrapped in a stopwatch: the span from the frame's first
+// drawing call to its present, plus any drawing into pictures during the logic, is the drawing; the
 // rest of the frame is the logic. Counters give milliseconds and shares of the 16.7 ms frame.
 // BORVASH_BENCH_PROFILE=1 prints where the drawing time went, by image and by call;
 // BORVASH_BENCH_SHOT=prefix keeps each size's last frame as prefix-N.png, to compare the look.
@@ -166,7 +166,7 @@ class timed_renderer final : public platform::renderer {
 // A game in the heavy run on the headless window and audio, drawing through the stopwatch.
 struct run_scene {
     platform::headless::null_audio audio;
-    platform::headless::headless_window win{{720, 480}, {720, 480}};
+    platform::headless::headless_window win;
     platform::sdl::file_storage files;
     std::unique_ptr<platform::services_impl::service_bundle> services;
     timed_renderer* gfx = nullptr;
@@ -174,8 +174,10 @@ struct run_scene {
     std::unique_ptr<borvash::game> g;
     borvash::autoplay bot{5};
 
-    run_scene() : files(bench_folder("borvash-bench-run")) {
-        auto sdl = platform::sdl::sdl_renderer::offscreen(720, 480);
+    // The output is k times the 720 x 480 screen (2: a 1440 x 960 window).
+    explicit run_scene(int k)
+        : win({720 * k, 480 * k}, {720 * k, 480 * k}), files(bench_folder("borvash-bench-run")) {
+        auto sdl = platform::sdl::sdl_renderer::offscreen(720 * k, 480 * k);
         sdl->set_cache_folder(bench_folder("borvash-bench-run-cache").string());
         auto timed = std::make_unique<timed_renderer>(std::move(sdl));
         gfx = timed.get();
@@ -263,7 +265,7 @@ struct run_scene {
 
 void heavy_run(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
-    run_scene scene;
+    run_scene scene(static_cast<int>(state.range(1)));
     // Let the field fill and settle before measuring.
     for (int i = 0; i < 240; ++i) {
         scene.top_up(n);
@@ -305,10 +307,11 @@ void heavy_run(benchmark::State& state) {
     }
 }
 BENCHMARK(heavy_run)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(300)
-    ->Arg(400)
+    ->Args({100, 1})
+    ->Args({200, 1})
+    ->Args({300, 1})
+    ->Args({400, 1})
+    ->Args({400, 2})
     ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

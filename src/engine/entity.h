@@ -66,6 +66,8 @@ class entity {
     double depth = 0;  // drawn back to front: larger depth first
     bool visible = true;
     bool persistent = false;
+    // A screen working by mouse: the game's pointer shows while it is active, in any room.
+    bool takes_pointer = false;
 
     // Timers: a value above 0 counts down one per frame and fires on reaching 0.
     std::array<double, timer_count> alarm{};

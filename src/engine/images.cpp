@@ -30,7 +30,42 @@ int image_bank::find(std::string_view name) const {
 
 void image_bank::load_group(const std::string& group) {
     if (!renderer_) return;
+    if (std::find(loaded_groups_.begin(), loaded_groups_.end(), group) == loaded_groups_.end())
+        loaded_groups_.push_back(group);
     load_into(*renderer_, default_scale_, [&group](const image& im) { return im.group == group; });
+}
+
+bool image_bank::ensure(int id) {
+    image& img = images_[static_cast<std::size_t>(id)];
+    if (!img.textures.empty()) return true;
+    if (!renderer_ || !img.svg) return false;
+    load_group(img.group);
+    return !img.textures.empty();
+}
+
+void image_bank::remake(double pixel_scale) {
+    if (!renderer_) return;
+    renderer_->free_images();
+    for (image& img : images_)
+        img.textures.clear();
+    default_scale_ = pixel_scale;
+    for (const std::string& group : std::vector<std::string>(loaded_groups_))
+        load_group(group);
+}
+
+void image_bank::let_go_of_groups() {
+    if (!renderer_) return;
+    for (const std::string& group : std::vector<std::string>(loaded_groups_)) {
+        if (group.empty()) continue;
+        std::vector<int> handles;
+        for (image& img : images_)
+            if (img.group == group) {
+                handles.insert(handles.end(), img.textures.begin(), img.textures.end());
+                img.textures.clear();
+            }
+        renderer_->free_images(handles);
+        std::erase(loaded_groups_, group);
+    }
 }
 
 void image_bank::load_into(platform::renderer& r, double pixel_scale,

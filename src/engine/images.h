@@ -57,12 +57,22 @@ class image_bank {
         default_scale_ = pixel_scale;
     }
     bool loaded() const { return loaded_; }
+    // Makes the image's group now if it is not made yet and a renderer is bound: a picture
+    // drawn before its screen asked for it still shows. False when it has no pictures.
+    bool ensure(int id);
+    double pixel_scale() const { return default_scale_; }
+    // Makes every group loaded so far again at another density (a window grown or shrunk
+    // for good), through the renderer set by bind.
+    void remake(double pixel_scale);
+    // Lets every group but the shared one ("") go; they are made again when next drawn.
+    void let_go_of_groups();
 
   private:
     std::vector<image> images_;
     std::unordered_map<std::string, int> by_name_;
     bool loaded_ = false;
     platform::renderer* renderer_ = nullptr;
+    std::vector<std::string> loaded_groups_;
     double default_scale_ = 2.0;
 };
 

@@ -13,40 +13,67 @@ bool valid_key(int k) {
 }
 }  // namespace
 
+touch_edge input_state::edge_at(int i, bool down, const mapping& m) const {
+    const double u = (raw_x_[static_cast<std::size_t>(i)] - m.port_x) / m.port_w;
+    const double v = (raw_y_[static_cast<std::size_t>(i)] - m.port_y) / m.port_h;
+    return {i, down, u * m.gui_w, v * m.gui_h, m.view_x + u * m.view_w, m.view_y + v * m.view_h};
+}
+
+void input_state::touch_down(int i, double x, double y, const mapping& m) {
+    auto& t = touches_[static_cast<std::size_t>(i)];
+    raw_x_[static_cast<std::size_t>(i)] = x;
+    raw_y_[static_cast<std::size_t>(i)] = y;
+    if (t.held) return;
+    t.pressed = t.held = true;
+    const touch_edge e = edge_at(i, true, m);
+    edges_.push_back(e);
+    // A tap on a key area presses its key even when it is over before the frame ends.
+    for (const auto& a : areas_)
+        if (valid_key(a.key) && e.gui_x >= a.x && e.gui_x < a.x + a.w && e.gui_y >= a.y &&
+            e.gui_y < a.y + a.h)
+            went_down_[static_cast<std::size_t>(a.key)] = true;
+}
+
+void input_state::touch_up(int i, double x, double y, const mapping& m) {
+    auto& t = touches_[static_cast<std::size_t>(i)];
+    raw_x_[static_cast<std::size_t>(i)] = x;
+    raw_y_[static_cast<std::size_t>(i)] = y;
+    if (!t.held) return;
+    t.held = false;
+    t.released = true;
+    edges_.push_back(edge_at(i, false, m));
+}
+
 void input_state::begin_frame(const std::vector<platform::input_event>& events, const mapping& m) {
     using platform::event_kind;
     prev_held_ = held_;
+    went_down_.fill(false);
+    edges_.clear();
     for (auto& t : touches_)
         t.pressed = t.released = false;
     for (const auto& e : events) {
         const int n = std::clamp(e.touch, 0, max_touches - 1);
+        if (e.kind == event_kind::pointer_down || e.kind == event_kind::pointer_up ||
+            e.kind == event_kind::pointer_move)
+            pointer_seen_ = true;
         switch (e.kind) {
             case event_kind::key_down:
-                if (valid_key(e.key)) physical_[static_cast<std::size_t>(e.key)] = true;
+                if (!valid_key(e.key)) break;
+                if (!physical_[static_cast<std::size_t>(e.key)])
+                    went_down_[static_cast<std::size_t>(e.key)] = true;
+                physical_[static_cast<std::size_t>(e.key)] = true;
                 break;
             case event_kind::key_up:
                 if (valid_key(e.key)) physical_[static_cast<std::size_t>(e.key)] = false;
                 break;
             case event_kind::pointer_down:
-            case event_kind::touch_down: {
-                const int i = e.kind == event_kind::pointer_down ? 0 : n;
-                auto& t = touches_[static_cast<std::size_t>(i)];
-                if (!t.held) t.pressed = true;
-                t.held = true;
-                raw_x_[static_cast<std::size_t>(i)] = e.x;
-                raw_y_[static_cast<std::size_t>(i)] = e.y;
+            case event_kind::touch_down:
+                touch_down(e.kind == event_kind::pointer_down ? 0 : n, e.x, e.y, m);
                 break;
-            }
             case event_kind::pointer_up:
-            case event_kind::touch_up: {
-                const int i = e.kind == event_kind::pointer_up ? 0 : n;
-                auto& t = touches_[static_cast<std::size_t>(i)];
-                if (t.held) t.released = true;
-                t.held = false;
-                raw_x_[static_cast<std::size_t>(i)] = e.x;
-                raw_y_[static_cast<std::size_t>(i)] = e.y;
+            case event_kind::touch_up:
+                touch_up(e.kind == event_kind::pointer_up ? 0 : n, e.x, e.y, m);
                 break;
-            }
             case event_kind::pointer_move:
             case event_kind::touch_move: {
                 const int i = e.kind == event_kind::pointer_move ? 0 : n;
@@ -57,7 +84,10 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
             case event_kind::focus_lost:
             case event_kind::background:
                 // Keys released while we are away would stick otherwise.
-                release_all();
+                physical_.fill(false);
+                for (int i = 0; i < max_touches; ++i)
+                    touch_up(i, raw_x_[static_cast<std::size_t>(i)],
+                             raw_y_[static_cast<std::size_t>(i)], m);
                 break;
             case event_kind::tilt:
                 tilt_x_ = e.x;
@@ -68,13 +98,12 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
         }
     }
     for (int i = 0; i < max_touches; ++i) {
+        const touch_edge at = edge_at(i, false, m);
         auto& t = touches_[static_cast<std::size_t>(i)];
-        const double u = (raw_x_[static_cast<std::size_t>(i)] - m.port_x) / m.port_w;
-        const double v = (raw_y_[static_cast<std::size_t>(i)] - m.port_y) / m.port_h;
-        t.gui_x = u * m.gui_w;
-        t.gui_y = v * m.gui_h;
-        t.room_x = m.view_x + u * m.view_w;
-        t.room_y = m.view_y + v * m.view_h;
+        t.gui_x = at.gui_x;
+        t.gui_y = at.gui_y;
+        t.room_x = at.room_x;
+        t.room_y = at.room_y;
     }
     held_ = physical_;
     for (const auto& a : areas_) {
@@ -85,9 +114,13 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
                 held_[static_cast<std::size_t>(a.key)] = true;
     }
     pressed_list_.clear();
-    for (int k = 1; k < key_count; ++k)
-        if (held_[static_cast<std::size_t>(k)] && !prev_held_[static_cast<std::size_t>(k)])
-            pressed_list_.push_back(k);
+    for (std::size_t k = 1; k < key_count; ++k) {
+        // Down and up again inside the frame: a whole press, seen as pressed and released.
+        const bool tapped = went_down_[k] && !held_[k];
+        pressed_[k] = (held_[k] && !prev_held_[k]) || tapped;
+        released_[k] = (!held_[k] && prev_held_[k]) || tapped;
+        if (pressed_[k]) pressed_list_.push_back(static_cast<int>(k));
+    }
 }
 
 bool input_state::held(int k) const {
@@ -96,12 +129,10 @@ bool input_state::held(int k) const {
 }
 bool input_state::pressed(int k) const {
     if (k == key::any) return !pressed_list_.empty();
-    return valid_key(k) && held_[static_cast<std::size_t>(k)] &&
-           !prev_held_[static_cast<std::size_t>(k)];
+    return valid_key(k) && pressed_[static_cast<std::size_t>(k)];
 }
 bool input_state::released(int k) const {
-    return valid_key(k) && !held_[static_cast<std::size_t>(k)] &&
-           prev_held_[static_cast<std::size_t>(k)];
+    return valid_key(k) && released_[static_cast<std::size_t>(k)];
 }
 
 std::uint64_t input_state::add_key_area(double x, double y, double w, double h, int key) {

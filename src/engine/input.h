@@ -20,10 +20,19 @@ inline constexpr int backspace = 8, tab = 9, enter = 13, shift = 16, control = 1
 inline constexpr int max_touches = 5;
 inline constexpr int key_count = 256;
 
+// A tap shorter than a frame is both pressed and released in that frame, and not held.
 struct touch_state {
     bool held = false, pressed = false, released = false;
     double gui_x = 0, gui_y = 0;    // screen-layer units
     double room_x = 0, room_y = 0;  // room units through the view
+};
+
+// A touch going down or up, where it happened, in the order of the frame's events.
+struct touch_edge {
+    int touch = 0;
+    bool down = false;
+    double gui_x = 0, gui_y = 0;
+    double room_x = 0, room_y = 0;
 };
 
 // A rectangle of the screen layer that holds a key down while a touch is on it.
@@ -43,6 +52,7 @@ class input_state {
     };
     void begin_frame(const std::vector<platform::input_event>& events, const mapping& m);
 
+    // A key pressed and let go within one frame is pressed and released then, not held.
     bool held(int k) const;
     bool pressed(int k) const;
     bool released(int k) const;
@@ -51,6 +61,10 @@ class input_state {
     // Touch 0 is the mouse on a desktop.
     const touch_state& touch(int n) const { return touches_[static_cast<std::size_t>(n)]; }
     const touch_state& pointer() const { return touches_[0]; }
+    // Whether the mouse has told where it is yet (nothing to draw a pointer at before).
+    bool pointer_seen() const { return pointer_seen_; }
+    // Every press and release of this frame, in order (several for quick taps).
+    const std::vector<touch_edge>& touch_edges() const { return edges_; }
     double tilt_x() const { return tilt_x_; }
     double tilt_y() const { return tilt_y_; }
 
@@ -63,14 +77,23 @@ class input_state {
     void release_all();
 
   private:
+    void touch_down(int i, double x, double y, const mapping& m);
+    void touch_up(int i, double x, double y, const mapping& m);
+    touch_edge edge_at(int i, bool down, const mapping& m) const;
+
     std::array<bool, key_count> physical_{};
     std::array<bool, key_count> held_{}, prev_held_{};
+    // Went down at some moment of this frame (a key, or a touch on its key area).
+    std::array<bool, key_count> went_down_{};
+    std::array<bool, key_count> pressed_{}, released_{};
+    std::vector<touch_edge> edges_;
     std::array<touch_state, max_touches> touches_{};
     std::array<double, max_touches> raw_x_{}, raw_y_{};
     std::vector<int> pressed_list_;
     std::vector<key_area> areas_;
     std::uint64_t next_area_ = 1;
     double tilt_x_ = 0, tilt_y_ = 0;
+    bool pointer_seen_ = false;
 };
 
 // Parses a replay script: lines "FRAME EVENT ARGS", '#' comments. Positions are screen-layer

@@ -38,7 +38,7 @@ void painter::sprite_ext(int img, double frame, double x, double y, double xscal
     if (!r_) return;
     if (img < 0 || img >= static_cast<int>(images_->size())) return;
     const image& im = (*images_)[img];
-    if (im.textures.empty()) {
+    if (!images_->ensure(img)) {
         ++calls_;  // not loaded (headless logic): counted, nothing to show
         return;
     }
@@ -57,7 +57,7 @@ void painter::sprite_part(int img, double frame, double left, double top, double
     if (img < 0 || img >= static_cast<int>(images_->size())) return;
     const image& im = (*images_)[img];
     ++calls_;
-    if (im.textures.empty() || im.width <= 0 || im.height <= 0 || w <= 0 || h <= 0) return;
+    if (!images_->ensure(img) || im.width <= 0 || im.height <= 0 || w <= 0 || h <= 0) return;
     const int n = static_cast<int>(im.textures.size());
     int f = static_cast<int>(std::floor(frame)) % n;
     if (f < 0) f += n;

@@ -123,6 +123,19 @@ void runtime::gui_to_pixel(double gx, double gy, double& px, double& py) const {
     py = t.port_y + gy / gui_h_ * t.port_h;
 }
 
+int runtime::cursor_image() const {
+    if (pointer_image_ < 0 || room_ < 0) return -1;
+    if (room_info().shows_pointer) return pointer_image_;
+    for (const auto& e : all_)
+        if (e->takes_pointer && e->active()) return pointer_image_;
+    return -1;
+}
+
+int runtime::cursor_frame() const {
+    const touch_state& p = input_.pointer();
+    return p.held || p.pressed ? 1 : 0;
+}
+
 void runtime::start(int first_room) {
     first_room_ = first_room;
     enter_room(first_room, true);
@@ -138,7 +151,9 @@ void runtime::restart_game() {
 
 void runtime::enter_room(int r, bool game_start) {
     if (room_ >= 0 && !game_start) {
-        for_active([](entity& e) { e.room_end(); });
+        // Frozen ones too: whatever they made (pictures above all) goes with the room.
+        for (std::size_t i = 0, n = all_.size(); i < n; ++i)
+            if (!all_[i]->removed_) all_[i]->room_end();
         for (auto& e : all_)
             if (!e->persistent && !e->removed_) {
                 e->removed_ = true;  // a room's end is not a removal: no destroyed handler
@@ -149,6 +164,9 @@ void runtime::enter_room(int r, bool game_start) {
     }
     particles_.clear_all();
     input_.clear_key_areas();
+    // A room's own pictures go with it (the shared ones stay); whatever the next room draws
+    // is made again then, from the atlas cache.
+    if (!game_start) images_.let_go_of_groups();
     room_ = r;
     const room_def& d = rooms_[static_cast<std::size_t>(r)];
     view_ = d.view;
@@ -229,18 +247,20 @@ void runtime::frame(const std::vector<platform::input_event>& events) {
     });
     for (int k : input_.pressed_keys())
         for_active([k](entity& e) { e.key_pressed(k); });
-    const touch_state& p = input_.pointer();
-    if (p.pressed || p.released)
+    // Each press and release of the pointer reaches every entity before the next, so a click
+    // shorter than a frame is a press and then a release, as if it had taken two.
+    for (const touch_edge& p : input_.touch_edges()) {
+        if (p.touch != 0) continue;
         for_active([&p](entity& e) {
-            if (p.pressed) {
+            if (p.down) {
                 if (e.point_inside(p.room_x, p.room_y)) e.pressed();
                 if (e.active()) e.pressed_anywhere();
-            }
-            if (p.released && e.active()) {
+            } else {
                 if (e.point_inside(p.room_x, p.room_y)) e.released();
                 if (e.active()) e.released_anywhere();
             }
         });
+    }
     for_active([](entity& e) { e.step(); });
     move_all();
     run_collisions();

@@ -47,6 +47,7 @@ struct room_def {
     double width = 720, height = 480;
     platform::rgb background{0, 0, 0};
     view_state view;
+    bool shows_pointer = true;                   // false: only while an entity takes the mouse
     std::function<void(class runtime&)> layout;  // creates the entities the room starts with
 };
 
@@ -172,13 +173,12 @@ class runtime {
     double gui_width() const { return gui_w_; }
     double gui_height() const { return gui_h_; }
     platform::view_transform port() const;  // where the logical screen lands in pixels
-    // The game's own pointer image, drawn over everything at the pointer (-1: none).
-    void set_cursor(int image, int frame) {
-        cursor_image_ = image;
-        cursor_frame_ = frame;
-    }
-    int cursor_image() const { return cursor_image_; }
-    int cursor_frame() const { return cursor_frame_; }
+    // The game's own pointer (-1: none, as on phones): drawn over everything at the pointer,
+    // in its second frame while pressed, wherever the room or an active entity takes the
+    // mouse (room_def::shows_pointer, entity::takes_pointer).
+    void set_pointer_image(int image) { pointer_image_ = image; }
+    int cursor_image() const;  // the image drawn this frame, -1 for none
+    int cursor_frame() const;
     // Screen-layer units to output pixels (scripts give positions in screen-layer units).
     void gui_to_pixel(double gx, double gy, double& px, double& py) const;
 
@@ -277,7 +277,7 @@ class runtime {
     std::array<background_layer, background_count> backgrounds_{};
     double screen_w_ = 720, screen_h_ = 480;
     double gui_w_ = 720, gui_h_ = 480;
-    int cursor_image_ = -1, cursor_frame_ = 0;
+    int pointer_image_ = -1;
 };
 
 }  // namespace engine

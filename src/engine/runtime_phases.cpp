@@ -196,9 +196,9 @@ void runtime::draw_all() {
     r.set_transform(gui);
     for (entity* e : drawn)
         if (e->active() && e->visible) e->draw_gui();
-    if (cursor_image_ >= 0)
-        painter_.sprite(cursor_image_, cursor_frame_, input_.pointer().gui_x,
-                        input_.pointer().gui_y);
+    // Not before the mouse has said where it is: a pointer in the corner would be a lie.
+    if (const int cursor = cursor_image(); cursor >= 0 && input_.pointer_seen())
+        painter_.sprite(cursor, cursor_frame(), input_.pointer().gui_x, input_.pointer().gui_y);
     r.end_frame();
 }
 

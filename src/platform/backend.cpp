@@ -1,5 +1,9 @@
 #include "platform/backend.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/utf8_path.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/memory_storage.h"
@@ -9,10 +13,15 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/still_frames.h"
 
 namespace platform {
 
 namespace {
+
+#ifdef __GLIBC__
+constexpr int big_block_bytes = 128 * 1024;
+#endif
 
 std::unique_ptr<storage> make_storage(const backend_options& o, std::string& folder) {
     if (!o.save_dir.empty()) {
@@ -51,6 +60,13 @@ std::unique_ptr<backend> make_backend(const backend_options& o) {
         }
         b->audio = std::make_unique<headless::null_audio>();
     } else {
+        // Pictures come and go in big blocks (atlas pages decoded, turned copies, a room's
+        // pages let go): glibc's threshold for giving them to the system follows the biggest
+        // block freed so far, and then keeps tens of megabytes it no longer uses. A fixed one
+        // gives back what goes.
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, big_block_bytes);
+#endif
         sdl::window_options wo;
         if (o.width > 0 && o.height > 0) wo.base = {o.width, o.height};
         wo.fullscreen = o.fullscreen;
@@ -59,13 +75,21 @@ std::unique_ptr<backend> make_backend(const backend_options& o) {
         auto r = sdl::sdl_renderer::for_window(w->handle());
         if (!r) return nullptr;
         b->sdl_gfx = r.get();
+        // A frame like the one on screen is neither drawn nor presented.
+        auto still = std::make_unique<sdl::still_frames>(*r);
+        w->on_exposed = [s = still.get()] { s->invalidate(); };
         b->win = std::move(w);
-        b->gfx = std::move(r);
+        b->screen = std::move(r);
+        b->gfx = std::move(still);
         b->audio = std::make_unique<sdl::sdl_audio>();
     }
     if (b->sdl_gfx) b->sdl_gfx->set_cache_folder(cache);
     b->services = services_impl::make_services(o.platform, o.simulated_phone, o.web_addresses);
     return b;
+}
+
+void note_game_start(backend& b) {
+    if (b.sdl_gfx) b.sdl_gfx->mark_game_start();
 }
 
 }  // namespace platform

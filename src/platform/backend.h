@@ -39,7 +39,8 @@ struct backend_options {
 struct backend {
     // Declared in this order so the renderer goes before the window it draws into.
     std::unique_ptr<window> win;
-    std::unique_ptr<renderer> gfx;
+    std::unique_ptr<renderer> screen;  // a window's own renderer, behind `gfx`
+    std::unique_ptr<renderer> gfx;     // what the game draws through
     std::unique_ptr<audio_device> audio;
     std::unique_ptr<storage> files;
     std::unique_ptr<services_impl::service_bundle> services;
@@ -50,5 +51,7 @@ struct backend {
 
 // nullptr when a window or renderer cannot be made (no display, for one).
 std::unique_ptr<backend> make_backend(const backend_options& options);
+// Start-up is over; the next frame drawn is the game's own (BORVASH_TRACE=1 tells when).
+void note_game_start(backend& b);
 
 }  // namespace platform

@@ -315,6 +315,107 @@ TEST_F(runtime_fixture, room_change_waits_for_the_end_of_the_frame) {
     EXPECT_NE(rt->find(kh), nullptr);
 }
 
+TEST_F(runtime_fixture, a_room_ends_for_frozen_entities_too_and_their_pictures_go) {
+    // Like a track picture frozen behind an overlay when the player leaves the room.
+    struct picture_owner : box {
+        int surf = -1;
+        void create() override {
+            box::create();
+            surf = rt().draw().surface_create(64, 64);
+        }
+        void room_end() override {
+            note("room_end");
+            rt().draw().surface_free(surf);
+        }
+    };
+    struct overlay : box {};
+    auto& frozen = rt->create<picture_owner>(0, 0);
+    auto& awake = rt->create<picture_owner>(0, 0);
+    auto& top = rt->create<overlay>(0, 0);
+    rt->deactivate_all_except(&top);
+    awake.set_active(true);
+    const int a = frozen.surf, b = awake.surf;
+    ASSERT_TRUE(rt->draw().surface_exists(a));
+    rt->goto_room(room_b);
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"room_end", "room_end"}));
+    EXPECT_FALSE(rt->draw().surface_exists(a));
+    EXPECT_FALSE(rt->draw().surface_exists(b));
+    EXPECT_TRUE(rt->all().empty());
+}
+
+TEST_F(runtime_fixture, a_click_inside_one_frame_is_a_press_then_a_release) {
+    struct clicker : box {
+        std::string name;
+        void pressed() override { note(name + " pressed"); }
+        void released() override { note(name + " released"); }
+        void pressed_anywhere() override { note(name + " pressed_anywhere"); }
+        void released_anywhere() override { note(name + " released_anywhere"); }
+    };
+    auto& under = rt->create<clicker>(100, 100);
+    under.name = "under";
+    auto& away = rt->create<clicker>(500, 500);
+    away.name = "away";
+    const input_event down{event_kind::pointer_down, 0, 0, 100, 100};
+    const input_event up{event_kind::pointer_up, 0, 0, 100, 100};
+    frames(1, {down, up});
+    const std::vector<std::string> click = {"under pressed",           "under pressed_anywhere",
+                                            "away pressed_anywhere",   "under released",
+                                            "under released_anywhere", "away released_anywhere"};
+    EXPECT_EQ(log, click);
+    // Held, then let go and pressed again within a frame: the release comes first.
+    frames(1, {down});
+    log.clear();
+    frames(1, {up, down});
+    const std::vector<std::string> again = {"under released",         "under released_anywhere",
+                                            "away released_anywhere", "under pressed",
+                                            "under pressed_anywhere", "away pressed_anywhere"};
+    EXPECT_EQ(log, again);
+}
+
+TEST_F(runtime_fixture, the_pointer_is_drawn_last_where_a_screen_takes_the_mouse) {
+    engine::image arrow;
+    arrow.name = "arrow";
+    arrow.frames = 2;
+    arrow.width = arrow.height = 16;
+    arrow.svg = [](int) { return std::string("<svg/>"); };
+    const int id = rt->images().add(arrow);
+    rt->images().load_into(gfx);
+    const int normal = rt->images()[id].textures[0], pressed = rt->images()[id].textures[1];
+    const auto tex = [](int t, int x, int y) {
+        return "tex " + std::to_string(t) + " " + std::to_string(x) + "," + std::to_string(y);
+    };
+    // The last thing drawn in a frame, before the present.
+    const auto last = [&] { return gfx.log.size() >= 2 ? gfx.log[gfx.log.size() - 2] : ""; };
+    rt->set_pointer_image(id);
+    frames(1);
+    EXPECT_EQ(last(), "rect") << "no pointer before the mouse said where it is";
+    frames(1, {{event_kind::pointer_move, 0, 0, 100, 50}});
+    EXPECT_EQ(last(), tex(normal, 100, 50));
+    frames(1, {{event_kind::pointer_down, 0, 0, 100, 50}});
+    EXPECT_EQ(last(), tex(pressed, 100, 50));
+    frames(1, {{event_kind::pointer_up, 0, 0, 120, 60}});
+    EXPECT_EQ(last(), tex(normal, 120, 60));
+
+    // A room of play proper hides it, but a screen taking the mouse brings it back.
+    engine::room_def quiet;
+    quiet.name = "quiet";
+    quiet.shows_pointer = false;
+    rt->goto_room(rt->add_room(quiet));
+    frames(2);
+    EXPECT_EQ(rt->cursor_image(), -1);
+    EXPECT_EQ(last(), "rect");
+    struct menu_screen : entity {
+        void create() override { takes_pointer = true; }
+    };
+    auto& screen = rt->create<menu_screen>(0, 0);
+    frames(1);
+    EXPECT_EQ(last(), tex(normal, 120, 60));
+    screen.set_active(false);
+    frames(1);
+    EXPECT_EQ(rt->cursor_image(), -1);
+}
+
 TEST_F(runtime_fixture, world_draws_back_to_front_then_screen_layer) {
     struct painted : box {
         std::string name;

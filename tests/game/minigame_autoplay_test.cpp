@@ -75,3 +75,27 @@ TEST(bot_from_the_shop, starts_each_unlocked_minigame_in_turn_with_a_run_between
 }
 
 }  // namespace
+
+namespace {
+
+// A run pays a few hundred coins; bought upgrades first, the minigames would wait for hours.
+TEST(bot_from_the_shop, a_phone_saves_its_coins_for_a_minigame_before_anything_else) {
+    headless_game h(phone_settings());
+    h.files.write("savefile.ini", "[Coins]\nallcoins=1200\n[Profil]\ngamesplayed=1\n");
+    borvash::game& g = *h.g;
+    borvash::register_images(g);
+    g.boot();
+    borvash::autoplay bot{3};
+    const borvash::globals& v = g.g;
+    auto unlocked = [&v] { return v.minigame1 + v.minigame2 + v.minigame3 + v.minigame4; };
+    for (int i = 0; i < 60 * 60 * 3 && unlocked() < 1; ++i) {
+        std::vector<platform::input_event> events;
+        bot.feed(g, events);
+        g.frame(events);
+    }
+    EXPECT_EQ(unlocked(), 1);
+    EXPECT_EQ(v.upgrades[0].level + v.upgrades[1].level + v.upgrades[2].level, 0);
+    EXPECT_EQ(v.allcoins, 200);
+}
+
+}  // namespace

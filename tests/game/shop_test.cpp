@@ -252,6 +252,37 @@ TEST_F(shop_test, a_coin_animation_saves_the_game_when_it_has_faded) {
     EXPECT_NE(h.save_text().find("healthupgrade=1"), std::string::npos);
 }
 
+// A sale's note stands right after the coin count; the box counter must step aside, not lie
+// under it, and come back once the note is gone.
+TEST_F(shop_test, the_box_counter_steps_clear_of_a_coin_note) {
+    auto& d = g.draw();
+    d.add_font("font_shop_small", "measured", 16);  // the headless renderer measures by size
+    v.allcoins = 96250;
+    const counters_line rest = measure_counters(g, d, cx, cy);
+    struct note_case {
+        double amount;
+        bool boxes;  // a box prize stands after the box count
+    };
+    for (const note_case c : {note_case{200, false}, note_case{25000, false}, note_case{3, true}}) {
+        g.remove_all<coin_anim>();
+        coin_anim& a = c.boxes
+                           ? static_cast<coin_anim&>(show_amount<plusmystery_upgrade>(g, c.amount))
+                           : show_amount<minus_upgrade>(g, c.amount);
+        const counters_line line = measure_counters(g, d, cx, cy);
+        d.set_font("font_shop_small");
+        if (c.boxes) {
+            EXPECT_EQ(line.boxes_at, rest.boxes_at) << c.amount;
+        } else {
+            const double note_end = line.coins_end + 4 + d.string_width(a.text());
+            EXPECT_GT(d.string_width(a.text()), 0);
+            EXPECT_GT(line.boxes_at, note_end) << c.amount;
+        }
+    }
+    g.remove_all<coin_anim>();
+    h.frames(1);
+    EXPECT_EQ(measure_counters(g, d, cx, cy).boxes_at, rest.boxes_at);
+}
+
 struct desktop_shop : ::testing::Test, shop_room {
     desktop_shop() : shop_room(platform::platform_class::desktop) {}
 };

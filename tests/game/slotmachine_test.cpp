@@ -234,6 +234,15 @@ TEST_F(slot_game, the_keys_reach_every_button) {
     EXPECT_TRUE(ctl().price_list()->open) << "above the bet: the prize list";
     tap_key(engine::key::enter);
     EXPECT_FALSE(ctl().price_list()->open);
+    // Over the open list the back keys close it; on the machine they press Back.
+    for (int key : {static_cast<int>(engine::key::escape), engine::pad_key::b}) {
+        tap_key(engine::key::enter);
+        ASSERT_TRUE(ctl().price_list()->open) << key;
+        tap_key(key);
+        h.frames(1);
+        ASSERT_EQ(g.room(), g.rooms.slotmachine) << key;
+        EXPECT_FALSE(ctl().price_list()->open) << key;
+    }
     tap_key(engine::key::escape);
     h.frames(1);
     EXPECT_EQ(g.room(), g.rooms.menu) << "Escape presses Back";

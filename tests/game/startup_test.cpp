@@ -101,12 +101,12 @@ TEST(startup, a_watched_video_adds_mystery_boxes) {
     EXPECT_EQ(h.g->g.mysteryboxen, 1);
 }
 
-TEST(startup, the_cursor_hides_at_room_start_and_shows_on_a_press) {
+TEST(startup, the_cursor_shows_from_the_first_frame_and_pressed_on_a_press) {
     headless_game h;
     borvash::register_images(*h.g);
     h.g->boot();
     h.frames(1);
-    EXPECT_EQ(h.g->cursor_image(), -1);
+    EXPECT_EQ(h.g->cursor_image(), h.g->image("spr_cursor"));
     h.frames(1, {{event_kind::pointer_down, 0, 0, 100, 100}});
     EXPECT_GE(h.g->cursor_image(), 0);
     EXPECT_EQ(h.g->cursor_frame(), 1);
@@ -124,6 +124,9 @@ TEST(startup, pictures_are_made_sharp_for_a_gpu_and_no_sharper_than_the_output_o
     };
     for (const row r : {row{false, 720, 480, 2},
                         {false, 360, 240, 2},
+                        {false, 2160, 1440, 3},
+                        {false, 1800, 1200, 2.5},
+                        {false, 5760, 3840, 4},
                         {true, 720, 480, 1},
                         {true, 360, 240, 1},
                         {true, 1280, 720, 1.5},

@@ -286,6 +286,25 @@ TEST_F(offscreen, surfaces_keep_pixel_density_and_draw_back) {
     EXPECT_FALSE(r->surface_save_png(s, dir.file("gone.png")));
 }
 
+TEST_F(offscreen, pages_dropped_once_uploaded_come_back_from_the_cache_after_a_lost_device) {
+    one_to_one();
+    scratch_folder cache;
+    r->set_cache_folder(cache.path().string());
+    r->set_keep_page_pixels(false);  // as on a GPU
+    const int tex =
+        r->load_vector_images({{test_support::solid_svg("#00ff00", 16, 16), 16, 16}})[0];
+    for (int lost = 0; lost < 2; ++lost) {
+        SCOPED_TRACE(lost);
+        if (lost) r->device_lost();
+        r->begin_frame(c_black);
+        r->draw_texture(tex, 10, 10, 40, 40, 0, 0, 1, 1, 0, c_white, 1);
+        r->draw_texture_part(tex, 0, 0, 1, 1, 60, 10, 20, 20, c_white, 1);
+        r->end_frame();
+        surface_ptr f = frame();
+        expect_pixels(f.get(), {{30, 30, green}, {70, 20, green}});
+    }
+}
+
 TEST_F(offscreen, a_lost_device_drops_surfaces_but_keeps_images_and_fonts) {
     one_to_one();
     const int tex =
@@ -355,6 +374,28 @@ TEST_F(text, metrics_grow_with_the_text) {
     EXPECT_DOUBLE_EQ(r->text_width(-1, "Hello"), 0);
     EXPECT_GT(r->text_width(font, "\xc3\xa9\xc3\xa9"), r->text_width(font, ".."))
         << "UTF-8 accents are glyphs";
+}
+
+TEST_F(text, a_font_takes_one_page_no_taller_than_its_glyphs_need) {
+    for (const int px : {12, 40, 120}) {
+        SCOPED_TRACE(px);
+        auto cache = platform::sdl::glyph_cache::open(font_file, px, r->handle());
+        ASSERT_TRUE(cache);
+        int lowest = 0;
+        for (char32_t c = 32; c < 256; ++c) {
+            if (c >= 127 && c < 160) continue;
+            const auto& g = cache->get(c);
+            if (g.page < 0) continue;
+            lowest = std::max(lowest, g.rect.y + g.rect.h);
+        }
+        const int pages = cache->page_count();
+        EXPECT_LE(pages, px >= 120 ? 3 : 1);
+        // At most a spare row or two below the last glyph.
+        if (pages == 1) {
+            EXPECT_LE(cache->page_size(0).y, lowest + 3 * cache->height());
+        }
+        EXPECT_EQ(cache->page_size(0).x, 1024);
+    }
 }
 
 TEST_F(text, lines_align_about_their_anchor) {
@@ -570,6 +611,25 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
         const frame_diff d = compare(sdl.get(), quick.get());
         EXPECT_LE(d.far_off, w.edge_pixels);
         EXPECT_LT(d.mean, 3);
+    }
+}
+
+TEST_F(shortcuts, a_glow_growing_a_little_each_frame_shares_its_turned_copy) {
+    using platform::blend_mode;
+    for (const auto mode : {blend_mode::additive, blend_mode::normal}) {
+        auto r = sdl_renderer::offscreen(320, 240);
+        ASSERT_TRUE(r);
+        const std::vector<int> t = load(*r);
+        r->set_blend(mode);
+        for (const double size : {2.0, 2.05, 2.1, 2.15}) {
+            r->begin_frame(c_black);
+            r->draw_texture(t[0], 100, 100, 40, 24, 20, 12, size, size, 30, c_white, 1);
+            r->end_frame();
+        }
+        if (mode == blend_mode::additive)
+            EXPECT_LE(r->turned_copies(), 2u) << "steps of a few percent are shared";
+        else
+            EXPECT_EQ(r->turned_copies(), 4u) << "sharp pictures keep their exact size";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/app.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/input.h"
@@ -26,6 +27,24 @@ void window_shape(const options& o, int& w, int& h) {
 }
 
 constexpr long autoplay_report_every = 60 * 60;
+constexpr double resize_settle_seconds = 0.4;
+
+// Something to look at while the pictures are made (a first start makes them all): the
+// title's sky and earth, and a bar of what is done.
+void show_progress(game& g, double done) {
+    platform::renderer& r = g.gfx();
+    r.begin_frame(platform::c_black);
+    platform::view_transform t = g.port();
+    t.origin_x = t.origin_y = 0;
+    r.set_transform(t);
+    constexpr platform::rgb sky{94, 200, 255}, grass{107, 196, 58}, earth{155, 106, 60};
+    r.draw_rect(0, 0, 720, 330, sky, 1, false);
+    r.draw_rect(0, 330, 720, 350, grass, 1, false);
+    r.draw_rect(0, 350, 720, 480, earth, 1, false);
+    r.draw_rect(240, 236, 480, 244, platform::c_white, 0.35, false);
+    r.draw_rect(240, 236, 240 + 240 * std::clamp(done, 0.0, 1.0), 244, platform::c_white, 1, false);
+    r.end_frame();
+}
 
 }  // namespace
 
@@ -99,7 +118,11 @@ int run_app(const options& o) {
     const bool rasterise = !bo.headless || bo.headless_drawing;
     const auto font_folders =
         art::font_folders(engine::path_utf8(platform::sdl::file_storage::program_folder()));
-    if (!load_assets(g, rasterise, font_folders).fonts_found && rasterise)
+    if (!bo.headless) show_progress(g, 0);
+    const asset_report made = load_assets(g, rasterise, font_folders, [&](double done) {
+        if (!bo.headless) show_progress(g, done);
+    });
+    if (!made.fonts_found && rasterise)
         return stop(art::missing_fonts_message(font_folders), exit_no_font);
 
     if (!o.gallery.empty()) {
@@ -108,6 +131,7 @@ int run_app(const options& o) {
         return 1;
     }
 
+    platform::note_game_start(*be);
     g.boot();
     std::vector<platform::input_event> events;
     std::size_t next_script = 0;
@@ -116,9 +140,30 @@ int run_app(const options& o) {
     double next = win.seconds();
     int failed_shots = 0;
     autoplay bot(o.seed.value_or(1));
+    bool away = false;       // minimised or hidden: nobody sees a frame
+    double resized_at = -1;  // the last size change not yet answered
     while (!g.ended()) {
         events.clear();
         win.poll(events);
+        for (const auto& e : events) {
+            if (e.kind == platform::event_kind::background) away = true;
+            if (e.kind == platform::event_kind::foreground) away = false;
+            if (e.kind == platform::event_kind::resized) resized_at = win.seconds();
+        }
+        // A window dragged bigger sends sizes all the way; pictures are made again for the
+        // size it keeps, once it has kept it a moment.
+        if (resized_at >= 0 && win.seconds() - resized_at >= resize_settle_seconds) {
+            resized_at = -1;
+            if (rasterise) refresh_picture_density(g);
+            next = std::max(next, win.seconds());  // the pause to make them is not caught up
+        }
+        // Away, the game stands still (the run is paused) and waits for the window to come
+        // back instead of making frames; the clock starts afresh on return.
+        if (away && events.empty() && !bo.headless && !platform::os::stop_requested()) {
+            win.wait_events(0.5);
+            next = win.seconds();
+            continue;
+        }
         const long frame = g.frame_number() + 1;
         while (next_script < script.events.size() && script.events[next_script].frame <= frame) {
             platform::input_event e = script.events[next_script++].event;

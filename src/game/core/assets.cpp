@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "art/fonts/fonts.h"
 #include "art/images/effects_images.h"
@@ -48,15 +49,26 @@ void sort_into_groups(engine::image_bank& bank) {
 
 }  // namespace
 
-// Sharp on large windows where a GPU draws; where the CPU draws every pixel, no more pixels
-// than the output shows, so most pictures are copied unscaled.
+// What the output shows, in half steps: sharp at any window size where a GPU draws (never
+// under 2, up to 4), and where the CPU draws every pixel no more than it shows (at most 2,
+// so most pictures are copied unscaled and a huge window does not cost a huge atlas).
 double picture_density(game& g) {
-    constexpr double sharp = 2.0;
+    constexpr double sharp = 2.0, sharpest = 4.0;
     platform::renderer& r = g.gfx();
-    if (!r.software()) return sharp;
     const double k =
         std::min(r.output_width() / g.screen_width(), r.output_height() / g.screen_height());
-    return std::clamp(std::ceil(k * 2 - 1e-6) / 2, 1.0, sharp);
+    const double needed = std::ceil(k * 2 - 1e-6) / 2;
+    if (!r.software()) return std::clamp(needed, sharp, sharpest);
+    return std::clamp(needed, 1.0, sharp);
+}
+
+bool refresh_picture_density(game& g) {
+    engine::image_bank& bank = g.images();
+    if (!bank.loaded()) return false;
+    const double d = picture_density(g);
+    if (d == bank.pixel_scale()) return false;
+    bank.remake(d);
+    return true;
 }
 
 namespace {
@@ -135,13 +147,20 @@ void ensure_images(game& g, const char* group) {
     g.images().load_group(group);
 }
 
-asset_report load_assets(game& g, bool rasterise, const std::vector<std::string>& font_folders) {
+asset_report load_assets(game& g, bool rasterise, const std::vector<std::string>& font_folders,
+                         const std::function<void(double)>& progress) {
     asset_report r;
+    // Sounds are pure arithmetic: they are made while the pictures load.
+    auto sounds = std::async(std::launch::async, art::make_sounds);
+    const auto done = [&](double part) {
+        if (progress) progress(part);
+    };
     register_images(g);
     if (rasterise) {
         g.images().bind(&g.gfx(), picture_density(g));
+        // A theme's pictures wait for the first run that wears it (the title shows none).
         g.images().load_group("");
-        ensure_theme_images(g, 0);
+        done(0.8);
     }
     r.images = static_cast<int>(g.images().size());
     for (const auto& im : g.images().all())
@@ -160,7 +179,7 @@ asset_report load_assets(game& g, bool rasterise, const std::vector<std::string>
             broken.push_back(file);
         }
 
-    for (auto& s : art::make_sounds()) {
+    for (auto& s : sounds.get()) {
         g.sounds().add(s.name, s.pcm, s.loop);
         ++r.sounds;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // Every image, font and sound the game makes for itself, registered with the runtime.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,17 @@ struct asset_report {
 };
 
 // Registers all images, fonts and sounds. With `rasterise`, the pictures every screen needs
-// and those of the Basic theme are made now; each other theme's when it is first worn. Fonts
-// are looked for in `font_folders` (art::font_folders).
+// are made now; each theme's when a run first wears it. Fonts are looked for in
+// `font_folders` (art::font_folders); `progress` hears the share done (0..1) between the long
+// steps.
 asset_report load_assets(game& g, bool rasterise,
-                         const std::vector<std::string>& font_folders = art::font_folders());
+                         const std::vector<std::string>& font_folders = art::font_folders(),
+                         const std::function<void(double)>& progress = {});
 // Pixels per unit the pictures are made at: 2 where a GPU draws, else what the output needs.
 double picture_density(game& g);
+// After the window's size settles: makes the pictures again if the output now needs another
+// density. True when it did.
+bool refresh_picture_density(game& g);
 // Images only (logic tests need sizes and collision shapes, not pictures).
 void register_images(game& g);
 // Makes the pictures of theme 0..5 if they are not made yet (nothing when not rasterising).

@@ -13,7 +13,8 @@ namespace {
 constexpr platform::rgb sky{94, 200, 255};
 
 const std::array<room_row, 9> rows = {{
-    {"init", &room_ids::init, start_room_width, start_room_height, {0, 0, 0}, layout_init},
+    // The title's sky: the one frame of start-up shows between loading and the title.
+    {"init", &room_ids::init, start_room_width, start_room_height, sky, layout_init},
     {"menu", &room_ids::menu, menu_room_width, menu_room_height, sky, layout_menu},
     {"play",
      &room_ids::play,

@@ -72,17 +72,31 @@ const shop::article* autoplay::unlocked_minigame(game& g) const {
     return unlocked_minigame_in_turn(g, minigame_turn_);
 }
 
+namespace {
+
+// A phone saves its coins for the minigames first: a run pays a few hundred, and the upgrades'
+// ladders would take every coin long before a minigame could be bought.
+bool saving_for_minigame(game& g) {
+    if (g.desktop()) return false;
+    for (const shop::article& a : shop::catalogue())
+        if (a.row == shop::row_kind::minigame && !on(*shop::owned_field(g.g, a))) return true;
+    return false;
+}
+
+}  // namespace
+
 const char* autoplay::errand_row(game& g) const {
     using rk = shop::row_kind;
+    const bool saving = saving_for_minigame(g);
     switch (errand_) {
         case errand::buy_upgrade:
-            return kind_of(cheapest(g, rk::upgrade));
+            return saving ? nullptr : kind_of(cheapest(g, rk::upgrade));
         case errand::buy_skin:
-            return kind_of(cheapest(g, rk::skin));
+            return saving ? nullptr : kind_of(cheapest(g, rk::skin));
         case errand::buy_theme:
-            return kind_of(cheapest(g, rk::theme));
+            return saving ? nullptr : kind_of(cheapest(g, rk::theme));
         case errand::buy_gadget:
-            return kind_of(cheapest(g, rk::gadget));
+            return saving ? nullptr : kind_of(cheapest(g, rk::gadget));
         case errand::buy_minigame:
             // The desktop's Minigames page is the phone-only notice.
             return g.desktop() ? nullptr : kind_of(cheapest(g, rk::minigame));

@@ -29,13 +29,10 @@ void firsttut::create() {
     auto& start = add<firsttut_start>(x, y);
     start.look("spr_button_wide");
     start.label = "Start";
-    start.on_click = [this] {
-        if (G().desktop()) G().set_cursor(G().image("spr_cursor"), 0);
-        close();
-    };
+    start.on_click = [this] { close(); };
     set_main(start);
     gm.sounds().stop_all();
-    if (gm.desktop()) gm.set_cursor(gm.image("spr_cursor"), 0);
+    takes_pointer = true;
 }
 
 void firsttut::step() {
@@ -49,15 +46,6 @@ void firsttut::draw() {
 void firsttut::closing() {
     picture.free(G());
     G().create<powerups>(x, y);
-}
-
-// The pointer shows pressed while held, as it does on every screen but play proper.
-void firsttut::pressed_anywhere() {
-    if (G().desktop()) G().set_cursor(G().image("spr_cursor"), 1);
-}
-
-void firsttut::released_anywhere() {
-    if (G().desktop()) G().set_cursor(G().image("spr_cursor"), 0);
 }
 
 }  // namespace borvash

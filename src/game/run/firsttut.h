@@ -15,8 +15,6 @@ class firsttut : public ui::screen {
     void create() override;
     void step() override;
     void draw() override;
-    void pressed_anywhere() override;
-    void released_anywhere() override;
 
   protected:
     void closing() override;

@@ -53,7 +53,7 @@ void pause::create() {
     }
     refresh_toggles();
     gm.sounds().stop_all();
-    if (gm.desktop()) gm.set_cursor(gm.image("spr_cursor"), 0);
+    takes_pointer = true;
 }
 
 void pause::refresh_toggles() {
@@ -85,9 +85,7 @@ void pause::draw() {
 }
 
 void pause::closing() {
-    game& gm = G();
-    surf.release(gm);
-    if (gm.desktop()) gm.set_cursor(-1, 0);
+    surf.release(G());
 }
 
 }  // namespace borvash

@@ -1,7 +1,5 @@
 #include "game/shop/coin_anim.h"
 
-#include <string>
-
 #include "engine/numbers.h"
 #include "game/shop/upgrade.h"
 
@@ -32,18 +30,21 @@ void coin_anim::step() {
     }
 }
 
+std::string coin_anim::text() const {
+    return std::string(negative() ? "-" : "+") +
+           std::to_string(static_cast<long long>(engine::round_even(amount)));
+}
+
 void coin_anim::draw() {
     upgrade* shop = G().first<upgrade>();
     if (!shop) return;
     auto& d = G().draw();
-    const counters_line line = measure_counters(d, gv(), shop->x, shop->y);
-    const std::string text = std::string(negative() ? "-" : "+") +
-                             std::to_string(static_cast<long long>(engine::round_even(amount)));
+    const counters_line line = measure_counters(G(), d, shop->x, shop->y);
     d.set_halign(platform::halign::left);
     d.set_valign(platform::valign::middle);
     d.set_colour(negative() ? platform::rgb{220, 40, 40} : platform::rgb{40, 170, 40});
     d.set_alpha(std::max(0.0, alpha));
-    d.text((after_boxes() ? line.boxes_end : line.coins_end) + 4, line.y, text);
+    d.text((after_boxes() ? line.boxes_end : line.coins_end) + 4, line.y, text());
     d.reset_text_state();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The coin animations on the counters' line: they show what a sale took or a prize gave,
 // hold a second, fade, and save the game when they are gone.
+#include <string>
+
 #include "game/core/actor.h"
 
 namespace borvash::shop {
@@ -15,6 +17,9 @@ class coin_anim : public actor {
     double amount = 0;  // `minus` or `plus`
     double alpha = 1;
     double down = 0;  // 1 while fading
+
+    std::string text() const;
+    bool stands_after_boxes() const { return after_boxes(); }
 
   protected:
     virtual bool after_boxes() const { return false; }

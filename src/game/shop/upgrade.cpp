@@ -1,10 +1,12 @@
 #include "game/shop/upgrade.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/numbers.h"
 #include "game/core/assets.h"
 #include "game/core/text_outline.h"
+#include "game/shop/coin_anim.h"
 #include "game/shop/layout.h"
 #include "game/shop/mystery.h"
 #include "game/shop/rows.h"
@@ -122,13 +124,18 @@ void upgrade::make_rows() {
     }
 }
 
-counters_line measure_counters(engine::painter& d, const globals& g, double cx, double cy) {
+counters_line measure_counters(game& g, engine::painter& d, double cx, double cy) {
     counters_line c;
     c.y = cy + counters_dy;
     d.set_font("font_shop_small");
     const double left = cx - arrow_dx + 40;
-    c.coins_end = left + 26 + d.string_width(whole_text(g.allcoins));
-    c.boxes_end = c.coins_end + 46 + d.string_width(whole_text(g.mysteryboxen));
+    c.coins_end = left + 26 + d.string_width(whole_text(g.g.allcoins));
+    double note = 0;  // the widest note after the coin count; two sales in a row overlap
+    g.each<coin_anim>([&](const coin_anim& a) {
+        if (!a.stands_after_boxes()) note = std::max(note, 4 + d.string_width(a.text()) + 6);
+    });
+    c.boxes_at = c.coins_end + std::max(24.0, note);
+    c.boxes_end = c.boxes_at + 22 + d.string_width(whole_text(g.g.mysteryboxen));
     return c;
 }
 
@@ -146,13 +153,13 @@ void upgrade::draw() {
     d.text(x + arrow_dx - 40, y + counters_dy,
            whole_text(v.page + 1) + "/" + std::to_string(pages()));
 
-    const counters_line line = measure_counters(d, v, x, y);
+    const counters_line line = measure_counters(G(), d, x, y);
     const double left = x - arrow_dx + 40;
     d.set_halign(platform::halign::left);
     d.sprite(G().image("spr_coin"), 0, left + 10, line.y);
     d.text(left + 24, line.y, whole_text(v.allcoins));
-    d.sprite(G().image("spr_shop_box_small"), 0, line.coins_end + 24 + 12, line.y);
-    d.text(line.coins_end + 24 + 26, line.y, whole_text(v.mysteryboxen));
+    d.sprite(G().image("spr_shop_box_small"), 0, line.boxes_at + 12, line.y);
+    d.text(line.boxes_at + 26, line.y, whole_text(v.mysteryboxen));
 
     d.set_halign(platform::halign::center);
     d.set_font("font_shop_header");

@@ -35,11 +35,12 @@ class upgrade : public actor {
     bool pictures_made_ = false;
 };
 
-// Where the counters' line ends its coin and its box count, so the animations follow them.
+// Where the counters' line ends its coin and its box count, so the animations follow them. The
+// box counter steps aside while a note stands after the coin count.
 struct counters_line {
-    double coins_end = 0, boxes_end = 0, y = 0;
+    double coins_end = 0, boxes_at = 0, boxes_end = 0, y = 0;
 };
-counters_line measure_counters(engine::painter& d, const globals& g, double cx, double cy);
+counters_line measure_counters(game& g, engine::painter& d, double cx, double cy);
 
 enum class arrow_dir { main_left, main_right, page_left, page_right };
 

@@ -77,7 +77,12 @@ void variablen::game_start() {
         if (svc.videos) svc.videos->init(g.AppId, g.ZoneId);
     }
     if (svc.games && !svc.games->logged_in()) svc.games->login();
-    if (gm.desktop() && win) win->set_system_cursor(false);
+    if (gm.desktop()) {
+        if (win) win->set_system_cursor(false);
+        gm.set_pointer_image(gm.image("spr_cursor"));
+        // During play proper the pointer stays hidden; overlays of the run bring it back.
+        gm.room_def_of(gm.rooms.play).shows_pointer = false;
+    }
     if (gm.cfg.platform == platform::platform_class::android && svc.stats) {
         svc.stats->init(analytics_tracking_id);
         svc.stats->event("Game", "Start");
@@ -100,7 +105,6 @@ void variablen::step() {
 
 void variablen::room_start() {
     G().save_variablen();
-    if (G().desktop()) G().set_cursor(-1, 0);
 }
 
 void variablen::toggle_fullscreen() {
@@ -109,19 +113,6 @@ void variablen::toggle_fullscreen() {
     gv().fullscreen = engine::truthy(gv().fullscreen) ? 0 : 1;
     if (auto* win = gm.parts().window) win->set_fullscreen(engine::truthy(gv().fullscreen));
     gm.save_variablen();
-}
-
-bool variablen::cursor_allowed() {
-    // During play proper the pointer stays hidden; overlays of the run bring it back.
-    return G().desktop() && G().room() != G().rooms.play;
-}
-
-void variablen::pressed_anywhere() {
-    if (cursor_allowed()) G().set_cursor(G().image("spr_cursor"), 1);
-}
-
-void variablen::released_anywhere() {
-    if (cursor_allowed()) G().set_cursor(G().image("spr_cursor"), 0);
 }
 
 void variablen::key_pressed(int key) {

@@ -11,16 +11,11 @@ class variablen : public actor {
     void begin_step() override;
     void step() override;
     void room_start() override;
-    void pressed_anywhere() override;
-    void released_anywhere() override;
     void key_pressed(int key) override;
     void draw() override {}
 
     // F11 and Alt+Enter on the desktop.
     void toggle_fullscreen();
-
-  private:
-    bool cursor_allowed();
 };
 
 // Service identifiers are build settings, not secrets: the reward-video service's

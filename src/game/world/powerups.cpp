@@ -134,6 +134,7 @@ void powerups::create() {
     set_back(back);
     refresh();
     gm.sounds().stop_all();
+    takes_pointer = true;
 }
 
 void powerups::symbol_centre(int offer, double& sx, double& sy) const {
@@ -226,7 +227,7 @@ bool powerups::start() {
     remove_children();
     picture.release(gm);
     alarm[apply_timer] = 2;
-    if (gm.desktop()) gm.set_cursor(-1, 0);
+    takes_pointer = false;
     return true;
 }
 

@@ -95,7 +95,7 @@ bool known_theme(int theme) {
 
 void design_sprite(game& g, int theme) {
     if (!known_theme(theme)) return;
-    // Only the Basic pictures are made at start-up; the others when a run first wears them.
+    // A theme's pictures are made when a run first wears it.
     ensure_theme_images(g, theme);
     const bool destruction = engine::truthy(g.g.gadgets[gadget::destroyed].active);
     const bool quorble = engine::truthy(g.g.gadgets[gadget::quorble].active);

@@ -56,6 +56,12 @@ class renderer {
     // Images: returns one texture handle per picture, in order. May rasterise in bulk and
     // cache; handles stay valid across a lost device (the backend re-uploads).
     virtual std::vector<int> load_vector_images(const std::vector<vector_image>& images) = 0;
+    // Forgets every image loaded so far (their handles draw nothing from here on), to make
+    // them again at another density.
+    virtual void free_images() {}
+    // Forgets these images (one whole load at a time: pages they share with images of another
+    // load are kept).
+    virtual void free_images(const std::vector<int>& /*handles*/) {}
     // Draws the texture's whole picture as a w x h logical box whose origin (ox, oy, in the
     // box's units) sits at (x, y); then scale and rotation (degrees counterclockwise) about it.
     virtual void draw_texture(int texture, double x, double y, double w, double h, double ox,

@@ -50,7 +50,9 @@ class window {
     virtual void keep_awake() = 0;
     virtual double seconds() const = 0;            // monotonic
     virtual void sleep_until(double seconds) = 0;  // pacing of the frame loop
-    virtual int day_of_month() const = 0;          // local clock
+    // Blocks until an event comes or the time is up (a window nobody sees needs no frames).
+    virtual void wait_events(double /*seconds*/) {}
+    virtual int day_of_month() const = 0;  // local clock
 };
 
 }  // namespace platform

@@ -7,8 +7,8 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr int glyph_page_size = 1024;
-constexpr int glyph_gap = 1;  // transparent pixels between glyphs
+constexpr int glyph_page_size = 1024;  // wide; as high as the glyphs need, up to this
+constexpr int glyph_gap = 1;           // transparent pixels between glyphs
 constexpr Uint32 glyph_format = SDL_PIXELFORMAT_ARGB8888;
 
 bool has_ink(const SDL_Surface* s) {
@@ -51,12 +51,32 @@ std::unique_ptr<glyph_cache> glyph_cache::open(const std::string& file, int pixe
                                                SDL_Renderer* renderer) {
     font_ptr font(TTF_OpenFont(file.c_str(), pixel_size));
     if (!font) return nullptr;
-    auto cache =
-        std::unique_ptr<glyph_cache>(new glyph_cache(std::move(font), pixel_size, renderer));
-    // The printable Latin-1 set up front; anything rarer the first time it shows.
+    return std::unique_ptr<glyph_cache>(new glyph_cache(std::move(font), pixel_size, renderer));
+}
+
+void glyph_cache::prime() {
+    // The printable Latin-1 set at the font's first use (a font a screen never shows costs
+    // nothing); anything rarer the first time it shows. The first page is made just tall
+    // enough for the set and a spare row: a full square page per font would hold megabytes of
+    // nothing, twice (pixels and texture).
+    primed_ = true;
+    auto latin = [](char32_t c) { return c < 127 || c >= 160; };
+    const int row = TTF_FontHeight(font_.get()) + glyph_gap;
+    int x = 0, rows = 1;
+    for (char32_t c = 32; c < 256; ++c) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (!latin(c) ||
+            TTF_GlyphMetrics32(font_.get(), c, &minx, &maxx, &miny, &maxy, &advance) != 0)
+            continue;
+        const int w = std::max(advance, maxx) - std::min(0, minx) + 2 + glyph_gap;
+        if (x + w > glyph_page_size) x = 0, ++rows;
+        x += w;
+    }
+    page_height_ = std::min(glyph_page_size, (rows + 1) * row);
     for (char32_t c = 32; c < 256; ++c)
-        if (c < 127 || c >= 160) cache->get(c);
-    return cache;
+        if (latin(c)) get(c);
+    // Later pages only take the odd rarer glyph.
+    page_height_ = std::min(glyph_page_size, 4 * row);
 }
 
 glyph_cache::glyph_cache(font_ptr font, int pixel_size, SDL_Renderer* renderer)
@@ -64,6 +84,10 @@ glyph_cache::glyph_cache(font_ptr font, int pixel_size, SDL_Renderer* renderer)
 
 const glyph_cache::glyph& glyph_cache::get(char32_t c) {
     if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
+    if (!primed_) {
+        prime();
+        if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
+    }
     return glyphs_.emplace(c, render(c)).first->second;
 }
 
@@ -127,7 +151,7 @@ bool glyph_cache::reserve(int w, int h, int& page_index, SDL_Point& at) {
     }
     page p;
     p.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(glyph_page_size, cw),
-                                                  std::max(glyph_page_size, ch), 32, glyph_format));
+                                                  std::max(page_height_, ch), 32, glyph_format));
     if (!p.pixels) return false;
     p.texture = make_texture(p.pixels.get());
     if (!p.texture) return false;

@@ -48,6 +48,7 @@ class glyph_cache {
         int x = 0, y = 0, shelf = 0;
     };
     glyph_cache(font_ptr font, int pixel_size, SDL_Renderer* renderer);
+    void prime();
     glyph render(char32_t c);
     bool reserve(int w, int h, int& page_index, SDL_Point& at);
     texture_ptr make_texture(SDL_Surface* pixels) const;
@@ -56,6 +57,8 @@ class glyph_cache {
     int pixel_size_;
     SDL_Renderer* renderer_;
     std::vector<page> pages_;
+    int page_height_ = 1024;  // of the next page made
+    bool primed_ = false;
     std::unordered_map<char32_t, glyph> glyphs_;
 };
 

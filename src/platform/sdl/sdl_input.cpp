@@ -190,10 +190,12 @@ void input_translator::translate(const SDL_Event& e, std::vector<input_event>& o
                     out.push_back({event_kind::focus_gained});
                     return;
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
                     minimised_ = true;
                     set_background(true, out);
                     return;
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
                     if (!minimised_) return;  // un-maximising is no return from the background
                     minimised_ = false;
                     set_background(false, out);

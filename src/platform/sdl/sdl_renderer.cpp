@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+
+#include <SDL2/SDL_syswm.h>
 
 #include "engine/utf8_path.h"
 #include "platform/sdl/svg_atlas.h"
@@ -20,6 +24,8 @@ constexpr int turned_max_px = 256;
 constexpr int turn_steps = 4096;
 constexpr long turned_unused_frames = 90;
 constexpr std::size_t turned_max_bytes = 64u << 20;
+constexpr int additive_size_steps = 16;
+constexpr long trace_every = 300;  // pictures between two lines of the frame-rate trace
 
 Uint8 alpha8(double a) {
     return static_cast<Uint8>(std::clamp(std::lround(a * 255.0), 0L, 255L));
@@ -47,8 +53,37 @@ double density(double scale) {
 
 }  // namespace
 
+bool gl_draws_on_the_cpu(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11) && !defined(_WIN32) && !defined(__APPLE__)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    // SDL loads Xlib itself; so do we, rather than link it for one question.
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    if (!xlib) return false;
+    using query_fn = int (*)(Display*, const char*, int*, int*, int*);
+    const auto query = reinterpret_cast<query_fn>(SDL_LoadFunction(xlib, "XQueryExtension"));
+    int op = 0, event = 0, error = 0;
+    const bool direct = !query || query(info.info.x11.display, "DRI3", &op, &event, &error) ||
+                        query(info.info.x11.display, "DRI2", &op, &event, &error);
+    SDL_UnloadObject(xlib);
+    return !direct;
+#else
+    (void)window;
+    return false;
+#endif
+}
+
 std::unique_ptr<sdl_renderer> sdl_renderer::for_window(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // GL drawn on the CPU (llvmpipe) holds a hundred megabytes and a thread per core for
+    // what SDL's own software renderer does on one core into the window's own pixels. A
+    // renderer asked for by name (SDL_RENDER_DRIVER) is left to SDL.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_draws_on_the_cpu(window)) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (renderer_ptr r{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)})
+            return std::unique_ptr<sdl_renderer>(new sdl_renderer(nullptr, std::move(r)));
+    }
     renderer_ptr r(SDL_CreateRenderer(
         window, -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
@@ -78,6 +113,9 @@ sdl_renderer::sdl_renderer(surface_ptr target, renderer_ptr r)
     software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     output_transform_ = transform_;
+    keep_page_pixels_ = software_;
+    const char* trace = std::getenv("BORVASH_TRACE");
+    trace_ = trace && *trace == '1';
 }
 
 sdl_renderer::~sdl_renderer() = default;
@@ -111,6 +149,17 @@ void sdl_renderer::end_frame() {
     }
     SDL_RenderPresent(renderer_.get());
     in_frame_ = false;
+    // The window probe script times start-up by this line.
+    if (frames_drawn_ == 0 && trace_) std::fprintf(stderr, "borvash: first picture\n");
+    if (frames_drawn_ == first_game_frame_ && trace_) std::fprintf(stderr, "borvash: game on\n");
+    if (trace_ && frames_drawn_ % trace_every == 0) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (frames_drawn_ > 0)
+            std::fprintf(stderr, "borvash: %ld pictures in %.2f s\n", trace_every,
+                         static_cast<double>(now - trace_since_) /
+                             static_cast<double>(SDL_GetPerformanceFrequency()));
+        trace_since_ = now;
+    }
     if (++frames_drawn_ % turned_unused_frames == 0)
         std::erase_if(turned_, [this](const auto& e) {
             if (frames_drawn_ - e.second.used <= turned_unused_frames) return false;
@@ -156,6 +205,24 @@ texture_ptr sdl_renderer::upload(SDL_Surface* pixels) const {
     return t;
 }
 
+texture_ptr sdl_renderer::upload_shared(SDL_Surface* pixels, surface_ptr& view) const {
+    texture_ptr t(SDL_CreateTexture(renderer_.get(), atlas_pixel_format,
+                                    SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h));
+    if (!t || pixels->format->format != atlas_pixel_format ||
+        SDL_UpdateTexture(t.get(), nullptr, pixels->pixels, pixels->pitch) != 0)
+        return nullptr;
+    void* at = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t.get(), nullptr, &at, &pitch) != 0) return nullptr;
+    SDL_UnlockTexture(t.get());  // the software renderer hands out the texture's own pixels
+    view.reset(SDL_CreateRGBSurfaceWithFormatFrom(at, pixels->w, pixels->h, 32, pitch,
+                                                  atlas_pixel_format));
+    if (!view) return nullptr;
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    return t;
+}
+
 std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image>& images) {
     if (images.empty()) return {};
     const int threads = raster_threads_ > 0 ? raster_threads_ : default_thread_count();
@@ -165,17 +232,38 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
         a = load_atlas_cache(engine::utf8_path(cache_folder_), key, images.size(), threads);
         if (a) ++cache_hits_;
     }
+    bool cached = a.has_value();
     if (!a) {
         a = rasterise_atlas(images, threads);
         ++rasterised_batches_;
-        if (!cache_folder_.empty() && !a->pages.empty() &&
-            !save_atlas_cache(engine::utf8_path(cache_folder_), key, *a, threads))
-            SDL_Log("atlas cache not written to %s", cache_folder_.c_str());
+        if (!cache_folder_.empty() && !a->pages.empty()) {
+            cached = save_atlas_cache(engine::utf8_path(cache_folder_), key, *a, threads);
+            if (!cached) SDL_Log("atlas cache not written to %s", cache_folder_.c_str());
+        }
     }
     const int first_page = static_cast<int>(pages_.size());
-    for (surface_ptr& p : a->pages) {
-        texture_ptr t = upload(p.get());
-        pages_.push_back({std::move(p), std::move(t)});
+    for (std::size_t i = 0; i < a->pages.size(); ++i) {
+        surface_ptr& p = a->pages[i];
+        page pg;
+        pg.w = p->w;
+        pg.h = p->h;
+        if (software_ && keep_page_pixels_) {
+            // On the CPU the texture is pixels in memory already: read those, not a copy.
+            pg.texture = upload_shared(p.get(), pg.pixels);
+            if (pg.texture) {
+                pages_.push_back(std::move(pg));
+                continue;
+            }
+        }
+        pg.texture = upload(p.get());
+        if (cached) {
+            pg.cache_key = key;
+            pg.index = i;
+            pg.pictures = images.size();
+        }
+        // A GPU holds its own copy; ours would only wait for a lost device.
+        if (keep_page_pixels_ || !cached || !pg.texture) pg.pixels = std::move(p);
+        pages_.push_back(std::move(pg));
     }
     std::vector<int> handles;
     handles.reserve(images.size());
@@ -187,6 +275,38 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
             sprites_.push_back({-1, {}});  // the atlas failed: draws nothing
     }
     return handles;
+}
+
+void sdl_renderer::free_images() {
+    turned_.clear();  // copies of pages about to go
+    turned_bytes_ = 0;
+    sprites_.clear();
+    pages_.clear();
+}
+
+void sdl_renderer::free_images(const std::vector<int>& handles) {
+    std::vector<char> going(pages_.size(), 0);
+    for (int h : handles)
+        if (h >= 0 && static_cast<std::size_t>(h) < sprites_.size()) {
+            sprite& s = sprites_[static_cast<std::size_t>(h)];
+            if (s.page >= 0) going[static_cast<std::size_t>(s.page)] = 1;
+            s.page = -1;
+        }
+    // A page still holding a picture not let go stays.
+    for (const sprite& s : sprites_)
+        if (s.page >= 0) going[static_cast<std::size_t>(s.page)] = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (going[i]) {
+            pages_[i].texture.reset();
+            pages_[i].pixels.reset();
+            pages_[i].cache_key = 0;
+            any = true;
+        }
+    if (any) {
+        turned_.clear();  // copies of pages that went
+        turned_bytes_ = 0;
+    }
 }
 
 void sdl_renderer::prepare_texture(SDL_Texture* t, rgb colour, double alpha) const {
@@ -403,9 +523,20 @@ void sdl_renderer::blend_onto(SDL_Surface* dst, SDL_Surface* src, int x, int y, 
 
 bool sdl_renderer::copy_turned(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr,
                                const SDL_FRect& dst, SDL_FPoint o, double angle, int flip) {
-    const int pw = static_cast<int>(std::lround(dst.w)), ph = static_cast<int>(std::lround(dst.h));
+    int pw = static_cast<int>(std::lround(dst.w)), ph = static_cast<int>(std::lround(dst.h));
     if (!page || page->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(page))
         return false;
+    if (blend_ == blend_mode::additive) {
+        // Glows (fire) grow or shrink a little every frame: made in steps of about 6 % of
+        // their size they are kept for a few frames instead of turned anew on every one, and
+        // a step does not show on a soft glow.
+        const auto stepped = [](int v) {
+            const int step = std::max(1, v / additive_size_steps);
+            return std::max(1, (v + step / 2) / step * step);
+        };
+        pw = stepped(pw);
+        ph = stepped(ph);
+    }
     if (pw <= 0 || ph <= 0 || pw > turned_max_px || ph > turned_max_px) return false;
     if (blend_ == blend_mode::opaque) return false;
     const bool mirrored_view = (transform_.scale_x < 0) != (transform_.scale_y < 0);
@@ -478,7 +609,7 @@ void sdl_renderer::draw_texture_part(int texture, double u0, double v0, double u
     if (s.page < 0) return;
     const page& p = pages_[static_cast<std::size_t>(s.page)];
     if (!p.texture) return;
-    const double pw = p.pixels->w, ph = p.pixels->h;
+    const double pw = p.w, ph = p.h;
     const auto u = [&](double t) { return static_cast<float>((s.rect.x + t * s.rect.w) / pw); };
     const auto v = [&](double t) { return static_cast<float>((s.rect.y + t * s.rect.h) / ph); };
     const SDL_Color c = colour_of(blend, alpha);
@@ -858,6 +989,34 @@ bool sdl_renderer::screenshot_png(const std::string& path) {
     return shot && IMG_SavePNG(shot.get(), path.c_str()) == 0;
 }
 
+void sdl_renderer::reload_pages() {
+    const int threads = raster_threads_ > 0 ? raster_threads_ : default_thread_count();
+    for (std::size_t i = 0; i < pages_.size();) {
+        page& p = pages_[i];
+        if ((p.pixels && software_) || (!p.pixels && p.cache_key == 0)) {
+            ++i;  // memory the CPU draws from is not lost with a device; a freed page is gone
+            continue;
+        }
+        if (p.pixels) {
+            p.texture = upload(p.pixels.get());
+            ++i;
+            continue;
+        }
+        // Every page of the cache entry at once: the entry is read whole.
+        const std::uint64_t key = p.cache_key;
+        const std::size_t first = i - p.index;
+        const auto a = load_atlas_cache(engine::utf8_path(cache_folder_), key, p.pictures, threads);
+        if (!a)
+            SDL_Log("atlas %016llx not in the cache any more",
+                    static_cast<unsigned long long>(key));
+        for (; i < pages_.size() && pages_[i].cache_key == key && !pages_[i].pixels; ++i) {
+            const std::size_t k = i - first;
+            pages_[i].texture =
+                a && k < a->pages.size() ? upload(a->pages[k].get()) : texture_ptr{};
+        }
+    }
+}
+
 void sdl_renderer::device_lost() {
     if (target_ != 0) {
         SDL_SetRenderTarget(renderer_.get(), nullptr);
@@ -868,8 +1027,7 @@ void sdl_renderer::device_lost() {
     turned_.clear();
     turned_bytes_ = 0;
     turned_.clear();
-    for (page& p : pages_)
-        p.texture = upload(p.pixels.get());
+    reload_pages();
     for (font_entry& f : fonts_)
         f.glyphs->upload();
     apply_clip();

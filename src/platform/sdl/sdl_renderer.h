@@ -13,6 +13,10 @@
 
 namespace platform::sdl {
 
+// Whether GL in this window would be drawn by the CPU: an X server without direct rendering
+// (Xvfb, a remote desktop, a machine without a GPU driver). False where it cannot tell.
+bool gl_draws_on_the_cpu(SDL_Window* window);
+
 class sdl_renderer final : public renderer {
   public:
     // Accelerated when the machine has it, vsync on. nullptr when no renderer can be made.
@@ -28,6 +32,7 @@ class sdl_renderer final : public renderer {
     // Rasterising threads; 0 picks the machine's count (at most 8).
     void set_raster_threads(int n) { raster_threads_ = n; }
     int cache_hits() const { return cache_hits_; }
+    std::size_t turned_copies() const { return turned_.size(); }
     int rasterised_batches() const { return rasterised_batches_; }
     // Fonts are opened at this many pixels per logical unit.
     static constexpr double font_density = 2.0;
@@ -37,6 +42,11 @@ class sdl_renderer final : public renderer {
     // Quicker ways to draw turned and cut boxes, opaque fills and partly painted pictures (on
     // by default); off leaves it all to SDL's own calls, to compare the two.
     void set_shortcuts(bool on) { shortcuts_ = on; }
+    // Whether atlas pages keep their pixels once uploaded: by default only where the CPU
+    // draws; elsewhere a page the cache holds is read from there again after a lost device.
+    void set_keep_page_pixels(bool on) { keep_page_pixels_ = on; }
+    // Start-up is over: the next frame is the game's first (for BORVASH_TRACE).
+    void mark_game_start() { first_game_frame_ = frames_drawn_; }
 
     int output_width() const override;
     int output_height() const override;
@@ -48,6 +58,8 @@ class sdl_renderer final : public renderer {
     void set_blend(blend_mode mode) override;
 
     std::vector<int> load_vector_images(const std::vector<vector_image>& images) override;
+    void free_images() override;
+    void free_images(const std::vector<int>& handles) override;
     void draw_texture(int texture, double x, double y, double w, double h, double ox, double oy,
                       double xscale, double yscale, double angle, rgb blend, double alpha) override;
     void draw_texture_part(int texture, double u0, double v0, double u1, double v1, double x,
@@ -83,9 +95,17 @@ class sdl_renderer final : public renderer {
 
   private:
     struct page {
-        surface_ptr pixels;  // kept to upload again after a lost device
+        // Where the CPU draws, the texture's own pixels (turned copies read them); else kept
+        // only where the cache has no copy to upload again from after a lost device.
+        surface_ptr pixels;  // a view owns no pixels: it may go after its texture
         texture_ptr texture;
+        int w = 0, h = 0;
+        std::uint64_t cache_key = 0;  // the cache entry holding it (0: none)
+        std::size_t index = 0;        // its place in that entry
+        std::size_t pictures = 0;     // pictures of that entry
     };
+    // Dropped pages come back from the cache after a lost device.
+    void reload_pages();
     struct sprite {
         int page = 0;
         SDL_Rect rect{};
@@ -132,6 +152,8 @@ class sdl_renderer final : public renderer {
     void flush_geometry(SDL_Texture* texture);
     void prepare_texture(SDL_Texture* t, rgb colour, double alpha) const;
     texture_ptr upload(SDL_Surface* pixels) const;
+    // A texture whose pixels `view` reads in place (the software renderer's own memory).
+    texture_ptr upload_shared(SDL_Surface* pixels, surface_ptr& view) const;
     surface_ptr read_target(SDL_Texture* target, int w, int h);
     glyph_cache* font(int f) const;
     // `fixed` holds the texture's pixels when they never change (atlas pages): only those are
@@ -169,6 +191,10 @@ class sdl_renderer final : public renderer {
     bool software_ = false;
     bool shortcuts_ = true;
     bool in_frame_ = false;
+    bool keep_page_pixels_ = false;
+    bool trace_ = false;  // BORVASH_TRACE=1: start-up milestones on stderr
+    long first_game_frame_ = -1;
+    Uint64 trace_since_ = 0;
     std::string pending_screenshot_;
     std::string cache_folder_;
     int raster_threads_ = 0;

@@ -7,8 +7,13 @@
 namespace platform::sdl {
 
 namespace {
-// The OS sleeps coarsely; the last stretch is spun.
+// The OS sleeps coarsely; the last stretch is spun (Windows wakes a millisecond or more
+// late, Linux within a tenth of one: spinning longer there only burns a core).
+#ifdef _WIN32
 constexpr double spin_seconds = 0.0015;
+#else
+constexpr double spin_seconds = 0.0002;
+#endif
 }  // namespace
 
 display_size fit_window_size(display_size usable, display_size base) {
@@ -54,6 +59,18 @@ void sdl_window::poll(std::vector<input_event>& out) {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
     SDL_GetWindowSize(window_.get(), &ww, &wh);
+    // The mouse may rest over the window from the start: the game's pointer belongs there at
+    // once, not after the first move.
+    if (!mouse_placed_ && SDL_GetMouseFocus() == window_.get()) {
+        mouse_placed_ = true;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = mx;
+        e.motion.y = my;
+        input_.translate(e, out, {pw, ph}, {ww, wh});
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_CONTROLLERDEVICEADDED) {
@@ -69,6 +86,11 @@ void sdl_window::poll(std::vector<input_event>& out) {
             SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
             SDL_GetWindowSize(window_.get(), &ww, &wh);
         }
+        if (e.type == SDL_WINDOWEVENT && on_exposed &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+             e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED))
+            on_exposed();
         input_.translate(e, out, {pw, ph}, {ww, wh});
         if (e.type == SDL_CONTROLLERDEVICEREMOVED) controllers_.erase(e.cdevice.which);
     }
@@ -113,6 +135,11 @@ void sdl_window::sleep_until(double t) {
         else
             std::this_thread::yield();
     }
+}
+
+void sdl_window::wait_events(double seconds) {
+    // Leaves the event in the queue for the next poll.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(0.0, seconds) * 1000.0));
 }
 
 int sdl_window::day_of_month() const {

@@ -1,5 +1,6 @@
 #pragma once
 // platform::window on an SDL window: resizable, sharp on high-density screens, with pads.
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -42,6 +43,9 @@ class sdl_window final : public window {
     void keep_awake() override { SDL_DisableScreenSaver(); }
     double seconds() const override;
     void sleep_until(double seconds) override;
+    void wait_events(double seconds) override;
+    // Called when the window's picture may be gone (uncovered, resized).
+    std::function<void()> on_exposed;
     int day_of_month() const override;
 
   private:
@@ -53,6 +57,7 @@ class sdl_window final : public window {
     std::unordered_map<SDL_JoystickID, controller_ptr> controllers_;
     input_translator input_;
     tilt_source tilt_;
+    bool mouse_placed_ = false;
     Uint64 start_;
     double ticks_per_second_;
 };

@@ -89,6 +89,9 @@ class slotmachine_control : public ui::screen {
     slotmachine_price* price_list() const;
     slot_button* spin_button() const;
 
+  protected:
+    bool own_keys() override;
+
   private:
     void stop_reel();
     void layout_buttons();

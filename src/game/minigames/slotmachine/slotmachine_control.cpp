@@ -1,4 +1,5 @@
 #include "engine/numbers.h"
+#include "engine/ui_actions.h"
 #include "game/core/assets.h"
 #include "game/core/text_outline.h"
 #include "game/minigames/shell/minigame_def.h"
@@ -145,6 +146,15 @@ void slotmachine_control::spin() {
 void slotmachine_control::next_bet() {
     if (engine::truthy(isspinning)) return;
     currentbet = slot_next_bet(currentbet);
+}
+
+bool slotmachine_control::own_keys() {
+    // Escape, B or Back over the open prize list closes the list; it leaves only from the
+    // machine itself.
+    slotmachine_price* list = price_list();
+    if (!list || !list->open || !engine::read_ui_actions(G().input()).back) return false;
+    list->open = false;
+    return true;
 }
 
 void slotmachine_control::back() {

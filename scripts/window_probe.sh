@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Measures the game in a real window (X11 under Xvfb, as on a machine without a GPU): how
+# soon the first picture and the title show on a first start and from the cache, and what
+# the title, a hidden window, a paused run, the results waiting and a heavy late-wave run
+# cost in resident memory, threads and CPU time (read from /proc), and the frame rate drawn.
+#
+#   scripts/window_probe.sh [--binary PATH] [--seconds N]
+#
+# Without a DISPLAY it starts itself under xvfb-run on a 1920 x 1080 screen, where the window
+# opens at 1440 x 960. CPU is given in percent of one core over N seconds (default 5): the
+# whole process, and its main thread alone.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+binary="$here/build/borvash"
+seconds=5
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --binary) binary="$2"; shift ;;
+    --seconds) seconds="$2"; shift ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    *) echo "window_probe: unknown argument $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+[ -x "$binary" ] || { echo "window_probe: no game binary at $binary (build it first)" >&2; exit 2; }
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --binary "$binary" --seconds "$seconds"
+fi
+for tool in xdotool; do
+  command -v "$tool" >/dev/null || { echo "window_probe: $tool is missing" >&2; exit 2; }
+done
+
+work="$(mktemp -d)"
+pid=""
+finish() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+export SDL_AUDIODRIVER=dummy
+ticks=$(getconf CLK_TCK)
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# Starts the game; sets pid and the launch time. The game says when it first presented.
+launch() {
+  : > "$work/err"
+  t_launch=$(now_ms)
+  BORVASH_TRACE=1 "$binary" --save-dir "$work/save" "$@" 2>"$work/err" >/dev/null &
+  pid=$!
+}
+
+# Milliseconds from launch to a line of the game's start-up trace.
+trace_ms() {
+  for _ in $(seq 1 600); do
+    if grep -q "$1" "$work/err"; then
+      echo $(( $(now_ms) - t_launch ))
+      return
+    fi
+    sleep 0.005
+  done
+  echo "none"
+}
+
+stop() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=""
+}
+
+cpu_ticks() { awk '{print $14 + $15}' "$1"; }
+rss_mb() { awk '/^VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status"; }
+threads() { awk '/^Threads/ {print $2}' "/proc/$pid/status"; }
+
+# One line: resident memory, threads and CPU over the sampling time.
+sample() {
+  local label="$1" p0 m0 p1 m1
+  p0=$(cpu_ticks "/proc/$pid/stat")
+  m0=$(cpu_ticks "/proc/$pid/task/$pid/stat")
+  sleep "$seconds"
+  p1=$(cpu_ticks "/proc/$pid/stat")
+  m1=$(cpu_ticks "/proc/$pid/task/$pid/stat")
+  awk -v l="$label" -v r="$(rss_mb)" -v t="$(threads)" -v p=$((p1 - p0)) -v m=$((m1 - m0)) \
+    -v s="$seconds" -v k="$ticks" \
+    'BEGIN {printf "%-26s %5d MB  %3d threads  cpu %5.1f %% (main thread %5.1f %%)\n",
+            l, r, t, 100 * p / k / s, 100 * m / k / s}'
+}
+
+window_id() {
+  for _ in $(seq 1 100); do
+    local w
+    w=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -n 1 || true)
+    [ -n "$w" ] && { echo "$w"; return; }
+    sleep 0.05
+  done
+}
+
+echo "window_probe: $binary, $(xdpyinfo 2>/dev/null | awk '/dimensions/ {print $2}') screen"
+
+mkdir -p "$work/save"
+launch
+echo "first picture, first start:  $(trace_ms "first picture") ms"
+echo "title, first start:          $(trace_ms "game on") ms"
+sleep 3
+win=$(window_id)
+[ -n "$win" ] && echo "window: $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')"
+sample "title, still"
+if [ -n "$win" ]; then
+  xdotool windowminimize "$win" 2>/dev/null || true
+  xdotool windowunmap "$win"  # no window manager under Xvfb: hidden as a minimise leaves it
+  sleep 1
+  sample "title, minimised"
+  xdotool windowactivate "$win" 2>/dev/null || xdotool windowmap "$win"
+  sleep 1
+fi
+stop
+
+launch
+echo "first picture, from cache:   $(trace_ms "first picture") ms"
+echo "title, from cache:           $(trace_ms "game on") ms"
+stop
+
+# Into a run and paused, then the results: the recorded first round, cut where it pauses
+# (the first Space let go) and where it ends the run (the next release, on "End").
+round="$here/scripts/first_run.script"
+pause_at=$(awk '$2 == "keyup" && $3 == "space" {print $1; exit}' "$round")
+end_at=$(awk -v p="$pause_at" '$1 > p && $2 == "release" {print $1; exit}' "$round")
+awk -v f="$pause_at" '/^[0-9]/ && $1 <= f' "$round" > "$work/pause.script"
+launch --seed 1 --today 5 --script "$work/pause.script"
+sleep $(( pause_at / 60 + 3 ))
+sample "run, paused"
+stop
+
+# The results after that run, the count over, waiting for a press.
+awk -v f="$end_at" '/^[0-9]/ && $1 <= f' "$round" > "$work/results.script"
+launch --seed 1 --today 5 --script "$work/results.script"
+sleep $(( end_at / 60 + 14 ))
+sample "results, waiting"
+stop
+
+# Late waves with the field full, the bot flying the worm.
+echo "1 keydown shift" > "$work/waves.script"
+launch --dev --autoplay --seed 1 --script "$work/waves.script"
+sleep 20
+sample "heavy run (waves 700+)"
+grep "pictures in" "$work/err" | tail -n 3 | sed 's/^borvash: /heavy run, presented: /'
+awk '/^VmHWM/ {printf "heavy run, peak resident:   %.0f MB\n", $2 / 1024}' "/proc/$pid/status"
+stop
