@@ -180,6 +180,53 @@ TEST(menu_options, music_switches_off_and_on_and_the_desktop_has_notes_for_phone
     EXPECT_TRUE(r.until([&] { return !r.g.exists<borvash::onlyavaibleonmobile_mouse>(); }, 140));
 }
 
+TEST(menu_options, each_switch_is_on_disk_as_soon_as_it_is_pressed) {
+    struct switch_case {
+        std::string_view button;
+        platform::platform_class platform;
+        std::string_view written;
+    };
+    constexpr switch_case cases[] = {
+        {"menu_button_music", platform::platform_class::desktop, "music=0"},
+        {"menu_button_sounds", platform::platform_class::desktop, "sounds=0"},
+        {"menu_button_gameplay", platform::platform_class::android, "gameplay=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        menu_room r(
+            settled_save(), [](borvash::globals& v) { v.played = 1; }, c.platform);
+        ASSERT_TRUE(r.glide_to(page::options));
+        r.h.frames(2);
+        r.h.files.write("savefile.ini", "");  // only a save after the press fills it again
+        r.tap_on(r.button(c.button));
+        EXPECT_NE(r.h.save_text().find(c.written), std::string::npos) << r.h.save_text();
+    }
+}
+
+TEST(menu_options, the_phone_only_note_stands_at_the_pointer_or_over_the_button_pressed_by_keys) {
+    for (const bool by_keys : {false, true}) {
+        SCOPED_TRACE(by_keys ? "keys" : "pointer");
+        menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+        r.h.frames(2);
+        auto& score = r.button("menu_button_score");
+        // The pointer rests far from the button, low on the page.
+        const double rest_x = score.x - 200, rest_y = score.y + 250;
+        r.h.frames(1, {r.pointer(platform::event_kind::pointer_move, rest_x, rest_y)});
+        if (by_keys) {
+            score.owner_screen()->focus(score);
+            r.key(engine::key::enter);
+        } else {
+            r.tap_on(score);
+        }
+        auto* note = r.g.first<borvash::onlyavaibleonmobile_mouse>();
+        ASSERT_NE(note, nullptr);
+        r.h.frames(1);
+        EXPECT_NEAR(note->x, score.x, 1);
+        EXPECT_LT(note->y, score.y);
+        EXPECT_GT(note->y, score.y - 80);
+    }
+}
+
 TEST(menu_options, on_a_phone_login_logs_in_and_out_through_the_service) {
     menu_room r(
         settled_save(), [](borvash::globals& v) { v.played = 1; },
@@ -211,6 +258,14 @@ TEST(menu_links, a_configured_address_goes_to_the_platform_and_an_empty_one_nowh
     r.button("menu_button_like").activate();
     EXPECT_EQ(opened(), 1);
     EXPECT_EQ(r.h.services->log.back(), "open_url https://example.org/borvash");
+}
+
+TEST(menu_links, on_the_desktop_a_button_without_a_page_tells_so_instead_of_doing_nothing) {
+    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    r.h.frames(2);
+    r.tap_on(r.button("menu_button_more"));  // no developer page configured
+    EXPECT_TRUE(r.g.exists<borvash::onlyavaibleonmobile_mouse>());
+    EXPECT_TRUE(r.h.services->log.empty() || r.h.services->log.back().rfind("open_url", 0) != 0);
 }
 
 TEST(menu_social, a_phone_asks_the_social_network_once_and_notes_the_login) {

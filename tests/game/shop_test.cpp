@@ -218,6 +218,27 @@ TEST_F(shop_test, the_arrows_wait_while_a_box_opens_or_the_prize_list_shows) {
     EXPECT_EQ(v.main, static_cast<int>(category::mystery));
 }
 
+TEST_F(shop_test, the_back_keys_close_the_open_prize_list_before_they_leave) {
+    show(category::mystery);
+    borvash::ui::screen* page = g.first<upgrade>()->host();
+    ASSERT_NE(page, nullptr);
+    int backs = 0;
+    page->on_back = [&] { ++backs; };
+    // Over the open list the back keys close it; with the list closed they press the page's
+    // Back.
+    for (int key : {static_cast<int>(engine::key::escape), engine::pad_key::b}) {
+        tap_row("mysteryinfobutton");
+        ASSERT_TRUE(g.exists<mysteryinfo>()) << key;
+        tap_key(key);
+        EXPECT_FALSE(g.exists<mysteryinfo>()) << key;
+        EXPECT_EQ(g.first<mysteryinfobutton>()->open, 0) << key;
+        EXPECT_EQ(backs, 0) << key << ": the list closes, the page stays";
+        tap_key(key);
+        EXPECT_EQ(backs, 1) << key;
+        backs = 0;
+    }
+}
+
 TEST_F(shop_test, keys_alone_reach_the_rows_and_buy) {
     show(category::upgrades);
     v.allcoins = 200;

@@ -257,6 +257,49 @@ TEST_F(ui_room, focus_reaches_every_button_of_a_layout_by_keys_alone) {
     }
 }
 
+TEST_F(ui_room, an_arrow_key_goes_the_way_it_points_before_it_goes_aside) {
+    struct step_case {
+        const char* name;
+        std::vector<std::pair<double, double>> at;
+        std::size_t from;
+        direction d;
+        std::size_t to;
+    };
+    const step_case cases[] = {
+        // The main page after a run: Start moved right, Profile above it, the promotion's
+        // button far to the left on Start's own height.
+        {"left from Start to the promotion",
+         {{560, 292}, {540, 155}, {238, 300}},
+         0,
+         direction::left,
+         2},
+        {"right from the promotion to Start",
+         {{560, 292}, {540, 155}, {238, 300}},
+         2,
+         direction::right,
+         0},
+        {"up from Start to Profile", {{560, 292}, {540, 155}, {238, 300}}, 0, direction::up, 1},
+        // Nothing lies within the quarter turn: the nearest one aside still takes it.
+        {"left with only a button above", {{560, 292}, {500, 155}}, 0, direction::left, 1},
+        {"down to the nearer of two in a column",
+         {{360, 60}, {360, 160}, {360, 260}},
+         0,
+         direction::down,
+         1},
+    };
+    for (const step_case& c : cases) {
+        auto& s = g.create<screen>(0, 0);
+        for (const auto& [px, py] : c.at)
+            s.add<button>(px, py).look("spr_button_small");
+        h.frames(1);
+        s.focus(nth(s, c.from));
+        EXPECT_TRUE(s.move_focus(c.d)) << c.name;
+        EXPECT_TRUE(nth(s, c.to).focused()) << c.name;
+        s.close();
+        h.frames(1);
+    }
+}
+
 TEST_F(ui_room, disabled_and_hidden_buttons_are_passed_over) {
     std::vector<int> presses;
     screen& s = screen_with({{120, 240}, {360, 240}, {600, 240}}, presses);

@@ -24,6 +24,12 @@ void toggle(double& v) {
     v = engine::truthy(v) ? 0 : 1;
 }
 
+// A setting is on disk the moment it changes, not only on the way out.
+void toggle_saved(game& g, double& v) {
+    toggle(v);
+    g.save_variablen();
+}
+
 void login_button(game& g) {
     if (g.desktop()) {
         show_mobile_note(g);
@@ -66,13 +72,13 @@ void build_options_page(game& g, ui::screen& s) {
     auto& log = s.add<changelog>(left, r1);
     log.kind = "changelog";
     auto& music = icon_button(s, "menu_button_music", mid, r1, "spr_icon_music");
-    music.on_click = [&g] { toggle(g.g.music); };
+    music.on_click = [&g] { toggle_saved(g, g.g.music); };
     music.each_frame = [&g, between](menu_button& b) {
         between(b);
         b.icon_frame = engine::truthy(g.g.music) ? 0 : 1;
     };
     auto& sounds = icon_button(s, "menu_button_sounds", right, r1, "spr_icon_sound");
-    sounds.on_click = [&g] { toggle(g.g.sounds); };
+    sounds.on_click = [&g] { toggle_saved(g, g.g.sounds); };
     sounds.each_frame = [&g](menu_button& b) { b.icon_frame = engine::truthy(g.g.sounds) ? 0 : 1; };
 
     auto& share = s.add<share_button>(left, r2);
@@ -95,7 +101,7 @@ void build_options_page(game& g, ui::screen& s) {
                                  g.mobile() ? "spr_icon_gameplay" : "spr_icon_fullscreen");
     gameplay.on_click = [&g] {
         if (g.mobile()) {
-            toggle(g.g.gameplay);
+            toggle_saved(g, g.g.gameplay);
             return;
         }
         // The start-up opens the window or the full screen; F11 does it live.

@@ -23,7 +23,11 @@ bool ios(const game& g) {
 }  // namespace
 
 void open_address(game& g, const std::string& address) {
-    if (address.empty()) return;
+    if (address.empty()) {
+        // The store pages are the phones'; a desktop press without one is answered, not lost.
+        if (g.desktop()) show_mobile_note(g);
+        return;
+    }
     if (auto* links = g.services().links) links->open_url(address);
 }
 
@@ -268,10 +272,23 @@ void ownad::draw() {
 
 void show_mobile_note(game& g, const std::string& text) {
     if (g.exists<onlyavaibleonmobile_mouse>()) return;
-    auto& n = g.create<onlyavaibleonmobile_mouse>(g.input().pointer().room_x,
-                                                  g.input().pointer().room_y - 24);
+    const auto& p = g.input().pointer();
+    auto& n = g.create<onlyavaibleonmobile_mouse>(p.room_x, p.room_y - 24);
     n.text = text;
+    if (!p.pressed && !p.released) {
+        g.each<ui::screen>([&n](ui::screen& s) {
+            if (!s.takes_keys()) return;
+            if (const ui::button* b = s.focused())
+                n.anchor_at(b->x, b->y - b->sprite_height() / 2 - n.sprite_height() / 2);
+        });
+    }
     n.begin_step();
+}
+
+void onlyavaibleonmobile_mouse::anchor_at(double ax, double ay) {
+    anchored_ = true;
+    anchor_x_ = ax;
+    anchor_y_ = ay;
 }
 
 void onlyavaibleonmobile_mouse::create() {
@@ -286,8 +303,8 @@ void onlyavaibleonmobile_mouse::begin_step() {
     const auto& v = G().view();
     const auto& p = G().input().pointer();
     const double half_w = sprite_width() / 2 + 4, half_h = sprite_height() / 2 + 4;
-    x = engine::clamp(p.room_x, v.x + half_w, v.x + v.w - half_w);
-    y = engine::clamp(p.room_y - 24, v.y + half_h, v.y + v.h - half_h);
+    x = engine::clamp(anchored_ ? anchor_x_ : p.room_x, v.x + half_w, v.x + v.w - half_w);
+    y = engine::clamp(anchored_ ? anchor_y_ : p.room_y - 24, v.y + half_h, v.y + v.h - half_h);
 }
 
 void onlyavaibleonmobile_mouse::timer(int n) {
@@ -304,14 +321,17 @@ void onlyavaibleonmobile_mouse::draw() {
     game& gm = G();
     auto& d = gm.draw();
     d.set_font("font_ingame_small");
-    const double w = std::max(300.0, d.string_width(text) + 40);
+    // A long text (a deep save folder's path) is drawn smaller rather than off the screen.
+    const double text_w = d.string_width(text), room = gm.view().w - 16;
+    const double w = std::min(std::max(300.0, text_w + 40), room);
+    const double fit = text_w + 40 > w ? (w - 40) / text_w : 1;
     image_xscale = w / 300;
     d.sprite_ext(sprite_index, 0, x, y, image_xscale, 1, 0, platform::c_white, alpha);
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
     d.set_alpha(alpha);
     d.set_colour(text_brown);
-    d.text(x, y - 4, text);
+    d.text_transformed(x, y - 4, text, fit, fit, 0);
     d.reset_text_state();
 }
 

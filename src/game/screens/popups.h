@@ -58,11 +58,16 @@ class onlyavaibleonmobile_mouse : public menu_resident {
     void step() override;
     void timer(int n) override;
     void draw() override;
+    // Stands over this point instead of following the pointer (a press by keys or a pad).
+    void anchor_at(double ax, double ay);
 
   private:
     bool fading_ = false;
+    bool anchored_ = false;
+    double anchor_x_ = 0, anchor_y_ = 0;
 };
-// Shows the note at the pointer unless one is shown.
+// Shows the note unless one is shown: at the pointer when the pointer pressed, else over the
+// focused button, so a player on keys sees it where they look.
 void show_mobile_note(game& g, const std::string& text = "Only avaible in mobile version!");
 
 // --- sharing

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/numbers.h"
+#include "engine/ui_actions.h"
 #include "game/core/assets.h"
 #include "game/core/text_outline.h"
 #include "game/shop/coin_anim.h"
@@ -47,6 +48,15 @@ ui::screen* upgrade::host() const {
 
 void upgrade::set_host(ui::screen& h) {
     host_ = h.id();
+    // Escape, B or Back over the open prize list closes the list; it leaves only from the shop
+    // itself.
+    h.on_keys = [&g = G()] {
+        mysteryinfobutton* b = g.first<mysteryinfobutton>();
+        if (!b || !engine::truthy(b->open) || !engine::read_ui_actions(g.input()).back)
+            return false;
+        b->action();
+        return true;
+    };
     const struct {
         arrow_dir dir;
         double dx, dy;

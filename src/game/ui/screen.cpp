@@ -57,8 +57,11 @@ bool screen::move_focus(ui::direction d) {
     const step_dir& u = step_of(d);
     const double ux = u.x, uy = u.y;
     // The nearest button ahead, a sideways step counting double: a button straight ahead
-    // wins over a nearer one off to the side.
+    // wins over a nearer one off to the side. One more ahead than aside (within the quarter
+    // turn the key points at) wins over any that lies more to the side than ahead, so Left
+    // never climbs to a button almost straight above.
     button* best = nullptr;
+    bool best_in_cone = false;
     double best_score = std::numeric_limits<double>::max();
     for (engine::handle h : buttons_) {
         button* b = G().find_as<button>(h);
@@ -68,7 +71,9 @@ bool screen::move_focus(ui::direction d) {
         if (ahead < 1) continue;
         const double aside = std::abs(dx * uy - dy * ux);
         const double score = ahead + 2 * aside;
-        if (score < best_score) best = b, best_score = score;
+        const bool in_cone = aside <= ahead;
+        if (in_cone != best_in_cone ? in_cone : score < best_score)
+            best = b, best_score = score, best_in_cone = in_cone;
     }
     if (!best) return false;
     focus_ = best->id();

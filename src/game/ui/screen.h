@@ -26,6 +26,9 @@ class screen : public actor {
     std::function<void()> on_confirm;
     // Escape, B or Back when no back button is set.
     std::function<void()> on_back;
+    // Before the focus keys of a frame, for what stands on the screen without being one (a
+    // list open over a page); true when it took the frame's keys.
+    std::function<bool()> on_keys;
 
     // Creates a child entity and records it; buttons join the focus list. A child that sets
     // no depth of its own draws in front of the screen (buttons 100 nearer, others 50).
@@ -79,7 +82,7 @@ class screen : public actor {
   protected:
     // Before the kit reads this frame's focus keys; true when the screen took the frame's keys
     // for itself (the pause key closing the pause screen).
-    virtual bool own_keys() { return false; }
+    virtual bool own_keys() { return on_keys && on_keys(); }
     // While the screen goes, before its children do.
     virtual void closing() {}
 
