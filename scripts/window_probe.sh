@@ -129,7 +129,9 @@ pause_at=$(awk '$2 == "keyup" && $3 == "space" {print $1; exit}' "$round")
 end_at=$(awk -v p="$pause_at" '$1 > p && $2 == "release" {print $1; exit}' "$round")
 awk -v f="$pause_at" '/^[0-9]/ && $1 <= f' "$round" > "$work/pause.script"
 launch --seed 1 --today 5 --script "$work/pause.script"
-sleep $(( pause_at / 60 + 3 ))
+# The script counts frames, and a software window may draw the run below 60 a second: the
+# wait allows for half that, and the pause screen's focus mark settling after the last key.
+sleep $(( pause_at / 30 + 4 ))
 sample "run, paused"
 stop
 

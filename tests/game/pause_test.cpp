@@ -9,6 +9,7 @@
 #include "game/run/fades.h"
 #include "game/run/gameover.h"
 #include "game/run/player.h"
+#include "platform/sdl/still_frames.h"
 #include "run_fixture.h"
 
 namespace {
@@ -209,6 +210,70 @@ TEST_F(pause_screen, stays_closed_once_the_run_is_ending) {
     send(event_kind::focus_lost);
     send(event_kind::background);
     EXPECT_EQ(g.count<borvash::pause>(), 0);
+}
+
+// A run drawn through the window's still-frame filter: a frame like the last is not presented.
+struct still_run {
+    headless_game h;
+    platform::sdl::still_frames front{h.gfx};
+    std::unique_ptr<borvash::game> g;
+
+    still_run() {
+        engine::platform_parts parts;
+        parts.gfx = &front;
+        parts.audio = &h.audio;
+        parts.window = &h.win;
+        parts.storage = &h.files;
+        parts.services = h.services->api;
+        borvash::settings s;
+        s.fixed_seed = true;
+        g = std::make_unique<borvash::game>(parts, s, 12345);
+        borvash::load_assets(*g, true);
+        g->boot();
+        frames(1);
+        g->g.whichcontrol = 1;
+        g->goto_room(g->rooms.play);
+        frames(1);
+        for (int i = 0; i < 5 && !g->exists<borvash::powerups>(); ++i)
+            frames(1);
+        if (auto* offer = g->first<borvash::powerups>()) offer->start();
+        frames(3);
+    }
+    void frames(int n, const std::vector<platform::input_event>& first = {}) {
+        for (int i = 0; i < n; ++i)
+            g->frame(i == 0 ? first : std::vector<platform::input_event>{});
+    }
+    void tap_key(int key) {
+        frames(1, {{event_kind::key_down, key}});
+        frames(1, {{event_kind::key_up, key}});
+    }
+    // Frames presented out of the next n.
+    long presented_of(int n) {
+        const long before = front.frames_presented();
+        frames(n);
+        return front.frames_presented() - before;
+    }
+};
+
+TEST(pause_still, an_untouched_pause_screen_settles_and_a_key_stirs_it) {
+    still_run r;
+    ASSERT_FALSE(r.g->exists<borvash::powerups>());
+    r.tap_key(engine::key::space);
+    ASSERT_EQ(r.g->count<borvash::pause>(), 1);
+    ASSERT_NE(r.g->first<borvash::pause>()->focused(), nullptr);
+    // Just opened, the focus mark breathes: nearly every frame is new.
+    EXPECT_GE(r.presented_of(30), 25);
+    // Left alone for a few seconds it holds still: nothing new to present.
+    r.frames(150);
+    EXPECT_EQ(r.presented_of(60), 0);
+    // A key, even one that moves nothing, wakes the breath; it settles again.
+    for (const int key : {engine::key::down, engine::key::x}) {
+        r.tap_key(key);
+        EXPECT_GE(r.presented_of(30), 25) << key;
+        r.frames(150);
+        EXPECT_EQ(r.presented_of(60), 0) << key;
+    }
+    ASSERT_EQ(r.g->count<borvash::pause>(), 1);
 }
 
 TEST(fades, each_runs_fifteen_frames) {

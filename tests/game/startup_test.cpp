@@ -141,6 +141,29 @@ TEST(startup, pictures_are_made_sharp_for_a_gpu_and_no_sharper_than_the_output_o
     }
 }
 
+// The menu makes the pictures it shows and not those of screens still to come: the profile's
+// level bar without the newspaper pages round it on the results.
+TEST(startup, the_menu_makes_the_level_bar_without_the_results_pictures) {
+    headless_game h;
+    borvash::load_assets(*h.g, true);
+    h.g->boot();
+    h.frames(3);
+    ASSERT_EQ(h.g->room(), h.g->rooms.menu);
+    const auto made = [&](const char* name) {
+        const int i = h.g->image(name);
+        return i >= 0 && !h.g->images()[i].textures.empty();
+    };
+    EXPECT_TRUE(made("spr_level_bar"));
+    for (const char* waits : {"spr_newspaper_basic_page", "spr_level_panel", "spr_confetti_big"})
+        EXPECT_FALSE(made(waits)) << waits;
+    // The level panel after a run has both.
+    h.g->goto_room(h.g->rooms.lvl);
+    h.frames(2);
+    ASSERT_EQ(h.g->room(), h.g->rooms.lvl);
+    for (const char* name : {"spr_level_bar", "spr_level_panel"})
+        EXPECT_TRUE(made(name)) << name;
+}
+
 TEST(startup, the_sound_pauses_while_the_game_is_put_away_and_not_on_a_mere_focus_change) {
     headless_game h;
     h.g->boot();

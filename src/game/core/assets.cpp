@@ -91,6 +91,9 @@ void register_images(game& g) {
     art::add_ui_images(bank);
     add_in_group(bank, image_groups::tutorial, art::add_tutorial_images);
     add_in_group(bank, image_groups::results, art::add_screens_images);
+    // The menu's profile page shows the bar alone: the newspaper pages wait for the results.
+    if (const int bar = bank.find("spr_level_bar"); bar >= 0)
+        bank.at(bar).group = image_groups::level_bar;
     add_in_group(bank, image_groups::menu, art::add_menu_ui_images);
     add_in_group(bank, image_groups::menu_popups, art::add_menu_popup_images);
     add_in_group(bank, image_groups::shop, art::add_shop_images);

@@ -36,6 +36,7 @@ void ensure_theme_images(game& g, int theme);
 namespace image_groups {
 inline constexpr const char* tutorial = "tutorial";        // tutorial pages, control choice
 inline constexpr const char* results = "results";          // newspaper pages, level panel
+inline constexpr const char* level_bar = "level_bar";      // the level bar, also on the profile
 inline constexpr const char* menu = "menu";                // logos, page icons, the changelog
 inline constexpr const char* menu_popups = "menu_popups";  // news, promotion, share picture
 inline constexpr const char* shop = "shop";                // the shop's panel, rows, icons, boxes

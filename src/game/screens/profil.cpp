@@ -52,7 +52,7 @@ std::vector<std::string> profil_lines(const globals& g, int seite) {
 }
 
 void profil::create() {
-    ensure_images(G(), image_groups::results);  // the level bar
+    ensure_images(G(), image_groups::level_bar);
     sprite_index = G().image("spr_panel");
     image_speed = 0;
     seite = 0;

@@ -75,7 +75,7 @@ void shop_row::draw_icon(double ix, double iy) {
 }
 
 void shop_row::draw_focus() {
-    if (focused()) ui::draw_focus_glow(G(), sprite_index, 0, x, y, 1, 1);
+    if (focused()) ui::draw_focus_glow(G(), focus_breath(), sprite_index, 0, x, y, 1, 1);
 }
 
 void shop_row::draw() {

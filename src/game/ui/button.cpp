@@ -78,6 +78,11 @@ screen* button::owner_screen() const {
     return owner ? G().find_as<screen>(owner) : nullptr;
 }
 
+double button::focus_breath() const {
+    const screen* s = owner_screen();
+    return s ? s->focus_breath() : 0.5;
+}
+
 bool button::focused() const {
     const screen* s = owner_screen();
     return s && s->focused() == this && s->takes_keys();
@@ -85,7 +90,8 @@ bool button::focused() const {
 
 void button::draw() {
     if (focused())
-        draw_focus_glow(G(), sprite_index, face_frame(), x, y, image_xscale, image_yscale);
+        draw_focus_glow(G(), focus_breath(), sprite_index, face_frame(), x, y, image_xscale,
+                        image_yscale);
     draw_face();
 }
 
@@ -111,14 +117,12 @@ void button::draw_face() {
     d.set_alpha(1);
 }
 
-void draw_focus_glow(game& g, int image, double frame, double x, double y, double xscale,
-                     double yscale) {
+void draw_focus_glow(game& g, double breath, int image, double frame, double x, double y,
+                     double xscale, double yscale) {
     if (image < 0) return;
     const auto& im = g.images()[image];
     if (im.width <= 0 || im.height <= 0) return;
     auto& d = g.draw();
-    // A slow breath, so the eye finds it without it flickering.
-    const double breath = 0.5 + 0.5 * std::sin(static_cast<double>(g.frame_number()) * 0.08);
     d.set_blend(platform::blend_mode::additive);
     for (int ring = 3; ring >= 1; --ring) {
         const double grow = 3.0 * ring + 2 * breath;

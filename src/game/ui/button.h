@@ -47,6 +47,8 @@ class button : public actor {
     bool held() const { return held_; }
     // The focus mark is on it: it is its screen's focused button and that screen takes keys.
     bool focused() const;
+    // How far the focus mark breathes out now, 0..1 (its screen's breath).
+    double focus_breath() const;
     screen* owner_screen() const;
 
   protected:
@@ -65,8 +67,9 @@ class button : public actor {
     int flash_ = 0;       // frames the pressed look stays after a key press
 };
 
-// The soft glow round a focused thing of size w x h centred at (x, y), drawn behind it.
-void draw_focus_glow(game& g, int image, double frame, double x, double y, double xscale,
-                     double yscale);
+// The soft glow round a focused thing of size w x h centred at (x, y), drawn behind it; a
+// slow breath (0..1) swells it, so the eye finds it without it flickering.
+void draw_focus_glow(game& g, double breath, int image, double frame, double x, double y,
+                     double xscale, double yscale);
 
 }  // namespace borvash::ui

@@ -16,6 +16,10 @@ const step_dir& step_of(direction d) {
     return steps[static_cast<std::size_t>(d)];
 }
 
+constexpr long breath_frames = 90;  // the mark breathes this long after a stir,
+constexpr long settle_frames = 30;  // then eases into its steady look over this long
+constexpr double breath_rate = 0.08;
+
 bool can_take_focus(const button& b) {
     return b.active() && b.visible && b.enabled;
 }
@@ -25,6 +29,7 @@ bool can_take_focus(const button& b) {
 void screen::set_main(button& b) {
     main_ = b.id();
     focus_ = b.id();
+    stirred_ = G().frame_number();
 }
 
 button* screen::main_button() const {
@@ -40,6 +45,7 @@ button* screen::focused() const {
 }
 
 void screen::focus(button& b) {
+    if (focus_ != b.id()) stirred_ = G().frame_number();
     focus_ = b.id();
 }
 
@@ -50,6 +56,7 @@ bool screen::move_focus(ui::direction d) {
         for (engine::handle h : buttons_)
             if (button* b = G().find_as<button>(h); b && can_take_focus(*b)) {
                 focus_ = h;
+                stirred_ = G().frame_number();
                 return true;
             }
         return false;
@@ -77,6 +84,7 @@ bool screen::move_focus(ui::direction d) {
     }
     if (!best) return false;
     focus_ = best->id();
+    stirred_ = G().frame_number();
     return true;
 }
 
@@ -116,12 +124,25 @@ bool screen::below_modal() const {
 }
 
 void screen::begin_step() {
+    if (!ready_) stirred_ = G().frame_number();
     ready_ = true;
+}
+
+double screen::focus_breath() const {
+    const long now = G().frame_number();
+    const long since = stirred_ < 0 ? 0 : now - stirred_;
+    if (since >= breath_frames + settle_frames) return 0.5;
+    const double fade = since <= breath_frames
+                            ? 1.0
+                            : static_cast<double>(breath_frames + settle_frames - since) /
+                                  static_cast<double>(settle_frames);
+    return 0.5 + 0.5 * fade * std::sin(static_cast<double>(now) * breath_rate);
 }
 
 void screen::key_pressed(int /*key*/) {
     // Every key of the frame comes here; the frame's actions are taken at the first.
     if (!ready_ || keys_frame_ == G().frame_number()) return;
+    stirred_ = G().frame_number();
     keys_frame_ = G().frame_number();
     if (!takes_keys() || own_keys()) return;
     const auto& in = G().input();

@@ -69,6 +69,9 @@ class screen : public actor {
     bool takes_keys() const;
     // A newer modal screen stands over this one.
     bool below_modal() const;
+    // How far its focus mark breathes out now, 0..1. It breathes a while after the focus
+    // moves or a key goes down, then holds still: an untouched screen draws the same frame.
+    double focus_breath() const;
 
     const std::vector<engine::handle>& children() const { return children_; }
     const std::vector<engine::handle>& buttons() const { return buttons_; }
@@ -92,6 +95,7 @@ class screen : public actor {
     engine::handle focus_ = 0, main_ = 0, back_ = 0;
     bool ready_ = false;  // it has seen a frame begin: keys of the frame it came in are not its
     long keys_frame_ = -1;
+    long stirred_ = -1;  // the frame the focus last moved or a key went down
 };
 
 }  // namespace borvash::ui
