@@ -391,6 +391,7 @@ TEST(save_store_failure, a_folder_that_cannot_be_written_is_told_once_on_screen)
     temp_folder folder;
     { std::ofstream(folder.file("not-a-folder")) << "x"; }
     headless_game h;
+    h.g->boot();  // frames run in a room
     platform::sdl::file_storage blocked(folder.file("not-a-folder") / "saves");
     h.g->store = save_store(&blocked);
     testing::internal::CaptureStderr();

@@ -337,8 +337,9 @@ TEST_F(ui_room, only_the_top_screen_takes_the_keys_and_a_modal_one_the_pointer) 
 
     // The pop-up closes on its own button: the same Enter does not also reach the page.
     nth(popup, 0).on_click = [&popup] { popup.close(); };
+    const engine::handle closed = popup.id();
     tap_key(engine::key::enter);
-    EXPECT_EQ(g.find_any(popup.id()), nullptr);
+    EXPECT_EQ(g.find_any(closed), nullptr);
     EXPECT_EQ(page_presses, (std::vector<int>{0, 0}));
     tap_key(engine::key::enter);
     EXPECT_EQ(page_presses, (std::vector<int>{1, 0}));

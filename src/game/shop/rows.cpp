@@ -16,6 +16,23 @@ bool on(double v) {
     return engine::truthy(v);
 }
 
+// The rows drawn from a sheet of icons, by the article's icon.
+struct icon_sheet_of {
+    row_kind row;
+    const char* sheet;
+};
+constexpr icon_sheet_of icon_sheets[] = {
+    {row_kind::upgrade, "spr_shop_icon_upgrade"}, {row_kind::theme, "spr_shop_icon_theme"},
+    {row_kind::gadget, "spr_shop_icon_gadget"},   {row_kind::minigame, "spr_shop_icon_minigame"},
+    {row_kind::mission, "spr_shop_icon_mission"},
+};
+
+const char* icon_sheet(row_kind row) {
+    for (const auto& s : icon_sheets)
+        if (s.row == row) return s.sheet;
+    return nullptr;
+}
+
 }  // namespace
 
 int skin_image(game& g, int skin, std::string_view part) {
@@ -49,29 +66,11 @@ bool shop_row::sell(double cost) {
 
 void shop_row::draw_icon(double ix, double iy) {
     auto& d = G().draw();
-    switch (art->row) {
-        case row_kind::skin: {
-            d.sprite(skin_image(G(), art->field, "body"), 0, ix - 14, iy + 4);
-            d.sprite(skin_image(G(), art->field, "head"), 0, ix + 6, iy - 2);
-            break;
-        }
-        case row_kind::upgrade:
-            d.sprite(G().image("spr_shop_icon_upgrade"), art->icon, ix, iy);
-            break;
-        case row_kind::theme:
-            d.sprite(G().image("spr_shop_icon_theme"), art->icon, ix, iy);
-            break;
-        case row_kind::gadget:
-            d.sprite(G().image("spr_shop_icon_gadget"), art->icon, ix, iy);
-            break;
-        case row_kind::minigame:
-            d.sprite(G().image("spr_shop_icon_minigame"), art->icon, ix, iy);
-            break;
-        case row_kind::mission:
-            d.sprite(G().image("spr_shop_icon_mission"), art->icon, ix, iy);
-            break;
-        default:
-            break;
+    if (art->row == row_kind::skin) {
+        d.sprite(skin_image(G(), art->field, "body"), 0, ix - 14, iy + 4);
+        d.sprite(skin_image(G(), art->field, "head"), 0, ix + 6, iy - 2);
+    } else if (const char* sheet = icon_sheet(art->row)) {
+        d.sprite(G().image(sheet), art->icon, ix, iy);
     }
 }
 
