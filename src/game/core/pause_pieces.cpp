@@ -10,6 +10,11 @@ void toggle_setting(double& setting) {
     setting = engine::truthy(setting) ? 0 : 1;
 }
 
+void switch_setting(game& g, double& setting) {
+    toggle_setting(setting);
+    g.save_variablen();
+}
+
 double toggle_frame(double setting) {
     return engine::truthy(setting) ? 0 : 1;
 }

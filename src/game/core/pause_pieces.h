@@ -25,6 +25,9 @@ inline constexpr std::array<pause_place, 4> pause_places = {{
 // The two settings the toggles switch between 1 and 0; music plays only in the menu, so the
 // pause only records it.
 void toggle_setting(double& setting);
+// A toggle pressed by the player: switched and on disk at once, so a game closed right after
+// keeps the choice. The pause screens and the options page all switch settings this way.
+void switch_setting(game& g, double& setting);
 // The icon's frame on a toggle: 0 while the setting is on, 1 (struck out) while it is off.
 double toggle_frame(double setting);
 

@@ -15,11 +15,7 @@ void pause::create() {
     auto toggle = [&gm](ui::button& b, const char* icon, double& setting) {
         b.look("spr_button_square");
         b.icon = gm.image(icon);
-        // Saved at once: a game closed from the pause keeps the choice.
-        b.on_click = [&gm, &setting] {
-            toggle_setting(setting);
-            gm.save_variablen();
-        };
+        b.on_click = [&gm, &setting] { switch_setting(gm, setting); };
     };
     for (const pause_place& p : pause_places) {
         const double px = cx + p.dx, py = cy + p.dy;

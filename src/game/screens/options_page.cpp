@@ -1,6 +1,7 @@
 #include "game/screens/options_page.h"
 
 #include "engine/numbers.h"
+#include "game/core/pause_pieces.h"
 #include "game/screens/menu.h"
 #include "game/screens/popups.h"
 
@@ -18,16 +19,6 @@ menu_button& icon_button(ui::screen& s, std::string_view kind, double x, double 
     b.look("spr_button_square");
     b.icon = b.G().image(icon);
     return b;
-}
-
-void toggle(double& v) {
-    v = engine::truthy(v) ? 0 : 1;
-}
-
-// A setting is on disk the moment it changes, not only on the way out.
-void toggle_saved(game& g, double& v) {
-    toggle(v);
-    g.save_variablen();
 }
 
 void login_button(game& g) {
@@ -72,14 +63,14 @@ void build_options_page(game& g, ui::screen& s) {
     auto& log = s.add<changelog>(left, r1);
     log.kind = "changelog";
     auto& music = icon_button(s, "menu_button_music", mid, r1, "spr_icon_music");
-    music.on_click = [&g] { toggle_saved(g, g.g.music); };
+    music.on_click = [&g] { switch_setting(g, g.g.music); };
     music.each_frame = [&g, between](menu_button& b) {
         between(b);
-        b.icon_frame = engine::truthy(g.g.music) ? 0 : 1;
+        b.icon_frame = toggle_frame(g.g.music);
     };
     auto& sounds = icon_button(s, "menu_button_sounds", right, r1, "spr_icon_sound");
-    sounds.on_click = [&g] { toggle_saved(g, g.g.sounds); };
-    sounds.each_frame = [&g](menu_button& b) { b.icon_frame = engine::truthy(g.g.sounds) ? 0 : 1; };
+    sounds.on_click = [&g] { switch_setting(g, g.g.sounds); };
+    sounds.each_frame = [&g](menu_button& b) { b.icon_frame = toggle_frame(g.g.sounds); };
 
     auto& share = s.add<share_button>(left, r2);
     share.kind = "menu_button_facebook";
@@ -101,11 +92,11 @@ void build_options_page(game& g, ui::screen& s) {
                                  g.mobile() ? "spr_icon_gameplay" : "spr_icon_fullscreen");
     gameplay.on_click = [&g] {
         if (g.mobile()) {
-            toggle_saved(g, g.g.gameplay);
+            switch_setting(g, g.g.gameplay);
             return;
         }
         // The start-up opens the window or the full screen; F11 does it live.
-        toggle(g.g.fullscreen);
+        toggle_setting(g.g.fullscreen);
         g.save_variablen();
         g.restart_game();
     };

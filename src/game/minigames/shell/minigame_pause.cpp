@@ -40,18 +40,12 @@ void minigame_pause::open() {
                 break;
             case pause_slot::music:
                 dress_icon_button(b, "spr_icon_music", angle);
-                b.on_click = [&gm] {
-                    toggle_setting(gm.g.music);
-                    gm.save_variablen();
-                };
+                b.on_click = [&gm] { switch_setting(gm, gm.g.music); };
                 b.icon_follow = [&gm] { return toggle_frame(gm.g.music); };
                 break;
             case pause_slot::sounds:
                 dress_icon_button(b, "spr_icon_sound", angle);
-                b.on_click = [&gm] {
-                    toggle_setting(gm.g.sounds);
-                    gm.save_variablen();
-                };
+                b.on_click = [&gm] { switch_setting(gm, gm.g.sounds); };
                 b.icon_follow = [&gm] { return toggle_frame(gm.g.sounds); };
                 break;
         }
