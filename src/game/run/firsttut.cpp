@@ -32,7 +32,6 @@ void firsttut::create() {
     start.on_click = [this] { close(); };
     set_main(start);
     gm.sounds().stop_all();
-    takes_pointer = true;
 }
 
 void firsttut::step() {

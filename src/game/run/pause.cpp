@@ -49,7 +49,6 @@ void pause::create() {
     }
     refresh_toggles();
     gm.sounds().stop_all();
-    takes_pointer = true;
 }
 
 void pause::refresh_toggles() {

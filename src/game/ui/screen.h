@@ -17,6 +17,10 @@ enum class direction { up, down, left, right };
 
 class screen : public actor {
   public:
+    // A screen takes the mouse, so the game's pointer shows over it even in a room that hides
+    // the pointer (the run).
+    screen() { takes_pointer = true; }
+
     bool accepts_keys = true;  // false: a page that only stands by (another page has the keys)
     bool modal = false;        // the buttons of screens under it ignore the pointer
     // Space presses the focused button; the run's overlays leave it the pause key, which does

@@ -134,7 +134,6 @@ void powerups::create() {
     set_back(back);
     refresh();
     gm.sounds().stop_all();
-    takes_pointer = true;
 }
 
 void powerups::symbol_centre(int offer, double& sx, double& sy) const {
