@@ -5,7 +5,7 @@
 
 #include "engine/ui_actions.h"
 #include "game/ui/panel.h"
-#include "ui_fixture.h"
+#include "game/ui/ui_fixture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
+#include "game/screens/menu_fixture.h"
 #include "game/screens/options_page.h"
 #include "game/screens/popups.h"
-#include "menu_fixture.h"
 
 namespace {
 
