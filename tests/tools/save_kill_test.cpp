@@ -66,8 +66,8 @@ const growing_total growing_totals[] = {
      }},
     {"lvl", [](const globals& g) { return g.lvl; },
      [](globals& g, std::int64_t n) { g.lvl = double(1 + n / 40); }},
-    {"minigame1highscore", [](const globals& g) { return g.minigame1highscore; },
-     [](globals& g, std::int64_t n) { g.minigame1highscore = double(n / 4); }},
+    {"minigame1highscore", [](const globals& g) { return g.minigames[0].highscore; },
+     [](globals& g, std::int64_t n) { g.minigames[0].highscore = double(n / 4); }},
 };
 
 // The child: load, then save allcoins = 1, 2, 3, ... reporting each value once it is saved.
