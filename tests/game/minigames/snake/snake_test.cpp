@@ -1,7 +1,7 @@
 // Didaz 360: steering, speed-ups, enemies, gold, the body, the view's edge and the payout.
 #include "game/minigames/snake/snake.h"
 #include "engine/input.h"
-#include "minigame_fixture.h"
+#include "game/minigames/minigame_fixture.h"
 
 namespace {
 

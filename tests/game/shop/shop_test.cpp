@@ -7,7 +7,7 @@
 #include "game/core/minigame_registry.h"
 #include "game/shop/coin_anim.h"
 #include "game/shop/mystery.h"
-#include "shop_fixture.h"
+#include "game/shop/shop_fixture.h"
 
 namespace {
 

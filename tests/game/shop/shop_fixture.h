@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "game/core/assets.h"
+#include "game/game_fixture.h"
 #include "game/shop/layout.h"
 #include "game/shop/rows.h"
 #include "game/shop/upgrade.h"
-#include "game_fixture.h"
 
 inline borvash::settings shop_settings(platform::platform_class p) {
     borvash::settings s;

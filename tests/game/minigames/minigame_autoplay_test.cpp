@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/minigames/flappy/flappy.h"
+#include "game/minigames/minigame_fixture.h"
 #include "game/minigames/snake/snake.h"
 #include "game/run/autoplay.h"
-#include "minigame_fixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/input.h"
 #include "engine/numbers.h"
+#include "game/minigames/minigame_fixture.h"
 #include "game/run/autoplay.h"
-#include "minigame_fixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // count-up, the highscore, the leaderboard post and the way out.
 #include "engine/input.h"
 #include "engine/ui_actions.h"
+#include "game/minigames/minigame_fixture.h"
 #include "game/minigames/shell/minigame_def.h"
 #include "game/minigames/snake/snake.h"
-#include "minigame_fixture.h"
 
 namespace {
 

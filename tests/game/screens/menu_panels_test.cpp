@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/screens/credits.h"
+#include "game/screens/menu_fixture.h"
 #include "game/screens/profil.h"
 #include "game/screens/tutorial.h"
-#include "menu_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/minigames/flappy/flappy.h"
 #include "engine/input.h"
 #include "engine/ui_actions.h"
-#include "minigame_fixture.h"
+#include "game/minigames/minigame_fixture.h"
 
 namespace {
 

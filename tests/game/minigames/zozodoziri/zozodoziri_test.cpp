@@ -3,8 +3,8 @@
 #include "game/minigames/zozodoziri/zozodoziri.h"
 #include "engine/input.h"
 #include "engine/ui_actions.h"
+#include "game/minigames/minigame_fixture.h"
 #include "game/run/autoplay.h"
-#include "minigame_fixture.h"
 
 namespace {
 
