@@ -5,8 +5,8 @@
 #include "engine/numbers.h"
 #include "engine/ui_actions.h"
 #include "game/core/assets.h"
+#include "game/game_fixture.h"
 #include "game/screens/lvlroom.h"
-#include "game_fixture.h"
 
 namespace {
 

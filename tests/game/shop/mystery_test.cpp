@@ -3,7 +3,7 @@
 #include <set>
 
 #include "game/shop/mystery.h"
-#include "shop_fixture.h"
+#include "game/shop/shop_fixture.h"
 
 namespace {
 

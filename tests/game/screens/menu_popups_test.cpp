@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
+#include "game/screens/menu_fixture.h"
 #include "game/screens/options_page.h"
 #include "game/screens/popups.h"
-#include "menu_fixture.h"
 
 namespace {
 
@@ -129,6 +129,28 @@ TEST(menu_promotion, the_boxes_for_following_it_come_once) {
     EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 3);
     // Start makes room for the panel.
     EXPECT_DOUBLE_EQ(r.button("menu_button_start").x, 1200 + 200);
+}
+
+// The panel itself is a button of the kit: a tap on its picture (above its own button) clicks
+// once and does what its button does.
+TEST(menu_promotion, a_tap_on_the_panel_clicks_and_acts_once) {
+    menu_room r(settled_save(), [](borvash::globals& v) {
+        v.played = 1;
+        v.ownad = 1;
+    });
+    r.h.frames(2);
+    auto* panel = r.g.first<borvash::ownad>();
+    ASSERT_NE(panel, nullptr);
+    panel->which = 1;
+    const auto clicks = [&r] {
+        return r.h.audio.plays(r.g.sounds()[r.g.sound("snd_button")].device_handle);
+    };
+    const int before = clicks();
+    r.h.frames(1, {r.pointer(platform::event_kind::pointer_down, panel->x, panel->y - 40)});
+    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 0) << "on the release, not the press";
+    r.h.frames(1, {r.pointer(platform::event_kind::pointer_up, panel->x, panel->y - 40)});
+    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 3);
+    EXPECT_EQ(clicks(), before + 1);
 }
 
 TEST(menu_options, the_first_share_pays_once) {

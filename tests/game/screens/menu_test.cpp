@@ -8,9 +8,9 @@
 #include "art/images/menu_landscape.h"
 #include "engine/ui_actions.h"
 #include "game/screens/menu_deko.h"
+#include "game/screens/menu_fixture.h"
 #include "game/screens/popups.h"
 #include "game/shop/dailybonus_popup.h"
-#include "menu_fixture.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(menu_pages, each_target_and_the_coordinate_its_arrival_is_tested_on) {
         const borvash::menu_point t = r.m().target_of(c.page);
         EXPECT_DOUBLE_EQ(t.x, c.x);
         EXPECT_DOUBLE_EQ(t.y, c.y);
-        EXPECT_EQ(borvash::menu_page_table[static_cast<std::size_t>(c.page)].arrive_on_x, c.on_x);
+        EXPECT_EQ(borvash::menu_page_table[static_cast<std::size_t>(c.page)].along_row, c.on_x);
     }
 }
 

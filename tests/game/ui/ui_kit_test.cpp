@@ -5,7 +5,7 @@
 
 #include "engine/ui_actions.h"
 #include "game/ui/panel.h"
-#include "ui_fixture.h"
+#include "game/ui/ui_fixture.h"
 
 namespace {
 
@@ -377,6 +377,45 @@ TEST_F(ui_room, a_tap_anywhere_screen_goes_on_at_enter) {
     tap_key(engine::key::escape);
     EXPECT_EQ(went_on, 1);
     EXPECT_EQ(went_back, 1);
+}
+
+// "Touch anywhere to continue": every way of going on reaches the one handler, at the press or
+// at the release as the screen asks, once per gesture.
+struct anywhere_case {
+    const char* what;
+    screen::anywhere at;
+    bool press, release;  // a pointer press and release far from anything
+    int key;              // or a key tapped (0: none)
+    int went_on;
+};
+
+TEST_F(ui_room, a_continue_anywhere_screen_goes_on_by_every_way_once) {
+    const anywhere_case cases[] = {
+        {"a release anywhere", screen::anywhere::release, true, true, 0, 1},
+        {"a press alone, waiting for its release", screen::anywhere::release, true, false, 0, 0},
+        {"a press, for a show that goes on at the press", screen::anywhere::press, true, false, 0,
+         1},
+        {"press and release, at the press", screen::anywhere::press, true, true, 0, 1},
+        {"Enter", screen::anywhere::release, false, false, engine::key::enter, 1},
+        {"Space", screen::anywhere::release, false, false, engine::key::space, 1},
+        {"the pad's A", screen::anywhere::release, false, false, engine::pad_key::a, 1},
+        {"Escape", screen::anywhere::press, false, false, engine::key::escape, 1},
+        {"the pad's B", screen::anywhere::release, false, false, engine::pad_key::b, 1},
+        {"an arrow goes nowhere", screen::anywhere::release, false, false, engine::key::down, 0},
+    };
+    for (const auto& c : cases) {
+        auto& s = g.create<screen>(0, 0);
+        int went_on = 0;
+        s.continue_anywhere([&went_on] { ++went_on; }, c.at);
+        h.frames(1);
+        if (c.press) press_at(600, 400);
+        if (c.release) release_at(600, 400);
+        if (c.key) tap_key(c.key);
+        EXPECT_EQ(went_on, c.went_on) << c.what;
+        s.close();
+        if (c.press && !c.release) release_at(600, 400);  // the pointer up for the next case
+        h.frames(1);
+    }
 }
 
 }  // namespace

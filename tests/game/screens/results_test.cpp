@@ -7,8 +7,8 @@
 #include "engine/numbers.h"
 #include "engine/ui_actions.h"
 #include "game/core/assets.h"
+#include "game/game_fixture.h"
 #include "game/screens/gameoverroom.h"
-#include "game_fixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "game/core/assets.h"
+#include "game/game_fixture.h"
 #include "game/screens/menu.h"
 #include "game/screens/menu_pages.h"
-#include "game_fixture.h"
 
 struct menu_room {
     headless_game h;

@@ -1,12 +1,12 @@
 // What the shop sells shows in the next run: one article of each family bought and worn
 // through the menu's own shop page, then a run started.
 #include "game/run/player.h"
+#include "game/run_fixture.h"
 #include "game/screens/menu.h"
 #include "game/screens/menu_pages.h"
 #include "game/shop/mystery.h"
 #include "game/shop/rows.h"
 #include "game/shop/upgrade.h"
-#include "run_fixture.h"
 
 namespace {
 

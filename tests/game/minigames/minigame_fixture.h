@@ -5,11 +5,11 @@
 #include <string>
 
 #include "game/core/assets.h"
+#include "game/game_fixture.h"
 #include "game/minigames/shell/minigame_gameover.h"
 #include "game/minigames/shell/minigame_intro.h"
 #include "game/minigames/shell/minigame_pause.h"
 #include "game/minigames/shell/shell_button.h"
-#include "game_fixture.h"
 
 inline borvash::settings phone_settings() {
     borvash::settings s;

@@ -4,8 +4,8 @@
 
 #include "game/shop/coin_anim.h"
 #include "game/shop/daily.h"
+#include "game/shop/shop_fixture.h"
 #include "game/state/variablen.h"
-#include "shop_fixture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/assets.h"
+#include "game/game_fixture.h"
 #include "game/ui/button.h"
 #include "game/ui/screen.h"
-#include "game_fixture.h"
 
 struct ui_room : ::testing::Test {
     headless_game h;
