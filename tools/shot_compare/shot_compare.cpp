@@ -32,9 +32,16 @@ const std::uint8_t* pixel(const SDL_Surface* s, int x, int y) {
     return static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
 }
 
+// The largest difference of one channel, alpha included.
+int channel_difference(const std::uint8_t* pa, const std::uint8_t* pb) {
+    int most = 0;
+    for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(pa[c] - pb[c]));
+    return most;
+}
+
 struct difference {
     long pixels = 0;
-    int largest = 0;  // of one channel, alpha included
+    int largest = 0;
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 };
 
@@ -44,10 +51,7 @@ difference compare(const SDL_Surface* a, const SDL_Surface* b) {
     d.y0 = a->h;
     for (int y = 0; y < a->h; ++y)
         for (int x = 0; x < a->w; ++x) {
-            const std::uint8_t* pa = pixel(a, x, y);
-            const std::uint8_t* pb = pixel(b, x, y);
-            int most = 0;
-            for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(pa[c] - pb[c]));
+            const int most = channel_difference(pixel(a, x, y), pixel(b, x, y));
             if (most == 0) continue;
             ++d.pixels;
             d.largest = std::max(d.largest, most);
@@ -65,10 +69,8 @@ surface_ptr difference_picture(const SDL_Surface* a, const SDL_Surface* b) {
     if (!out) return nullptr;
     for (int y = 0; y < b->h; ++y)
         for (int x = 0; x < b->w; ++x) {
-            const std::uint8_t* pa = pixel(a, x, y);
             const std::uint8_t* pb = pixel(b, x, y);
-            int most = 0;
-            for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(pa[c] - pb[c]));
+            const int most = channel_difference(pixel(a, x, y), pb);
             auto* po = static_cast<std::uint8_t*>(out->pixels) + y * out->pitch + x * 4;
             if (most == 0) {
                 const int grey = (pb[0] * 3 + pb[1] * 6 + pb[2]) / 10 / 4 + 32;
