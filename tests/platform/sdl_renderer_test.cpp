@@ -583,6 +583,32 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
              r.draw_texture(t[0], 5, 3, 40, 24, 0, 0, 1, 1, 0, c_white, 1);
          },
          0},
+        {"stretched by four thirds inside the target, as the landscape on a large window",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_rect(0, 0, 160, 120, blue, 1, false);
+             r.draw_texture(t[0], 10.4, 20.7, 40, 24, 0, 0, 4.0 / 3, 4.0 / 3, 0, c_white, 1);
+             r.draw_texture(t[0], 80.2, 50.5, 40, 24, 0, 0, 4.0 / 3, 4.0 / 3, 0, c_white, 0.5);
+         },
+         0},
+        {"twice the size across the target's edges, as the sky on a large window",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_texture(t[0], -30.5, -10.2, 40, 24, 0, 0, 2, 2, 0, c_white, 1);
+             r.draw_texture(t[0], 130.3, 90.6, 40, 24, 0, 0, 2, 2, 0, c_white, 0.8);
+         },
+         0},
+        {"halved and tinted",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_texture(t[1], 30, 30, 40, 24, 0, 0, 0.5, 0.5, 0, {255, 180, 90}, 0.9);
+         },
+         0},
+        {"added, tinted and grown a little, as a focus glow",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.set_blend(platform::blend_mode::additive);
+             for (const double grow : {1.3, 1.2, 1.1})
+                 r.draw_texture(t[0], 80, 60, 40, 24, 20, 12, grow, grow, 0, {255, 214, 84}, 0.3);
+             r.set_blend(platform::blend_mode::normal);
+         },
+         0},
         {"opaque fill on fractional edges",
          [](sdl_renderer& r, const std::vector<int>&) {
              r.draw_rect(10.3, 20.7, 60.5, 80.2, green, 1, false);
@@ -623,7 +649,7 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
         ASSERT_TRUE(sdl && quick);
         const frame_diff d = compare(sdl.get(), quick.get());
         EXPECT_LE(d.far_off, w.edge_pixels);
-        EXPECT_LT(d.mean, 3);
+        EXPECT_LT(d.mean, w.edge_pixels == 0 ? 0.5 : 3);
     }
 }
 
@@ -742,7 +768,9 @@ TEST(outline_shortcut, lays_what_the_copies_lay) {
                 outline += p.r < 30 && p.g < 20 && p.b < 70;
             }
         EXPECT_EQ(differ, 0);
-        if (!(w.colour == c_white)) EXPECT_GT(outline, 150) << "the outline shows";
+        if (!(w.colour == c_white)) {
+            EXPECT_GT(outline, 150) << "the outline shows";
+        }
     }
 }
 

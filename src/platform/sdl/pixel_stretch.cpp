@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::sdl {
 
 stretch_axis stretch_steps(int source, int out) {
@@ -33,6 +37,35 @@ stretch_axis stretch_steps(int source, int out) {
 
 void stretch_row(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_t* r1, int wy,
                  const stretch_axis& xs, int first, int n) {
+#if defined(__SSE2__)
+    // SDL's own steps: both rows weighed in 16-bit lanes, then the two pixels of each pair.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i h1 = _mm_set1_epi16(static_cast<short>(wy));
+    const __m128i h0 = _mm_set1_epi16(static_cast<short>(128 - wy));
+    for (int k = 0; k < n; ++k) {
+        const auto i = static_cast<std::size_t>(first + k);
+        const int at = xs.index[i];
+        const int f = xs.weight[i];
+        __m128i a, b;
+        if (f) {
+            a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + at));
+            b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + at));
+        } else {
+            a = _mm_cvtsi32_si128(static_cast<int>(r0[at]));
+            b = _mm_cvtsi32_si128(static_cast<int>(r1[at]));
+        }
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), h0),
+                                  _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), h1));
+        const __m128i wx = _mm_set_epi16(static_cast<short>(f), static_cast<short>(128 - f),
+                                         static_cast<short>(f), static_cast<short>(128 - f),
+                                         static_cast<short>(f), static_cast<short>(128 - f),
+                                         static_cast<short>(f), static_cast<short>(128 - f));
+        v = _mm_madd_epi16(_mm_unpacklo_epi16(v, _mm_srli_si128(v, 8)), wx);
+        v = _mm_srli_epi32(v, 14);
+        v = _mm_packs_epi32(v, v);
+        out[k] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
+    }
+#else
     const unsigned h1 = static_cast<unsigned>(wy), h0 = 128 - h1;
     for (int k = 0; k < n; ++k) {
         const auto i = static_cast<std::size_t>(first + k);
@@ -48,6 +81,7 @@ void stretch_row(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_
         }
         out[k] = px;
     }
+#endif
 }
 
 }  // namespace platform::sdl

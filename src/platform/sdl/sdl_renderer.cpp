@@ -160,7 +160,10 @@ void sdl_renderer::end_frame() {
                              static_cast<double>(SDL_GetPerformanceFrequency()));
         trace_since_ = now;
     }
-    if (++frames_drawn_ % turned_unused_frames == 0) forget_unused_outlines();
+    if (++frames_drawn_ % turned_unused_frames == 0) {
+        forget_unused_outlines();
+        forget_unused_scaled();
+    }
     if (frames_drawn_ % turned_unused_frames == 0)
         std::erase_if(turned_, [this](const auto& e) {
             if (frames_drawn_ - e.second.used <= turned_unused_frames) return false;
@@ -281,6 +284,8 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
 void sdl_renderer::free_images() {
     turned_.clear();  // copies of pages about to go
     turned_bytes_ = 0;
+    scaled_.clear();
+    scaled_bytes_ = 0;
     sprites_.clear();
     pages_.clear();
 }
@@ -307,6 +312,8 @@ void sdl_renderer::free_images(const std::vector<int>& handles) {
     if (any) {
         turned_.clear();  // copies of pages that went
         turned_bytes_ = 0;
+        scaled_.clear();
+        scaled_bytes_ = 0;
     }
 }
 
@@ -346,7 +353,7 @@ void sdl_renderer::copy_box(SDL_Texture* t, const SDL_Rect* src, double x, doubl
         // too big to keep turned, and pictures, are left to it: they are few.
         if (angle != 0 || flip != 0) {
             if (fixed && copy_turned(t, fixed, sr, dst, to_pixels(x, y), angle, flip)) return;
-        } else if (fixed && copy_unscaled(t, fixed, sr, dst)) {
+        } else if (fixed && (copy_unscaled(t, fixed, sr, dst) || copy_scaled(t, fixed, sr, dst))) {
             return;
         } else if (copy_cut(t, sr, dst)) {
             return;
@@ -1041,6 +1048,8 @@ void sdl_renderer::device_lost() {
     pictures_.clear();  // their owners paint them again
     turned_.clear();
     turned_bytes_ = 0;
+    scaled_.clear();
+    scaled_bytes_ = 0;
     reload_pages();
     for (font_entry& f : fonts_)
         f.glyphs->upload();

@@ -34,6 +34,7 @@ class sdl_renderer final : public renderer {
     void set_raster_threads(int n) { raster_threads_ = n; }
     int cache_hits() const { return cache_hits_; }
     std::size_t turned_copies() const { return turned_.size(); }
+    std::size_t scaled_copies() const { return scaled_.size(); }
     int rasterised_batches() const { return rasterised_batches_; }
     // Fonts are opened at this many pixels per logical unit.
     static constexpr double font_density = 2.0;
@@ -164,6 +165,23 @@ class sdl_renderer final : public renderer {
         std::vector<std::uint32_t> steps;
         long used = 0;
     };
+    // A picture of an atlas page stretched once to the size it is drawn at, as SDL stretches it
+    // on every copy, and tinted as SDL tints it.
+    struct scaled_key {
+        SDL_Texture* texture;
+        int x, y, w, h;  // of the source
+        int pw, ph;      // stretched
+        Uint32 tint;
+        bool operator==(const scaled_key&) const = default;
+    };
+    struct scaled_hash {
+        std::size_t operator()(const scaled_key& k) const;
+    };
+    struct scaled_picture {
+        surface_ptr pixels;  // ARGB8888
+        std::vector<row_span> spans;
+        long used = 0;
+    };
     struct font_entry {
         std::string file;
         int pixel_size = 0;
@@ -201,6 +219,8 @@ class sdl_renderer final : public renderer {
     void blend_onto(SDL_Surface* dst, SDL_Surface* src, const SDL_Rect& from,
                     const std::vector<row_span>* spans, int x, int y, Uint8 alpha) const;
     bool copy_unscaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr, const SDL_FRect& dst);
+    bool copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr, const SDL_FRect& dst);
+    void forget_unused_scaled();
     bool draw_outline_kept(int font, std::string_view line, double x, double y, halign h,
                            valign v, rgb colour, double alpha, double xscale, double yscale,
                            int thickness);
@@ -223,6 +243,8 @@ class sdl_renderer final : public renderer {
     std::unordered_map<int, picture> pictures_;
     std::unordered_map<turned_key, turned_picture, turned_hash> turned_;
     std::size_t turned_bytes_ = 0;
+    std::unordered_map<scaled_key, scaled_picture, scaled_hash> scaled_;
+    std::size_t scaled_bytes_ = 0;
     std::unordered_map<std::string, outline_picture> outlines_;
     std::size_t outline_bytes_ = 0;
 
