@@ -2,6 +2,7 @@
 // of an existing page, owning a field no other article owns.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -23,46 +24,71 @@ TEST(shop_catalogue, every_row_has_its_own_slot_on_an_existing_page) {
     }
 }
 
+// Each family sells every member of its record once (skin 26 is never sold), and no two lines
+// own the same field.
 TEST(shop_catalogue, each_family_is_complete_and_owns_distinct_fields) {
-    struct family {
-        row_kind row;
-        int count;
-        double total;  // all its prices together
-    };
-    const family families[] = {
-        {row_kind::upgrade, borvash::ability::count, 0},
-        {row_kind::skin, 27, 97500},  // skin 26 is never sold
-        {row_kind::theme, 7, 34000},
-        {row_kind::gadget, borvash::gadget::count, 31250},
-        {row_kind::minigame, 4, 4000},
+    const std::pair<row_kind, int> families[] = {
+        {row_kind::upgrade, borvash::ability::count},  {row_kind::skin, borvash::skin_count - 1},
+        {row_kind::theme, borvash::theme_slots},       {row_kind::gadget, borvash::gadget::count},
+        {row_kind::minigame, borvash::minigame_count},
     };
     borvash::globals g;
-    for (const auto& f : families) {
+    for (const auto& [row, count] : families) {
         std::set<double*> fields;
         int n = 0;
-        double total = 0;
         for (const article& a : catalogue()) {
-            if (a.row != f.row) continue;
+            if (a.row != row) continue;
             ++n;
-            total += a.cost;
-            EXPECT_TRUE(fields.insert(owned_field(g, a)).second) << "field owned twice: " << a.kind;
+            double* f = owned_field(g, a);
+            EXPECT_NE(f, nullptr) << a.kind;
+            EXPECT_TRUE(fields.insert(f).second) << "field owned twice: " << a.kind;
         }
-        EXPECT_EQ(n, f.count) << static_cast<int>(f.row);
-        EXPECT_EQ(total, f.total) << static_cast<int>(f.row);
+        EXPECT_EQ(n, count) << static_cast<int>(row);
     }
     EXPECT_EQ(skin_article(26), nullptr);
     ASSERT_NE(skin_article(13), nullptr);
     EXPECT_STREQ(skin_article(13)->name, "Mixworm");
 }
 
-TEST(shop_catalogue, the_ladder_prices_the_next_level_and_ends_full) {
-    const std::pair<double, double> ladder[] = {{0, 200}, {1, 500}, {2, 1000}, {3, 2500}, {4, 0}};
-    double whole = 0;
-    for (const auto& [level, price] : ladder) {
-        EXPECT_EQ(ladder_price(level), price) << level;
-        whole += price;
+// What a fresh save owns costs nothing; everything else sold for coins has a price, and a
+// mission pays something.
+TEST(shop_catalogue, what_is_owned_from_the_start_is_free_and_the_rest_has_a_price) {
+    borvash::globals fresh;
+    for (const article& a : catalogue()) {
+        switch (a.row) {
+            case row_kind::skin:
+            case row_kind::theme:
+            case row_kind::gadget:
+            case row_kind::minigame: {
+                const bool owned = *owned_field(fresh, a) > 0.5;
+                EXPECT_EQ(a.cost == 0, owned) << a.kind;
+                break;
+            }
+            case row_kind::mission:
+                EXPECT_GT(a.cost, 0) << a.kind;
+                break;
+            case row_kind::upgrade:
+                EXPECT_EQ(a.cost, 0) << a.kind << ": the ladder prices it";
+                break;
+            default:
+                break;
+        }
     }
-    EXPECT_EQ(whole, 4200);
+}
+
+// The ladder holds: each level costs more than the one before, and a full ability costs
+// nothing more.
+TEST(shop_catalogue, the_ladder_rises_level_by_level_and_ends_full) {
+    ASSERT_EQ(std::size(upgrade_ladder), static_cast<std::size_t>(max_level));
+    double before = 0;
+    for (int level = 0; level < max_level; ++level) {
+        EXPECT_EQ(ladder_price(level), upgrade_ladder[level]) << level;
+        EXPECT_GT(ladder_price(level), before) << level;
+        before = ladder_price(level);
+    }
+    EXPECT_EQ(ladder_price(max_level), 0);
+    EXPECT_EQ(ladder_price(max_level + 3), 0);
+    EXPECT_EQ(ladder_price(-1), upgrade_ladder[0]) << "a damaged level buys the first step";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The shop's pages and rows: the sale rule of every family, equipping and switching, the
 // minigames, the arrows and the desktop's notice pages.
 #include <functional>
+#include <set>
+#include <string>
 
 #include "engine/ui_actions.h"
 
@@ -170,6 +172,33 @@ TEST(shop_minigames, every_minigame_unlocks_then_plays_its_own_room) {
         EXPECT_EQ(s.g.room(), s.g.rooms.minigames[i]) << kind;
         EXPECT_EQ(s.v.played, 1) << kind;
     }
+}
+
+// Every line of the catalogue is reached from the first page by the arrows alone, on a phone,
+// and stands on the page its line names.
+TEST_F(shop_test, every_row_is_reached_by_the_arrows_alone) {
+    std::set<std::string> seen;
+    show(category::upgrades, 0);
+    for (int c = 0; c < category_count; ++c) {
+        for (int p = 0; p < info(static_cast<category>(c)).pages; ++p) {
+            ASSERT_EQ(v.main, c);
+            ASSERT_EQ(v.page, p);
+            h.frames(1);
+            g.each<shop_row>([&](shop_row& r) {
+                EXPECT_EQ(static_cast<int>(r.art->cat), c) << r.art->kind;
+                EXPECT_EQ(r.art->page, p) << r.art->kind;
+                seen.insert(r.art->kind);
+            });
+            tap_arrow(arrow_dir::page_right);
+            h.frames(1);
+        }
+        ASSERT_EQ(v.page, 0) << "the pages wrap round";
+        tap_arrow(arrow_dir::main_right);
+        h.frames(1);
+    }
+    EXPECT_EQ(v.main, 0) << "the categories wrap round";
+    for (const article& a : catalogue())
+        EXPECT_EQ(seen.count(a.kind), 1u) << a.kind << " is never shown";
 }
 
 struct arrow_case {
