@@ -131,9 +131,11 @@ record() {  # out dir, options
   [ "$failed" -eq 0 ] || echo "sessions: a session did not exit with 0 (see its stderr.log)" >&2
 }
 
-# The files of a recording that are compared: all but the logs and the difference pictures.
+# The files of a recording that are compared: those of its session folders, but the logs and
+# the difference pictures (a note beside the sessions is not compared).
 recorded_files() {  # dir
-  (cd "$1" && find . -type f ! -name '*.log' ! -path './diff/*' | sed 's|^\./||' | LC_ALL=C sort)
+  (cd "$1" && find . -mindepth 2 -type f ! -name '*.log' ! -path './diff/*' | sed 's|^\./||' |
+    LC_ALL=C sort)
 }
 
 compare() {  # dir a, dir b, options

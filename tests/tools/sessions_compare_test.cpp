@@ -116,6 +116,9 @@ TEST_F(sessions_compare, tells_each_kind_of_change_from_none) {
         {"a log differs (logs are not compared)",
          [](const fs::path& b) { write_text(b / "walk" / "stderr.log", "other timings\n"); }, 0,
          {"identical (4 files)"}, nullptr},
+        {"a note beside the sessions (not compared)",
+         [](const fs::path& b) { write_text(b / "README.txt", "recorded on a Tuesday\n"); }, 0,
+         {"identical (4 files)"}, nullptr},
         {"the same pixels packed differently",
          [](const fs::path& b) {
              // A BMP under the .png name: other bytes, the same picture once decoded.
