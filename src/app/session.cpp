@@ -93,11 +93,22 @@ std::optional<int> session::start() {
         return 1;
     }
 
-    if (backend_->files->claim() == platform::folder_claim::in_use)
-        return stop("the game is already running with the save folder " +
-                        backend_->files->folder() +
+    platform::storage& files = *backend_->files;
+    const platform::folder_claim claim = files.claim();
+    if (claim == platform::folder_claim::in_use)
+        return stop("the game is already running with the save folder " + files.folder() +
                         "; close it first (or start this one with another --save-dir)",
                     exit_save_folder_in_use);
+    // Without a lock a second copy could not be kept out, and one of them would lose progress.
+    if (claim == platform::folder_claim::unavailable) {
+        const std::string lock = files.path_of(platform::sdl::file_storage::lock_name);
+        return stop("the save folder " + files.folder() + " cannot be locked: the lock file " +
+                        lock +
+                        " cannot be used (a folder, another user's or unreadable) and the folder "
+                        "itself cannot be locked either; remove " +
+                        lock + " or make it yours, or start the game with another --save-dir",
+                    exit_save_folder_in_use);
+    }
 
     engine::platform_parts parts;
     parts.gfx = backend_->gfx.get();
@@ -134,6 +145,7 @@ std::optional<int> session::start() {
 
     platform::note_game_start(*backend_);
     g.boot();
+    window().on_session_end([&g] { g.save_variablen(); });
     pacer_.restart(window().seconds());
     return std::nullopt;
 }
@@ -209,6 +221,7 @@ bool session::run_frame() {
 
 int session::finish() {
     // A room that does not exist ends the start-up before anything is worth keeping.
+    window().on_session_end({});
     if (exit_code_) return *exit_code_;
     g_->save_variablen();  // every way out keeps the progress
     g_->sounds().stop_all();
