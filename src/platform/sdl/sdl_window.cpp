@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <thread>
 
@@ -160,8 +161,14 @@ void sdl_window::sleep_until(double t) {
     for (;;) {
         const double left = t - seconds();
         if (left <= 0) return;
+#ifdef _WIN32
         if (left > spin_seconds + 0.001)
             SDL_Delay(static_cast<Uint32>((left - spin_seconds) * 1000.0));
+#else
+        // Slept to the microsecond: whole milliseconds would leave up to one spun each frame.
+        if (left > spin_seconds)
+            std::this_thread::sleep_for(std::chrono::duration<double>(left - spin_seconds));
+#endif
         else
             std::this_thread::yield();
     }
