@@ -289,7 +289,7 @@ void runtime::frame(const std::vector<platform::input_event>& events) {
 }
 
 void runtime::move_all() {
-    for_active([this](entity& e) {
+    for_active([](entity& e) {
         if (e.friction != 0 && e.speed_ != 0) {
             const double s = e.speed_;
             const double ns = std::fabs(s) <= e.friction ? 0 : s - e.friction * (s > 0 ? 1 : -1);

@@ -10,7 +10,6 @@ namespace borvash {
 namespace {
 
 constexpr double depth_pages = -1000;
-constexpr platform::rgb button_ink{42, 29, 26};
 // Heights of the main page's rows: in the earth below the surface line at 580, out of the
 // title's sight (its view ends at 600).
 constexpr double row_signs = 636, row_start = 772, row_bottom = 910;
