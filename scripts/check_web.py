@@ -198,9 +198,9 @@ async def click(t, gx, gy, phone=False):
     await asyncio.sleep(0.05)
 
 
-KEYS = {"Enter": 13, "Escape": 27, "ArrowUp": 38, "ArrowDown": 40, "ArrowLeft": 37,
+KEYS = {"F11": 122, "Enter": 13, "Escape": 27, "ArrowUp": 38, "ArrowDown": 40, "ArrowLeft": 37,
         "ArrowRight": 39, "Shift": 16, " ": 32}
-CODES = {"Enter": "Enter", "Escape": "Escape", "ArrowUp": "ArrowUp", "ArrowDown": "ArrowDown",
+CODES = {"F11": "F11", "Enter": "Enter", "Escape": "Escape", "ArrowUp": "ArrowUp", "ArrowDown": "ArrowDown",
          "ArrowLeft": "ArrowLeft", "ArrowRight": "ArrowRight", "Shift": "ShiftLeft", " ": "Space"}
 
 
@@ -270,6 +270,16 @@ new Promise(function (done) {
 async def kept_save(t):
     """savefile.ini as the browser keeps it in IndexedDB (not the page's memory)."""
     return await t.eval(SAVE_JS)
+
+
+async def wait_kept(t, key_name, value, seconds=5):
+    """The copy in IndexedDB is made in the background: wait for it to hold `value`."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if ini_value(await kept_save(t), key_name) == value:
+            return True
+        await asyncio.sleep(0.1)
+    return False
 
 
 def ini_value(text, key_name):
@@ -353,7 +363,24 @@ async def desktop_round(b, base, r, shots, size):
         await key(t, "ArrowUp", hold=0.5)
         await key(t, "ArrowRight", hold=0.3)
     await t.screenshot(os.path.join(shots, "desktop-run.png"))
+    # A hidden tab pauses the run, as a window that loses the focus does.
+    await t.eval("""(function () {
+      var hidden = true;
+      Object.defineProperty(document, "hidden", {configurable: true, get: function () { return hidden; }});
+      Object.defineProperty(document, "visibilityState", {configurable: true,
+        get: function () { return hidden ? "hidden" : "visible"; }});
+      document.dispatchEvent(new Event("visibilitychange"));
+      setTimeout(function () { hidden = false; document.dispatchEvent(new Event("visibilitychange")); }, 300);
+    })()""")
+    paused = await wait_where(t, lambda x: x == "play/pause", 10)
+    r.check(paused is not None, "a hidden tab pauses the run", await where(t))
     await key(t, "Escape")
+    resumed = await wait_where(t, lambda x: x == "play", 10)
+    await frames_pass(t, 30)
+    await key(t, "Escape")
+    paused = await wait_where(t, lambda x: x == "play/pause", 10)
+    r.check(resumed is not None and paused is not None, "Escape goes on and pauses again",
+            await where(t))
     await frames_pass(t, 20)
     await t.screenshot(os.path.join(shots, "desktop-pause.png"))
     await click(t, 480, 300)
@@ -390,6 +417,56 @@ async def reload_keeps(t, before, r):
     r.check(ok, "a reload keeps the progress",
             f"allcoins {ini_value(after, 'allcoins')}, gamesplayed {ini_value(after, 'gamesplayed')}")
     return after
+
+
+PAD_JS = """(function () {
+  var buttons = [];
+  for (var i = 0; i < 17; ++i) buttons.push({pressed: false, touched: false, value: 0});
+  var pad = {id: "Check pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard",
+             timestamp: performance.now(), axes: [0, 0, 0, 0], buttons: buttons};
+  navigator.getGamepads = function () { return [pad]; };
+  window.checkPad = function (button, down) {
+    pad.buttons[button] = {pressed: down, touched: down, value: down ? 1 : 0};
+    pad.timestamp = performance.now();
+  };
+  var e = new Event("gamepadconnected");
+  e.gamepad = pad;
+  window.dispatchEvent(e);
+})()"""
+
+
+async def gamepad(t, r):
+    """A pad as the browser's Gamepad API shows one: its A leaves the title."""
+    title = await wait_where(t, lambda x: x == "menu/title", 30)
+    await t.eval(PAD_JS)
+    await frames_pass(t, 10)
+    await t.eval("checkPad(0, true)")
+    await frames_pass(t, 6)
+    await t.eval("checkPad(0, false)")
+    left = await wait_where(t, lambda x: x == "menu/page 3", 10)
+    r.check(title is not None and left is not None, "a pad's A button leaves the title",
+            await where(t))
+
+
+async def full_screen(t, r):
+    """F11 asks the browser for full screen and keeps the choice; F11 again leaves it."""
+    await key(t, "F11")
+    on = await t.wait_for("!!document.fullscreenElement", 5)
+    kept_on = await wait_kept(t, "fullscreen", 1)
+    # The browser's own way out (Escape, which never reaches the page): the game is told.
+    await t.eval("document.exitFullscreen()")
+    off = await t.wait_for("!document.fullscreenElement", 5)
+    kept_off = await wait_kept(t, "fullscreen", 0)
+    await key(t, "F11")
+    again = await t.wait_for("!!document.fullscreenElement", 5)
+    await key(t, "F11")
+    left = await t.wait_for("!document.fullscreenElement", 5)
+    kept_left = await wait_kept(t, "fullscreen", 0)
+    r.check(bool(on) and kept_on and bool(off) and kept_off and bool(again) and bool(left)
+            and kept_left,
+            "F11 goes full screen through the browser and back, the browser's own way out is "
+            "kept, and the choice is saved",
+            f"{bool(on)} {kept_on} {bool(off)} {kept_off} {bool(again)} {bool(left)} {kept_left}")
 
 
 async def second_tab(b, base, first, r, shots, size):
@@ -480,6 +557,8 @@ async def run_checks(args):
             served = quiet_handler.served
             if saved is not None:
                 saved = await reload_keeps(t, saved, r)
+                await gamepad(t, r)
+                await full_screen(t, r)
                 await second_tab(b, base, t, r, args.shots, size)
             await t.close()
             await heavy_run(b, base, r, args.shots, size, args.heavy_seconds)

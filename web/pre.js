@@ -7,7 +7,8 @@ Module.borvash = (function () {
   var saveFolder = "/save";
   var keeping = false, keepAgain = false;
   var claim = 2;  // 0: this tab holds it, 1: another tab does, 2: this browser cannot tell
-  var wantFullscreen = null;
+  var wantFullscreen = null;  // a request the browser has not answered yet
+  var gameWantsFullscreen = false, leftFullscreen = false;
   var wakeLock = null, wantAwake = false;
 
   // One copy to IndexedDB at a time; a change made meanwhile is copied after it. IndexedDB
@@ -90,6 +91,16 @@ Module.borvash = (function () {
   ["pointerup", "keyup", "touchend"].forEach(function (kind) {
     document.addEventListener(kind, applyFullscreen, true);
   });
+  // Escape leaves full screen without a word to the game: it is told, so its choice follows.
+  ["fullscreenchange", "webkitfullscreenchange"].forEach(function (kind) {
+    document.addEventListener(kind, function () {
+      var now = !!(document.fullscreenElement || document.webkitFullscreenElement);
+      if (!now && gameWantsFullscreen && wantFullscreen === null) {
+        gameWantsFullscreen = false;
+        leftFullscreen = true;
+      }
+    });
+  });
 
   function keepAwake() {
     wantAwake = true;
@@ -123,7 +134,16 @@ Module.borvash = (function () {
         return false;
       }
     },
-    setFullscreen: function (on) { wantFullscreen = on; applyFullscreen(); },
+    setFullscreen: function (on) {
+      gameWantsFullscreen = on;
+      wantFullscreen = on;
+      applyFullscreen();
+    },
+    takeFullscreenLeft: function () {
+      var left = leftFullscreen;
+      leftFullscreen = false;
+      return left;
+    },
     keepAwake: keepAwake,
     started: function () { if (page.started) page.started(); },
     tell: function (message) { if (page.tell) page.tell(message); },

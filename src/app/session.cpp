@@ -8,6 +8,7 @@
 #include "game/core/assets.h"
 #include "game/core/gallery.h"
 #include "game/core/game.h"
+#include "game/run/pause.h"
 #include "game/screens/menu.h"
 #include "platform/sdl/file_storage.h"
 #include "platform/sdl/message_box.h"
@@ -233,6 +234,7 @@ void session::save_now() {
 std::string session::where() {
     game& g = *g_;
     std::string w = g.room_info().name;
+    if (g.room() == g.rooms.play && g.exists<pause>()) return w + "/pause";
     if (g.room() != g.rooms.menu) return w;
     menu* m = g.first<menu>();
     if (!m) return w;

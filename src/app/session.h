@@ -41,7 +41,8 @@ class session {
     // Saves now, outside the frames (a page about to be hidden or closed).
     void save_now();
     // Where the game stands, for tools that watch it: the room's name, and in the menu
-    // "menu/title" while the title waits for the first touch, else "menu/page N".
+    // "menu/title" while the title waits for the first touch, else "menu/page N"; in a run
+    // "play/pause" while it is paused.
     std::string where();
 
     // How the player is told what stops the game; by default a message box in a window.

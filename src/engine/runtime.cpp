@@ -199,6 +199,9 @@ void runtime::dispatch_app_events(const std::vector<platform::input_event>& even
             case event_kind::resized:
                 a = app_event::resized;
                 break;
+            case event_kind::fullscreen_left:
+                a = app_event::fullscreen_left;
+                break;
             default:
                 continue;
         }

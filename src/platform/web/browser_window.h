@@ -12,13 +12,15 @@ namespace platform::web {
 struct browser_calls {
     std::function<void(bool)> fullscreen;
     std::function<void()> keep_awake;
+    // True once after the browser left full screen that the game had asked for (Escape).
+    std::function<bool()> fullscreen_left;
 };
 
 class browser_window final : public window {
   public:
     browser_window(std::unique_ptr<window> inner, browser_calls calls);
 
-    void poll(std::vector<input_event>& out) override { inner_->poll(out); }
+    void poll(std::vector<input_event>& out) override;
     display_size display() const override { return inner_->display(); }
     display_size window_size() const override { return inner_->window_size(); }
     // The page lays the canvas out; the game does not resize the browser's window.

@@ -22,6 +22,8 @@ bool open_tab(const std::string& address);
 bool download(const std::string& path, const std::string& file_name);
 bool online();
 void set_fullscreen(bool on);
+// Whether the browser left the full screen the game asked for (once per time).
+bool fullscreen_left();
 void keep_awake();
 
 std::string query();  // the address's search part

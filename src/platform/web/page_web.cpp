@@ -28,6 +28,7 @@ EM_JS(int, borvash_download, (const char* path, const char* name),
       { return Module.borvash.download(UTF8ToString(path), UTF8ToString(name)) ? 1 : 0; });
 EM_JS(int, borvash_online, (), { return navigator.onLine === false ? 0 : 1; });
 EM_JS(void, borvash_set_fullscreen, (int on), { Module.borvash.setFullscreen(!!on); });
+EM_JS(int, borvash_fullscreen_left, (), { return Module.borvash.takeFullscreenLeft() ? 1 : 0; });
 EM_JS(void, borvash_keep_awake, (), { Module.borvash.keepAwake(); });
 EM_JS(char*, borvash_query, (), {
     var s = location.search || "";
@@ -83,6 +84,10 @@ void set_fullscreen(bool on) {
     borvash_set_fullscreen(on ? 1 : 0);
 }
 
+bool fullscreen_left() {
+    return borvash_fullscreen_left() != 0;
+}
+
 void keep_awake() {
     borvash_keep_awake();
 }
@@ -119,7 +124,8 @@ std::unique_ptr<backend> make_backend(const backend_options& options) {
     auto b = platform::make_backend(o);
     if (!b) return b;
     b->win = std::make_unique<browser_window>(std::move(b->win),
-                                              browser_calls{set_fullscreen, keep_awake});
+                                              browser_calls{set_fullscreen, keep_awake,
+                                                            fullscreen_left});
     b->files = std::make_unique<page_storage>(std::move(b->files), keep_saves, tab_claim);
     b->services = services_impl::make_page_services(o.platform, o.web_addresses,
                                                     {open_tab, download, online});

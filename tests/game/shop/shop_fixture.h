@@ -25,8 +25,9 @@ struct shop_room {
     int click_sound = -1, coin_sound = -1;
     static constexpr double cx = 360, cy = 240;
 
-    explicit shop_room(platform::platform_class p = platform::platform_class::android)
-        : h(shop_settings(p)) {
+    explicit shop_room(platform::platform_class p = platform::platform_class::android,
+                       bool phone_store = true)
+        : h(shop_settings(p), {720, 480}, phone_store) {
         borvash::register_images(g);
         platform::pcm_sound pcm;
         pcm.samples.assign(4410, 0);
