@@ -87,22 +87,10 @@ configure_for_windows() {
 build_sources "$deps" "$key" configure_for_windows "${sources[@]}"
 
 # --- the game --------------------------------------------------------------------------
-say "drawing the icon"
-mkdir -p "$out"
-launcher=()
-[[ -n ${CMAKE_CXX_COMPILER_LAUNCHER:-} ]] &&
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER")
-cmake -S "$repo" -B "$out/host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBORVASH_TESTS=OFF \
-    -DBORVASH_BENCH=OFF "${launcher[@]}" >"$out/host-configure.log" 2>&1 ||
-    { tail -n 40 "$out/host-configure.log" >&2; exit 1; }
-cmake --build "$out/host" --target borvash_icons -j"$jobs" >"$out/host-build.log" 2>&1 ||
-    { tail -n 40 "$out/host-build.log" >&2; exit 1; }
+draw_icons "$out"
 
 say "building the game"
-# A game build made against other libraries keeps their paths in its CMake cache.
-if [[ -f $out/game/.deps && $(cat "$out/game/.deps") != "$deps" ]]; then rm -rf "$out/game"; fi
-mkdir -p "$out/game"
-printf '%s\n' "$deps" >"$out/game/.deps"
+game_folder "$out/game" "$deps"
 cmake -S "$repo" -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_FIND_ROOT_PATH="$deps" -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBORVASH_TESTS=OFF -DBORVASH_BENCH=OFF -DBORVASH_WINDOWS_ICON="$out/host/icons/borvash.ico" \

@@ -39,6 +39,7 @@ class browser:
         self.waiting = {}
         self.listeners = []
         self.reader = asyncio.ensure_future(self.read())
+        self.tabs = []
 
     async def read(self):
         async for text in self.ws:
@@ -66,6 +67,7 @@ class browser:
         t = await self.send("Target.createTarget", {"url": "about:blank"})
         s = await self.send("Target.attachToTarget", {"targetId": t["targetId"], "flatten": True})
         p = tab(self, t["targetId"], s["sessionId"])
+        self.tabs.append(p)
         await p.start(url, width, height, mobile, touch)
         return p
 
@@ -150,6 +152,8 @@ def launch_chromium(binary, profile, width, height):
     args = [binary, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+            # As a browser a player uses: no sound before a touch or a key.
+            "--autoplay-policy=user-gesture-required",
             f"--user-data-dir={profile}", "--remote-debugging-port=0",
             f"--window-size={width},{height}", "about:blank"]
     # Chromium will not run its sandbox as root (a CI machine); anyone else keeps it.
@@ -267,6 +271,38 @@ new Promise(function (done) {
 """
 
 
+IDB_PUT_JS = """
+new Promise(function (done) {
+  var open = indexedDB.open("/save");
+  open.onerror = function () { done(false); };
+  open.onsuccess = function () {
+    var db = open.result, tx = db.transaction("FILE_DATA", "readwrite");
+    tx.objectStore("FILE_DATA").put({timestamp: new Date(), mode: 33206, contents: new Uint8Array(%s)},
+                                    "/save/savefile.ini");
+    tx.oncomplete = function () { db.close(); done(true); };
+    tx.onerror = function () { db.close(); done(false); };
+  };
+})
+"""
+
+IDB_KEYS_JS = """
+new Promise(function (done) {
+  var open = indexedDB.open("/save");
+  open.onerror = function () { done([]); };
+  open.onsuccess = function () {
+    var db = open.result, keys = db.transaction("FILE_DATA").objectStore("FILE_DATA").getAllKeys();
+    keys.onsuccess = function () { db.close(); done(keys.result); };
+    keys.onerror = function () { db.close(); done([]); };
+  };
+})
+"""
+
+
+async def put_kept_save(t, data):
+    """Puts bytes as savefile.ini into IndexedDB, as a player's older save would lie there."""
+    return await t.eval(IDB_PUT_JS % json.dumps(list(data)))
+
+
 async def kept_save(t):
     """savefile.ini as the browser keeps it in IndexedDB (not the page's memory)."""
     return await t.eval(SAVE_JS)
@@ -332,11 +368,19 @@ async def desktop_round(b, base, r, shots, size):
             f"{pictures:.1f} pictures and {frames:.1f} frames a second at {w}x{h}")
     r.title_rate = (pictures, frames)
 
+    sound = "window.Module && Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+    # Headless Chromium may let sound start at once; the page must wake a sleeping one.
+    await t.eval("window.Module && Module.SDL2 && Module.SDL2.audioContext && "
+                 "Module.SDL2.audioContext.suspend().then(function () { return 1; })")
+    before = await t.eval(sound)
     # A click shows the day's bonus; once its prize is shown a click closes it, and "No" to
     # the news about the phone version leads to the main page. Waits count the game's frames,
     # so a slow machine plays the same round.
     await click(t, 360, 240)
     await frames_pass(t, 100)
+    after = await t.eval(sound)
+    r.check(before == "suspended" and after == "running", "the sound starts with the first click",
+            f"{before}, then {after}")
     await t.screenshot(os.path.join(shots, "desktop-daily-bonus.png"))
     await click(t, 360, 240)
     await frames_pass(t, 20)
@@ -488,6 +532,57 @@ async def second_tab(b, base, first, r, shots, size):
     await t.close()
 
 
+async def save_rules(b, base, r, shots, size):
+    """On a site of its own (a fresh IndexedDB): a save with keys the game does not know keeps
+    them, and a damaged one is kept aside while the game goes on. The files are laid into
+    IndexedDB from a page of the site without the game (the game saves as it leaves)."""
+    t = await b.new_tab(base, *size)
+    await wait_where(t, lambda x: x == "menu/title", 40)
+    good = await kept_save(t)
+
+    async def start_with(data):
+        await t.send("Page.navigate", {"url": base + "licences/"})
+        await asyncio.sleep(1.0)
+        await put_kept_save(t, data)
+        await t.send("Page.navigate", {"url": base})
+        await asyncio.sleep(0.5)
+        return await wait_where(t, lambda x: x.startswith("menu"), 40)
+
+    mine = (good or "").replace("allcoins=0", "allcoins=777") + "[Mine]\nnote=kept\n"
+    await start_with(mine.encode())
+    await wait_kept(t, "allcoins", 777)
+    after = await kept_save(t)
+    r.check(ini_value(after, "allcoins") == 777 and "[Mine]" in (after or "") and
+            "note=kept" in (after or ""), "a kept save is loaded and keeps the keys it does not know",
+            f"allcoins {ini_value(after, 'allcoins')}")
+
+    await start_with(bytes(range(0, 256)) * 4)
+    await frames_pass(t, 60)
+    await t.screenshot(os.path.join(shots, "damaged-save-notice.png"))
+    keys = await t.eval(IDB_KEYS_JS)
+    aside = [k for k in keys if k.startswith("/save/savefile.ini.damaged-")]
+    now = await kept_save(t)
+    r.check(bool(aside) and "[Coins]" in (now or ""),
+            "a damaged save is kept aside and a whole one takes its place",
+            f"{', '.join(aside)}; allcoins {ini_value(now, 'allcoins')}")
+    await t.close()
+
+
+async def page_without(b, base, r, what, script, expect):
+    tt = await b.send("Target.createTarget", {"url": "about:blank"})
+    s = await b.send("Target.attachToTarget", {"targetId": tt["targetId"], "flatten": True})
+    t = tab(b, tt["targetId"], s["sessionId"])
+    b.tabs.append(t)
+    await t.send("Page.enable")
+    await t.send("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+    await t.start(base, 800, 600, False, False)
+    told = await t.wait_for(
+        "document.getElementById('message') && getComputedStyle(document.getElementById('message'))"
+        ".display !== 'none' && document.getElementById('message-text').textContent", 20)
+    r.check(bool(told) and expect in told, f"a browser without {what} is told so", (told or "")[:70])
+    await t.close()
+
+
 async def heavy_run(b, base, r, shots, size, seconds):
     """The bot flies the worm with Shift held (the development key that raises the wave), so
     the field is as full as late waves make it."""
@@ -531,11 +626,13 @@ async def phone_form(b, base, r, shots):
 
     t = await b.new_tab(base + "?seed=1&platform=android&dev&room=flappy", *size, mobile=True, touch=True)
     game = await wait_where(t, lambda x: x == "flappy", 40)
-    await asyncio.sleep(1.5)
-    for _ in range(10):
+    await frames_pass(t, 90)
+    # Taps start it and keep the flyer up a moment.
+    for i in range(6):
         await click(t, 427, 240, phone=True)
-        await asyncio.sleep(0.25)
-    await t.screenshot(os.path.join(shots, "phone-minigame.png"))
+        await frames_pass(t, 16)
+        if i == 3:
+            await t.screenshot(os.path.join(shots, "phone-minigame.png"))
     r.check(game is not None and await where(t) == "flappy", "a minigame plays by touch",
             await where(t))
     await t.close()
@@ -563,8 +660,18 @@ async def run_checks(args):
             await t.close()
             await heavy_run(b, base, r, args.shots, size, args.heavy_seconds)
             await phone_form(b, base, r, args.shots)
-            errors = [line for line in t.console if "exception" in line or "Aborted" in line]
-            r.check(not errors, "no errors in the page's console", "; ".join(errors)[:200])
+            other = serve(args.site)
+            other_base = f"http://127.0.0.1:{other.server_address[1]}/"
+            await save_rules(b, other_base, r, args.shots, size)
+            await page_without(b, other_base, r, "WebGL",
+                               "HTMLCanvasElement.prototype.getContext = function () { return null; };",
+                               "WebGL")
+            await page_without(b, other_base, r, "WebAssembly", "delete window.WebAssembly;",
+                               "WebAssembly")
+            other.shutdown()
+            errors = [line for p in b.tabs for line in p.console
+                      if "exception" in line or "Aborted" in line]
+            r.check(not errors, "no errors in the pages' consoles", "; ".join(errors)[:200])
     finally:
         proc.kill()
         proc.wait()

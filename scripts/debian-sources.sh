@@ -1,6 +1,7 @@
 # Shared by the scripts that build the game for another platform (build-windows.sh,
-# build-web.sh): the machine's packages, and libraries built from Debian's own source
-# packages into a cache folder keyed by their versions. Sourced, not run.
+# build-web.sh): the machine's packages, libraries built from Debian's own source packages
+# into a cache folder keyed by their versions, the icon drawn by a native build, and the
+# game's build folder. Sourced, not run.
 
 say() { printf '== %s\n' "$*"; }
 
@@ -105,4 +106,28 @@ build_sources() {
     printf '%s\n' "$key" >"$deps/.complete"
     # Libraries of older versions are not used again.
     find "$(dirname "$deps")" -maxdepth 1 -name 'deps-*' ! -path "$deps" -exec rm -rf {} +
+}
+
+# CMake options that keep the caller's compiler launcher (ccache and the like), in `launcher`.
+launcher=()
+[[ -n ${CMAKE_CXX_COMPILER_LAUNCHER:-} ]] &&
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER")
+
+# draw_icons OUT: a native build in OUT/host whose tool draws the icon into OUT/host/icons.
+draw_icons() {
+    say "drawing the icon"
+    mkdir -p "$1"
+    cmake -S "$repo" -B "$1/host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBORVASH_TESTS=OFF \
+        -DBORVASH_BENCH=OFF "${launcher[@]}" >"$1/host-configure.log" 2>&1 ||
+        { tail -n 40 "$1/host-configure.log" >&2; exit 1; }
+    cmake --build "$1/host" --target borvash_icons -j"$jobs" >"$1/host-build.log" 2>&1 ||
+        { tail -n 40 "$1/host-build.log" >&2; exit 1; }
+}
+
+# game_folder FOLDER DEPS: the game's build folder for the libraries in DEPS. A build made
+# against other libraries keeps their paths in its CMake cache, so it starts afresh.
+game_folder() {
+    if [[ -f $1/.deps && $(cat "$1/.deps") != "$2" ]]; then rm -rf "$1"; fi
+    mkdir -p "$1"
+    printf '%s\n' "$2" >"$1/.deps"
 }
