@@ -134,11 +134,6 @@ void bomb3::explode() {
     bomb_explosion_in(G(), x, y);
 }
 
-// Its field must show even when the bomb lies outside the view.
-void bomb3::end_step() {
-    visible = true;
-}
-
 void bomb3::draw() {
     engine::entity::draw();
     if (engine::eq(vspeed(), 0)) {
