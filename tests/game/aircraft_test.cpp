@@ -141,7 +141,7 @@ TEST(aircraft_create,
 
 // --- being brought down ------------------------------------------------------------------------
 
-enum hitter { by_blast, by_stone, by_car2, by_car3, by_car4, by_panzer, by_roboter };
+enum hitter { by_blast, by_stone, by_car1, by_car2, by_car3, by_car4, by_panzer, by_roboter };
 
 // Puts the hitter on the aircraft, moving at `speed`.
 void hit_with(air_run& w, aircraft& a, hitter h, double speed) {
@@ -156,6 +156,9 @@ void hit_with(air_run& w, aircraft& a, hitter h, double speed) {
             break;
         case by_stone:
             fly(make<stone>(w, a.x, a.y));
+            break;
+        case by_car1:
+            fly(make<car1>(w, a.x, a.y));
             break;
         case by_car2:
             fly(make<car2>(w, a.x, a.y));
@@ -242,9 +245,14 @@ TEST(aircraft_hit, slow_hitters_and_touched_aircraft_are_left_alone) {
         double speed, touched;
     };
     const row rows[] = {
-        {"stone at speed 1", by_stone, 1, 0}, {"car2 at speed 1", by_car2, 1, 0},
-        {"tank at speed 1", by_panzer, 1, 0}, {"stone on a wreck", by_stone, 5, 1},
-        {"blast on a wreck", by_blast, 0, 1}, {"car4 on a wreck", by_car4, 5, 1},
+        {"stone at speed 1", by_stone, 1, 0},
+        {"car2 at speed 1", by_car2, 1, 0},
+        {"tank at speed 1", by_panzer, 1, 0},
+        {"stone on a wreck", by_stone, 5, 1},
+        {"blast on a wreck", by_blast, 0, 1},
+        {"car4 on a wreck", by_car4, 5, 1},
+        // Only the cars that drive in and the walkers bring it down.
+        {"a flung standing car", by_car1, 5, 0},
     };
     for (const row& r : rows) {
         air_run w;

@@ -58,11 +58,8 @@ void aircraft::create() {
     on_collision(&aircraft::hit_playerbullet);
     on_collision(&aircraft::hit_bulletkill);
     on_collision(&aircraft::hit_stone);
-    on_collision(&aircraft::hit_car2);
-    on_collision(&aircraft::hit_car3);
-    on_collision(&aircraft::hit_car4);
-    on_collision(&aircraft::hit_panzer);
-    on_collision(&aircraft::hit_roboter);
+    on_collision(&aircraft::hit_thrown<car>);
+    on_collision(&aircraft::hit_thrown<walker>);
     created();
 }
 
@@ -145,20 +142,9 @@ void aircraft::hit_stone(stone& s) {
     bring_down(w.by_stone + (w.random_victims ? G().rng().floor_random(50) : 0));
 }
 
-void aircraft::hit_car2(car2& c) {
-    thrown_into(c.speed());
-}
-void aircraft::hit_car3(car3& c) {
-    thrown_into(c.speed());
-}
-void aircraft::hit_car4(car4& c) {
-    thrown_into(c.speed());
-}
-void aircraft::hit_panzer(panzer& p) {
-    thrown_into(p.speed());
-}
-void aircraft::hit_roboter(roboter& r) {
-    thrown_into(r.speed());
+template <class Vehicle>
+void aircraft::hit_thrown(Vehicle& v) {
+    thrown_into(v.speed());
 }
 
 // --- the kinds ------------------------------------------------------------------------------

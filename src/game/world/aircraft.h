@@ -10,11 +10,6 @@ class player;
 class playerbullet;
 class bulletkill;
 class stone;
-class car2;
-class car3;
-class car4;
-class panzer;
-class roboter;
 
 // One row of the family: what tells the four kinds apart.
 struct aircraft_row {
@@ -44,11 +39,9 @@ class aircraft : public world_entity {
     void hit_playerbullet(playerbullet& b);
     void hit_bulletkill(bulletkill& b);
     void hit_stone(stone& s);
-    void hit_car2(car2& c);
-    void hit_car3(car3& c);
-    void hit_car4(car4& c);
-    void hit_panzer(panzer& p);
-    void hit_roboter(roboter& r);
+    // A driving car, a tank or a robot thrown into it (the standing car never is).
+    template <class Vehicle>
+    void hit_thrown(Vehicle& v);
 
     virtual const aircraft_row& row() const = 0;
 
@@ -111,6 +104,7 @@ class plane3 : public aircraft {
 
 // A small bird bobbing low over the ground; eaten or killed at a touch.
 class car1;
+class car;
 class bird1 : public world_entity {
   public:
     double flightspeed = 1;
@@ -129,9 +123,7 @@ class bird1 : public world_entity {
     void hit_playerbullet(playerbullet& b);
     void hit_stone(stone& s);
     void hit_car1(car1& c);
-    void hit_car2(car2& c);
-    void hit_car3(car3& c);
-    void hit_car4(car4& c);
+    void hit_car(car& c);
 
   private:
     void die(bool squish, int squishes);

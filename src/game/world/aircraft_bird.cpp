@@ -36,9 +36,7 @@ void bird1::create() {
     on_collision(&bird1::hit_playerbullet);
     on_collision(&bird1::hit_stone);
     on_collision(&bird1::hit_car1);
-    on_collision(&bird1::hit_car2);
-    on_collision(&bird1::hit_car3);
-    on_collision(&bird1::hit_car4);
+    on_collision(&bird1::hit_car);
 }
 
 void bird1::step() {
@@ -102,18 +100,9 @@ void bird1::hit_car1(car1& c) {
     if (gt(c.speed(), 1)) die(false, 0);
 }
 
-void bird1::hit_car2(car2& c) {
-    if (gt(c.speed(), 1) && truthy(c.touched)) die(true, 1);
-}
-
-// The police car's crunch is louder: its squish plays twice at once.
-void bird1::hit_car3(car3& c) {
-    if (gt(c.speed(), 1) && truthy(c.touched)) die(true, 2);
-}
-
-// A thrown armoured car kills a bird like the other thrown cars do.
-void bird1::hit_car4(car4& c) {
-    if (gt(c.speed(), 1) && truthy(c.touched)) die(true, 1);
+// Only a thrown car kills it, with as many squishes as the car's crunch.
+void bird1::hit_car(car& c) {
+    if (gt(c.speed(), 1) && truthy(c.touched)) die(true, c.bird_squishes());
 }
 
 }  // namespace borvash

@@ -84,6 +84,8 @@ class car : public ground_vehicle {
     virtual const char* parts_image() const = 0;
     // Wrecks flung by a blast: the police and armoured cars rise and fall straight.
     virtual bool falls_straight() const { return true; }
+    // Squish sounds of a bird it lands on.
+    virtual int bird_squishes() const { return 1; }
     // Lets one occupant out at (x, y).
     virtual void let_out(double px, double py) = 0;
     // Scores the kill: points, killmeter +2, carseaten +1.
@@ -104,6 +106,8 @@ class car2 : public car {  // farmer's car
 class car3 : public car {  // police car
   public:
     car3() { worth = 5; }
+    // The police car's crunch is louder: its squish plays twice at once.
+    int bird_squishes() const override { return 2; }
     int whole_image() const override;
     int wreck_image() const override;
     const char* parts_image() const override;
