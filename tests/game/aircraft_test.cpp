@@ -192,27 +192,25 @@ TEST(aircraft_hit, each_hitter_brings_it_down_once_with_its_victim_count) {
         maker make;
         hitter by;
         double kills_low, kills_high, worth;
-        int globals::*wreck;
+        borvash::theme_role wreck;
     };
     const row rows[] = {
-        {"plane1 blast", aircraft_at<plane1>, by_blast, 4, 4, 10, &globals::plane1spritedestroyed},
-        {"plane1 stone", aircraft_at<plane1>, by_stone, 4, 4, 10, &globals::plane1spritedestroyed},
-        {"plane1 car2", aircraft_at<plane1>, by_car2, 4, 4, 10, &globals::plane1spritedestroyed},
+        {"plane1 blast", aircraft_at<plane1>, by_blast, 4, 4, 10, "plane1spritedestroyed"},
+        {"plane1 stone", aircraft_at<plane1>, by_stone, 4, 4, 10, "plane1spritedestroyed"},
+        {"plane1 car2", aircraft_at<plane1>, by_car2, 4, 4, 10, "plane1spritedestroyed"},
         {"helicopter blast", aircraft_at<helicopter1>, by_blast, 4, 4, 10,
-         &globals::helicopter1spritedestroyed},
+         "helicopter1spritedestroyed"},
         {"helicopter stone", aircraft_at<helicopter1>, by_stone, 2, 2, 10,
-         &globals::helicopter1spritedestroyed},
+         "helicopter1spritedestroyed"},
         {"helicopter robot", aircraft_at<helicopter1>, by_roboter, 2, 2, 10,
-         &globals::helicopter1spritedestroyed},
-        {"plane2 blast", aircraft_at<plane2>, by_blast, 4, 4, 25, &globals::plane2spritedestroyed},
-        {"plane2 stone", aircraft_at<plane2>, by_stone, 6, 6, 25, &globals::plane2spritedestroyed},
-        {"plane2 tank", aircraft_at<plane2>, by_panzer, 2, 2, 25, &globals::plane2spritedestroyed},
-        {"plane3 blast", aircraft_at<plane3>, by_blast, 50, 99, 50,
-         &globals::plane3spritedestroyed},
-        {"plane3 stone", aircraft_at<plane3>, by_stone, 50, 99, 50,
-         &globals::plane3spritedestroyed},
-        {"plane3 car3", aircraft_at<plane3>, by_car3, 2, 2, 50, &globals::plane3spritedestroyed},
-        {"plane3 car4", aircraft_at<plane3>, by_car4, 2, 2, 50, &globals::plane3spritedestroyed},
+         "helicopter1spritedestroyed"},
+        {"plane2 blast", aircraft_at<plane2>, by_blast, 4, 4, 25, "plane2spritedestroyed"},
+        {"plane2 stone", aircraft_at<plane2>, by_stone, 6, 6, 25, "plane2spritedestroyed"},
+        {"plane2 tank", aircraft_at<plane2>, by_panzer, 2, 2, 25, "plane2spritedestroyed"},
+        {"plane3 blast", aircraft_at<plane3>, by_blast, 50, 99, 50, "plane3spritedestroyed"},
+        {"plane3 stone", aircraft_at<plane3>, by_stone, 50, 99, 50, "plane3spritedestroyed"},
+        {"plane3 car3", aircraft_at<plane3>, by_car3, 2, 2, 50, "plane3spritedestroyed"},
+        {"plane3 car4", aircraft_at<plane3>, by_car4, 2, 2, 50, "plane3spritedestroyed"},
     };
     for (const row& r : rows) {
         air_run w;
@@ -228,7 +226,7 @@ TEST(aircraft_hit, each_hitter_brings_it_down_once_with_its_victim_count) {
         EXPECT_GE(w.g().g.killmeter, r.kills_low) << r.name;
         EXPECT_LE(w.g().g.killmeter, r.kills_high) << r.name;
         EXPECT_DOUBLE_EQ(w.pending(), r.worth) << r.name;
-        EXPECT_EQ(after->sprite_index, w.g().g.*r.wreck) << r.name;
+        EXPECT_EQ(after->sprite_index, w.g().pictures[r.wreck]) << r.name;
         // Still overlapping next frame: nothing more.
         const double kills = w.g().g.killmeter;
         w.frames(1);
@@ -283,7 +281,7 @@ TEST(aircraft_hit, a_blast_living_five_frames_scores_once_and_shows_the_wreck) {
     EXPECT_DOUBLE_EQ(w.g().g.airplaneseaten, 1);
     EXPECT_DOUBLE_EQ(w.g().g.killmeter, 4);
     EXPECT_DOUBLE_EQ(w.pending(), 25);
-    EXPECT_EQ(w.g().find_as<plane2>(id)->sprite_index, w.g().g.plane2spritedestroyed);
+    EXPECT_EQ(w.g().find_as<plane2>(id)->sprite_index, w.g().pictures["plane2spritedestroyed"]);
 }
 
 TEST(aircraft_hit, a_worm_bullet_stops_at_a_flying_aircraft_and_passes_a_wreck) {
@@ -315,7 +313,7 @@ TEST(aircraft_fall, a_wreck_spins_while_it_falls_unless_the_worm_crushed_it) {
         aircraft* p = w.g().find_as<aircraft>(id);
         ASSERT_NE(p, nullptr);
         EXPECT_NEAR(p->image_angle, crushed ? start : start + 3 * spin, 1e-9);
-        EXPECT_EQ(p->sprite_index, w.g().g.plane1spritedestroyed);
+        EXPECT_EQ(p->sprite_index, w.g().pictures["plane1spritedestroyed"]);
         EXPECT_NEAR(p->gravity, 0.2, 1e-12);
         EXPECT_GT(p->vspeed(), 0);
         EXPECT_NEAR(p->hspeed(), 2, 1e-9);  // it keeps its speed: an arc

@@ -93,8 +93,8 @@ TEST(contact_prey, fling_stomp_and_power_fling_of_a_car_follow_speed_side_and_fl
         EXPECT_NEAR(p.vspeed(), r.vs_after, 1e-9) << r.what;
         if (scored && r.destroyed_after > 0.5) {
             EXPECT_NEAR(c.alarm[borvash::ground_vehicle::removal_timer], 120, 1e-9) << r.what;
-            if (w.v().car2spritedestroyed >= 0) {
-                EXPECT_EQ(c.sprite_index, w.v().car2spritedestroyed) << r.what;
+            if (w.g().pictures["car2spritedestroyed"] >= 0) {
+                EXPECT_EQ(c.sprite_index, w.g().pictures["car2spritedestroyed"]) << r.what;
             }
         }
     }

@@ -60,8 +60,8 @@ TEST_F(run_start, lays_out_the_room_and_sets_the_run_constants) {
     EXPECT_EQ(g.g.gamesplayed, 1);
     EXPECT_EQ(g.g.death, 0);
     EXPECT_GT(g.g.health, 0);
-    EXPECT_GE(g.g.bodensprite, 0);  // dressed in the theme
-    EXPECT_EQ(g.backgrounds()[0].image, g.g.background[0]);
+    EXPECT_GE(g.pictures["bodensprite"], 0);  // dressed in the theme
+    EXPECT_EQ(g.backgrounds()[0].image, g.pictures["background0"]);
 
     // The view follows the camera.
     h.frames(5);

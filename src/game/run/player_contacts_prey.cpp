@@ -123,31 +123,31 @@ void worm_contact(player& p, car1& e) {
     ground_contact(p, e, car1_row, -1, 1);
 }
 void worm_contact(player& p, car2& e) {
-    ground_contact(p, e, car_row, p.gv().car2spritedestroyed);
+    ground_contact(p, e, car_row, p.G().pictures["car2spritedestroyed"]);
 }
 void worm_contact(player& p, car3& e) {
-    ground_contact(p, e, car_row, p.gv().car3spritedestroyed);
+    ground_contact(p, e, car_row, p.G().pictures["car3spritedestroyed"]);
 }
 void worm_contact(player& p, car4& e) {
-    ground_contact(p, e, car4_row, p.gv().car4spritedestroyed);
+    ground_contact(p, e, car4_row, p.G().pictures["car4spritedestroyed"]);
 }
 void worm_contact(player& p, panzer& e) {
-    walker_contact(p, e, panzer_row, panzer_armour, p.gv().panzerdestroyed);
+    walker_contact(p, e, panzer_row, panzer_armour, p.G().pictures["panzerdestroyed"]);
 }
 void worm_contact(player& p, roboter& e) {
-    walker_contact(p, e, roboter_row, roboter_armour, p.gv().roboterdestroyed);
+    walker_contact(p, e, roboter_row, roboter_armour, p.G().pictures["roboterdestroyed"]);
 }
 void worm_contact(player& p, plane1& e) {
-    air_contact(p, e, plane1_row, p.gv().plane1spritedestroyed);
+    air_contact(p, e, plane1_row, p.G().pictures["plane1spritedestroyed"]);
 }
 void worm_contact(player& p, helicopter1& e) {
-    air_contact(p, e, helicopter1_row, p.gv().helicopter1spritedestroyed);
+    air_contact(p, e, helicopter1_row, p.G().pictures["helicopter1spritedestroyed"]);
 }
 void worm_contact(player& p, plane2& e) {
-    air_contact(p, e, plane2_row, p.gv().plane2spritedestroyed);
+    air_contact(p, e, plane2_row, p.G().pictures["plane2spritedestroyed"]);
 }
 void worm_contact(player& p, plane3& e) {
-    air_contact(p, e, plane3_row, p.gv().plane3spritedestroyed);
+    air_contact(p, e, plane3_row, p.G().pictures["plane3spritedestroyed"]);
 }
 
 }  // namespace borvash

@@ -153,20 +153,20 @@ const aircraft_row& plane1::row() const {
     return plane1_row;
 }
 int plane1::intact_image() const {
-    return gv().plane1sprite;
+    return G().pictures["plane1sprite"];
 }
 int plane1::wreck_image() const {
-    return gv().plane1spritedestroyed;
+    return G().pictures["plane1spritedestroyed"];
 }
 
 const aircraft_row& helicopter1::row() const {
     return helicopter1_row;
 }
 int helicopter1::intact_image() const {
-    return gv().helicopter1sprite;
+    return G().pictures["helicopter1sprite"];
 }
 int helicopter1::wreck_image() const {
-    return gv().helicopter1spritedestroyed;
+    return G().pictures["helicopter1spritedestroyed"];
 }
 
 void helicopter1::create() {
@@ -186,10 +186,10 @@ const aircraft_row& plane2::row() const {
     return plane2_row;
 }
 int plane2::intact_image() const {
-    return gv().plane2sprite;
+    return G().pictures["plane2sprite"];
 }
 int plane2::wreck_image() const {
-    return gv().plane2spritedestroyed;
+    return G().pictures["plane2spritedestroyed"];
 }
 
 namespace {
@@ -239,10 +239,10 @@ const aircraft_row& plane3::row() const {
     return plane3_row;
 }
 int plane3::intact_image() const {
-    return gv().plane3sprite;
+    return G().pictures["plane3sprite"];
 }
 int plane3::wreck_image() const {
-    return gv().plane3spritedestroyed;
+    return G().pictures["plane3spritedestroyed"];
 }
 
 void plane3::crash() {

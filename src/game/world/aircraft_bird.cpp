@@ -23,7 +23,7 @@ constexpr double bird_worth = 2;
 
 void bird1::create() {
     engine::random_source& r = G().rng();
-    sprite_index = gv().bird1sprite;
+    sprite_index = G().pictures["bird1sprite"];
     image_speed = bird_anim;
     flightspeed = r.choose({1.0, 1.1, 1.2, 1.3, 1.4, 1.5});
     dir = r.choose({-1.0, 1.0});

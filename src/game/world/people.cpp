@@ -90,7 +90,7 @@ void person::hit_playerbullet(playerbullet& b) {
 void person1::create() {
     engine::random_source& r = G().rng();
     type = r.choose({0.0, 0.0, 0.0, 0.0, 1.0});
-    sprite_index = engine::truthy(type) ? gv().animal : gv().person1sprite;
+    sprite_index = engine::truthy(type) ? G().pictures["animal"] : G().pictures["person1sprite"];
     runspeed = 2 + r.random(2);
     person::create();
 }

@@ -64,37 +64,37 @@ void shooter::draw() {
 
 void person2::fire() {
     fire_bullet<bullet1>(G(), x, y - 20, armdir - 15 + G().rng().floor_random(30));
-    G().snd_play(gv().pistolesound);
+    G().snd_play(G().gun_sounds.pistol);
 }
 int person2::body_image() const {
-    return gv().person2sprite;
+    return G().pictures["person2sprite"];
 }
 int person2::hand_image() const {
-    return gv().person2hand;
+    return G().pictures["person2hand"];
 }
 
 // Three pellets 10 degrees apart, no scatter.
 void person3::fire() {
     for (double d : {-10.0, 0.0, 10.0})
         fire_bullet<bullet2>(G(), x, y - 20, armdir + d);
-    G().snd_play(gv().shotgunsound);
+    G().snd_play(G().gun_sounds.shotgun);
 }
 int person3::body_image() const {
-    return gv().person3sprite;
+    return G().pictures["person3sprite"];
 }
 int person3::hand_image() const {
-    return gv().person3hand;
+    return G().pictures["person3hand"];
 }
 
 void person4::fire() {
     fire_bullet<bullet3>(G(), x, y - 20, armdir - 15 + G().rng().floor_random(30));
-    G().snd_play(gv().machinegunsound);
+    G().snd_play(G().gun_sounds.machinegun);
 }
 int person4::body_image() const {
-    return gv().person4sprite;
+    return G().pictures["person4sprite"];
 }
 int person4::hand_image() const {
-    return gv().person4hand;
+    return G().pictures["person4hand"];
 }
 
 }  // namespace borvash

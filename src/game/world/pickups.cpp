@@ -54,7 +54,7 @@ void detectable::draw() {
 // --- the pickups -------------------------------------------------------------------------
 
 void eggs::create() {
-    sprite_index = gv().eggs;
+    sprite_index = G().pictures["eggs"];
     still_random_frame(*this, true);
 }
 

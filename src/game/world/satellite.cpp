@@ -16,7 +16,7 @@ constexpr double satellite_kills = 5;
 
 void satellite::create() {
     engine::random_source& r = G().rng();
-    sprite_index = gv().satellite;
+    sprite_index = G().pictures["satellite"];
     image_speed = 0;
     set_hspeed(r.choose({1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) * r.choose({-1.0, 1.0}));
     image_angle = r.floor_random(360);

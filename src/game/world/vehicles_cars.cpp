@@ -132,7 +132,7 @@ void car::draw() {
 void car2::draw() {
     const bool riding =
         !engine::truthy(stayfinish) && !engine::truthy(destroyed) && !engine::truthy(touched);
-    const int farmer = gv().person3sprite;
+    const int farmer = G().pictures["person3sprite"];
     if (riding && farmer >= 0) {
         const double back = -image_xscale;
         auto& d = G().draw();
@@ -148,10 +148,10 @@ void car2::draw() {
 }
 
 int car2::whole_image() const {
-    return gv().car2sprite;
+    return G().pictures["car2sprite"];
 }
 int car2::wreck_image() const {
-    return gv().car2spritedestroyed;
+    return G().pictures["car2spritedestroyed"];
 }
 const char* car2::parts_image() const {
     return "spr_parts_car";
@@ -161,10 +161,10 @@ void car2::let_out(double px, double py) {
 }
 
 int car3::whole_image() const {
-    return gv().car3sprite;
+    return G().pictures["car3sprite"];
 }
 int car3::wreck_image() const {
-    return gv().car3spritedestroyed;
+    return G().pictures["car3spritedestroyed"];
 }
 const char* car3::parts_image() const {
     return "spr_parts_policecar";
@@ -174,10 +174,10 @@ void car3::let_out(double px, double py) {
 }
 
 int car4::whole_image() const {
-    return gv().car4sprite;
+    return G().pictures["car4sprite"];
 }
 int car4::wreck_image() const {
-    return gv().car4spritedestroyed;
+    return G().pictures["car4spritedestroyed"];
 }
 const char* car4::parts_image() const {
     return "spr_parts_armored";

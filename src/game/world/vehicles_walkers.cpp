@@ -137,14 +137,14 @@ void walker::draw_gauge() {
 // --- panzer -----------------------------------------------------------------------------
 
 void panzer::create() {
-    sprite_index = gv().panzersprite;
+    sprite_index = G().pictures["panzersprite"];
     interval = 2.5 * 60;
     spread = 25;
     walker::create();
 }
 
 int panzer::wreck_image() const {
-    return gv().panzerdestroyed;
+    return G().pictures["panzerdestroyed"];
 }
 int panzer::gauge_image() const {
     return G().image("spr_panzer_live");
@@ -160,13 +160,13 @@ void panzer::fire() {
     const double px = x - 4 + engine::lengthdir_x(16, armdir);
     const double py = y - 12 + engine::lengthdir_y(16, armdir);
     fire_bullet<bullet4>(G(), px, py, armdir - spread + G().rng().floor_random(2 * spread));
-    G().snd_play(gv().panzersound);
+    G().snd_play(G().gun_sounds.rocket);
 }
 
 void panzer::draw() {
-    if (gv().panzerrohr >= 0)
-        G().draw().sprite_ext(gv().panzerrohr, 0, x - 4 * image_xscale, y - 12, 1, 1, armdir,
-                              platform::c_white, image_alpha);
+    if (G().pictures["panzerrohr"] >= 0)
+        G().draw().sprite_ext(G().pictures["panzerrohr"], 0, x - 4 * image_xscale, y - 12, 1, 1,
+                              armdir, platform::c_white, image_alpha);
     draw_body();
     draw_gauge();
 }
@@ -174,7 +174,7 @@ void panzer::draw() {
 // --- roboter ----------------------------------------------------------------------------
 
 void roboter::create() {
-    sprite_index = gv().robotersprite;
+    sprite_index = G().pictures["robotersprite"];
     arm = G().rng().choose({0.0, 1.0});
     interval = engine::truthy(arm) ? 0.1 * 60 : 0.7 * 60;
     spread = engine::truthy(arm) ? 5 : 7;
@@ -182,7 +182,7 @@ void roboter::create() {
 }
 
 int roboter::wreck_image() const {
-    return gv().roboterdestroyed;
+    return G().pictures["roboterdestroyed"];
 }
 int roboter::gauge_image() const {
     return G().image("spr_roboter_live");
@@ -200,18 +200,18 @@ void roboter::fire() {
     const double dir = armdir - spread + G().rng().floor_random(2 * spread);
     if (engine::truthy(arm)) {
         fire_bullet<bullet3>(G(), px, py, dir);
-        G().snd_play(gv().machinegunsound);
+        G().snd_play(G().gun_sounds.machinegun);
     } else {
         fire_bullet<bullet4>(G(), px, py, dir);
-        G().snd_play(gv().panzersound);
+        G().snd_play(G().gun_sounds.rocket);
     }
 }
 
 void roboter::draw() {
     draw_body();
-    if (!engine::truthy(destroyed) && gv().roboterrohr >= 0)
-        G().draw().sprite_ext(gv().roboterrohr, arm, x, y - 12, 1, image_xscale < 0 ? -1 : 1,
-                              armdir, platform::c_white, image_alpha);
+    if (!engine::truthy(destroyed) && G().pictures["roboterrohr"] >= 0)
+        G().draw().sprite_ext(G().pictures["roboterrohr"], arm, x, y - 12, 1,
+                              image_xscale < 0 ? -1 : 1, armdir, platform::c_white, image_alpha);
     draw_gauge();
 }
 
