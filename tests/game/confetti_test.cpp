@@ -18,7 +18,7 @@ struct confetti : ::testing::Test {
         borvash::register_images(g);
         g.boot();
         h.frames(2);
-        g.goto_room(g.rooms.snake);  // a room that freezes nothing
+        g.goto_room(g.find_room("snake"));  // a room that freezes nothing
         h.frames(1);
     }
 };

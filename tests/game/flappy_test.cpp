@@ -14,7 +14,7 @@ using borvash::flappy_player;
 struct flappy_game : minigame_fixture {
     void SetUp() override {
         minigame_fixture::SetUp();
-        enter(g.rooms.flappy);
+        enter(g.find_room("flappy"));
         h.frames(3);
         ASSERT_TRUE(g.first<borvash::minigame_intro>()->frozen());
         click_at(g.view().x + g.view().w / 2, 240);  // "Touch to start!"
@@ -31,7 +31,7 @@ struct flappy_game : minigame_fixture {
 };
 
 TEST_F(flappy_game, the_introduction_holds_the_field_until_a_release) {
-    enter(g.rooms.flappy);
+    enter(g.find_room("flappy"));
     h.frames(3);
     EXPECT_EQ(g.first<flappy_player>(), nullptr);  // frozen
     h.frames(200);
@@ -45,7 +45,7 @@ TEST_F(flappy_game, the_introduction_holds_the_field_until_a_release) {
 
 TEST_F(flappy_game, a_confirming_key_or_the_pads_a_starts_it_and_opens_no_pause) {
     for (int key : {engine::key::space, engine::key::enter, engine::pad_key::a}) {
-        enter(g.rooms.flappy);
+        enter(g.find_room("flappy"));
         h.frames(3);
         tap_key(key);
         EXPECT_FALSE(g.exists<borvash::minigame_intro>()) << key;
@@ -149,7 +149,7 @@ TEST_F(flappy_game, a_score_of_7_pays_28_doubled_to_56_and_the_buttons_wait_for_
     h.frames(130);
     ASSERT_GT(over_screen->coins, 0);  // still counting
     click(*restart);
-    EXPECT_EQ(g.room(), g.rooms.flappy);
+    EXPECT_EQ(g.room(), g.find_room("flappy"));
     EXPECT_TRUE(g.exists<borvash::minigame_gameover>());
     ASSERT_TRUE(run_until([&] { return over_screen->done > 0.5; }, 200));
     EXPECT_EQ(g.g.allcoins, 56);

@@ -29,7 +29,7 @@ TEST(menu_profile, game_time_is_written_without_leading_zeros) {
 TEST(menu_profile, sub_pages_hold_their_lines) {
     borvash::globals g;
     g.highscore = 1234;
-    g.minigame2highscore = 7;
+    g.minigames[1].highscore = 7;
     EXPECT_EQ(borvash::profil_lines(g, 1)[1], "Highscore: 1234");
     EXPECT_EQ(borvash::profil_lines(g, 2).size(), 7u);
     EXPECT_EQ(borvash::profil_lines(g, 3)[1], "Vuvazo roz highscore: 7");

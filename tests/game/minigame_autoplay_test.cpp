@@ -17,16 +17,16 @@ struct bot_in_minigame : minigame_fixture {
         g.frame(events);
     }
     double score(int room) {
-        if (room == g.rooms.snake)
+        if (room == g.find_room("snake"))
             if (auto* c = g.first<borvash::snake_control>()) return c->snakescore;
-        if (room == g.rooms.flappy)
+        if (room == g.find_room("flappy"))
             if (auto* c = g.first<borvash::flappy_control>()) return c->flappyscore;
         return -1;
     }
 };
 
 TEST_F(bot_in_minigame, scores_plays_each_game_to_its_end_and_leaves_for_the_menu_once_paid) {
-    for (int room : {g.rooms.snake, g.rooms.flappy}) {
+    for (int room : {g.find_room("snake"), g.find_room("flappy")}) {
         const std::string name = g.room_def_of(room).name;
         enter(room);
         double best = 0;
@@ -51,7 +51,7 @@ TEST(bot_from_the_shop, starts_each_unlocked_minigame_in_turn_with_a_run_between
     borvash::register_images(g);
     g.boot();
     h.frames(1);
-    g.g.minigame1 = g.g.minigame2 = 1;  // Didaz 360 and Vuvazo roz are unlocked
+    g.g.minigames[0].unlocked = g.g.minigames[1].unlocked = 1;  // Didaz 360 and Vuvazo roz
     borvash::autoplay bot{3};
     bot.end_runs_after(300);
     std::vector<int> rooms;  // the rooms it went to, in order, each once a visit
@@ -64,14 +64,14 @@ TEST(bot_from_the_shop, starts_each_unlocked_minigame_in_turn_with_a_run_between
     auto first = [&](int room) {
         return std::find(rooms.begin(), rooms.end(), room) - rooms.begin();
     };
-    const auto snake = first(g.rooms.snake), flappy = first(g.rooms.flappy),
+    const auto snake = first(g.find_room("snake")), flappy = first(g.find_room("flappy")),
                play = first(g.rooms.play);
     ASSERT_LT(snake, static_cast<long>(rooms.size()));
     ASSERT_LT(flappy, static_cast<long>(rooms.size()));
     // In the rows' order, with a run between them.
     EXPECT_LT(snake, play);
     EXPECT_LT(play, flappy);
-    EXPECT_GT(g.g.minigame1highscore + g.g.minigame2highscore, 0);
+    EXPECT_GT(g.g.minigames[0].highscore + g.g.minigames[1].highscore, 0);
 }
 
 }  // namespace
@@ -87,7 +87,12 @@ TEST(bot_from_the_shop, a_phone_saves_its_coins_for_a_minigame_before_anything_e
     g.boot();
     borvash::autoplay bot{3};
     const borvash::globals& v = g.g;
-    auto unlocked = [&v] { return v.minigame1 + v.minigame2 + v.minigame3 + v.minigame4; };
+    auto unlocked = [&v] {
+        double n = 0;
+        for (const auto& m : v.minigames)
+            n += m.unlocked;
+        return n;
+    };
     for (int i = 0; i < 60 * 60 * 3 && unlocked() < 1; ++i) {
         std::vector<platform::input_event> events;
         bot.feed(g, events);

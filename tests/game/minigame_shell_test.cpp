@@ -39,7 +39,7 @@ TEST(minigame_count_up, two_a_frame_above_thirty_then_one) {
 struct shell_game : minigame_fixture {
     void SetUp() override {
         minigame_fixture::SetUp();
-        enter(g.rooms.snake);
+        enter(g.find_room("snake"));
     }
     borvash::snake_control& ctl() { return *g.first<borvash::snake_control>(); }
     void end_with(double score) {
@@ -79,10 +79,10 @@ TEST_F(shell_game, the_highscore_moves_only_when_beaten) {
     };
     const row rows[] = {{5, 10, 10, true}, {10, 10, 10, false}, {12, 10, 12, false}};
     for (const row& r : rows) {
-        enter(g.rooms.snake);
-        g.g.minigame1highscore = r.best;
+        enter(g.find_room("snake"));
+        g.g.minigames[0].highscore = r.best;
         end_with(r.score);
-        EXPECT_EQ(g.g.minigame1highscore, r.after) << r.best;
+        EXPECT_EQ(g.g.minigames[0].highscore, r.after) << r.best;
         EXPECT_EQ(g.first<minigame_gameover>()->newhighscore, r.marked ? 1 : 0) << r.best;
     }
 }
@@ -92,7 +92,7 @@ TEST_F(shell_game, the_score_is_posted_to_the_boards_of_the_platform_when_the_se
     end_with(7);
     EXPECT_FALSE(logged("post_score borvash_board_didaz 7"));
     h.services->api.games->login();
-    enter(g.rooms.snake);
+    enter(g.find_room("snake"));
     end_with(7);
     EXPECT_TRUE(logged("post_score borvash_board_didaz 7"));
 }
@@ -115,8 +115,8 @@ TEST_F(shell_game, restart_and_end_leave_by_their_rooms) {
         const char* label;
         int room;
     };
-    for (const row& r : {row{"Restart", g.rooms.snake}, row{"End", g.rooms.menu}}) {
-        enter(g.rooms.snake);
+    for (const row& r : {row{"Restart", g.find_room("snake")}, row{"End", g.rooms.menu}}) {
+        enter(g.find_room("snake"));
         end_with(0);
         ASSERT_TRUE(run_until([&] { return button(r.label) != nullptr; }, 200)) << r.label;
         click(*button(r.label));
@@ -184,7 +184,7 @@ TEST_F(shell_game, end_on_the_pause_screen_ends_the_game_and_pausing_over_it_doe
 TEST_F(shell_game, entering_a_minigame_sets_played_and_ownad) {
     g.g.played = 0;
     g.g.ownad = 0;
-    enter(g.rooms.snake);
+    enter(g.find_room("snake"));
     EXPECT_EQ(g.g.played, 1);
     EXPECT_EQ(g.g.ownad, 1);
 }
@@ -211,7 +211,7 @@ TEST_F(shell_game, keys_and_a_pad_reach_every_pause_button) {
         {"the pad's B goes back", {right, pad_b}, 1, 1, false},
     };
     for (const key_route& r : routes) {
-        enter(g.rooms.snake);
+        enter(g.find_room("snake"));
         g.g.music = g.g.sounds = 1;
         tap_key(engine::key::space);
         ASSERT_EQ(g.count<minigame_pause>(), 1) << r.name;
@@ -222,7 +222,7 @@ TEST_F(shell_game, keys_and_a_pad_reach_every_pause_button) {
         EXPECT_EQ(g.count<minigame_pause>(), r.paused ? 1 : 0) << r.name;
     }
     // End by keys: right, then confirm.
-    enter(g.rooms.snake);
+    enter(g.find_room("snake"));
     tap_key(engine::key::space);
     tap_key(right);
     tap_key(confirm);
@@ -235,11 +235,11 @@ TEST_F(shell_game, keys_restart_or_leave_from_the_game_over_screen_once_counted)
         int room;
     };
     for (const row& r :
-         {row{engine::key::enter, g.rooms.snake}, row{engine::key::escape, g.rooms.menu}}) {
-        enter(g.rooms.snake);
+         {row{engine::key::enter, g.find_room("snake")}, row{engine::key::escape, g.rooms.menu}}) {
+        enter(g.find_room("snake"));
         end_with(3);
         tap_key(r.key);  // nothing to press yet
-        EXPECT_EQ(g.room(), g.rooms.snake);
+        EXPECT_EQ(g.room(), g.find_room("snake"));
         EXPECT_EQ(g.count<minigame_gameover>(), 1);
         ASSERT_TRUE(run_until([&] { return button("Restart") != nullptr; }, 300));
         tap_key(r.key);
@@ -260,7 +260,7 @@ TEST(minigame_screen_layer, is_the_view_in_the_game_and_the_whole_screen_again_a
     h.frames(1);
     const double screen = h.g->g.width;
     ASSERT_GT(screen, 800);
-    for (int room : {h.g->rooms.snake, h.g->rooms.flappy}) {
+    for (int room : {h.g->find_room("snake"), h.g->find_room("flappy")}) {
         h.g->goto_room(room);
         h.frames(1);
         EXPECT_EQ(h.g->gui_width(), 800) << room;
@@ -290,7 +290,7 @@ TEST(minigame_leaderboard, each_phone_posts_to_its_own_board_and_the_desktop_to_
         h.g->boot();
         h.frames(1);
         if (h.services->api.games) h.services->api.games->login();
-        borvash::post_minigame_score(*h.g, h.g->rooms.flappy, 5);
+        borvash::post_minigame_score(*h.g, h.g->find_room("flappy"), 5);
         std::size_t posts = 0;
         for (const auto& l : h.services->log)
             if (l.rfind("post_score", 0) == 0) {

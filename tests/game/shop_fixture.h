@@ -36,10 +36,9 @@ struct shop_room {
         r.name = "shop_test";
         r.width = 720;
         r.height = 480;
-        g.rooms.slotmachine = g.add_room(r);  // a room to go to; its layout is empty
-        r.name = "snake_test";
-        g.rooms.snake = g.add_room(r);
-        r.name = "shop_test";
+        // Rooms to go to, whose layouts are empty.
+        for (int& room : g.rooms.minigames)
+            room = g.add_room(r);
         g.start(g.add_room(r));
         borvash::shop::open_shop(g, cx, cy);
         h.frames(2);

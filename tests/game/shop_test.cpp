@@ -4,6 +4,7 @@
 
 #include "engine/ui_actions.h"
 
+#include "game/core/minigame_registry.h"
 #include "game/shop/coin_anim.h"
 #include "game/shop/mystery.h"
 #include "shop_fixture.h"
@@ -32,7 +33,7 @@ const sale_case sale_cases[] = {
     {"upgrade_gadget_rockets", category::gadgets, 4, 5000,
      [](const globals& g) { return g.gadgets[borvash::gadget::rockets].buy; }, 1},
     {"upgrade_minigame3", category::minigames, 1, 1000,
-     [](const globals& g) { return g.minigame3; }, 1},
+     [](const globals& g) { return g.minigames[2].unlocked; }, 1},
 };
 
 TEST_F(shop_test, too_few_coins_change_nothing_and_exact_coins_leave_none) {
@@ -145,21 +146,30 @@ TEST_F(shop_test, gadgets_switch_and_more_blood_and_confetti_exclude_each_other)
     EXPECT_EQ(v.allcoins, 0) << "toggling is free";
 }
 
-TEST_F(shop_test, a_minigame_unlocks_then_plays) {
-    show(category::minigames);
-    v.allcoins = 999;
-    tap_row("upgrade_minigame4");
-    EXPECT_EQ(v.minigame4, 0);
-    v.allcoins = 1000;
-    tap_row("upgrade_minigame4");
-    EXPECT_EQ(v.minigame4, 1);
-    EXPECT_EQ(v.allcoins, 0);
-    EXPECT_EQ(label("upgrade_minigame4"), "Play");
-    EXPECT_NE(g.room(), g.rooms.slotmachine) << "unlocking does not open it";
-    EXPECT_EQ(v.played, 0);
-    tap_row("upgrade_minigame4");
-    EXPECT_EQ(g.room(), g.rooms.slotmachine);
-    EXPECT_EQ(v.played, 1);
+// Every minigame's line unlocks that game's own record, and then opens that game's room.
+TEST(shop_minigames, every_minigame_unlocks_then_plays_its_own_room) {
+    const auto games = borvash::minigame_table();
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        shop_room s;
+        const char* kind = games[i].shop_kind;
+        const article* a = find_article(kind);
+        ASSERT_NE(a, nullptr) << games[i].room;
+        s.show(a->cat, a->page);
+        s.v.allcoins = a->cost - 1;
+        s.tap_row(kind);
+        EXPECT_EQ(s.v.minigames[i].unlocked, 0) << kind;
+        s.v.allcoins = a->cost;
+        s.tap_row(kind);
+        for (std::size_t j = 0; j < games.size(); ++j)
+            EXPECT_EQ(s.v.minigames[j].unlocked, i == j ? 1 : 0) << kind << " unlocks " << j;
+        EXPECT_EQ(s.v.allcoins, 0) << kind;
+        EXPECT_EQ(s.label(kind), "Play");
+        EXPECT_NE(s.g.room(), s.g.rooms.minigames[i]) << kind << ": unlocking does not open it";
+        EXPECT_EQ(s.v.played, 0);
+        s.tap_row(kind);
+        EXPECT_EQ(s.g.room(), s.g.rooms.minigames[i]) << kind;
+        EXPECT_EQ(s.v.played, 1) << kind;
+    }
 }
 
 struct arrow_case {

@@ -85,7 +85,7 @@ struct slot_game : minigame_fixture {
     void SetUp() override {
         minigame_fixture::SetUp();
         g.g.allcoins = 1000;
-        enter(g.rooms.slotmachine);
+        enter(g.find_room("slotmachine"));
     }
     slotmachine_control& ctl() { return *g.first<slotmachine_control>(); }
     borvash::slot_button& labelled(const std::string& label) {
@@ -149,7 +149,7 @@ TEST_F(slot_game, the_bet_steps_round_and_stands_while_the_reels_turn) {
     tap(labelled("Back"));
     EXPECT_EQ(ctl().currentbet, 5);
     h.frames(1);
-    EXPECT_EQ(g.room(), g.rooms.slotmachine) << "Back waits for the reels";
+    EXPECT_EQ(g.room(), g.find_room("slotmachine")) << "Back waits for the reels";
 }
 
 TEST_F(slot_game, spin_does_nothing_while_the_prize_list_or_the_overlay_shows) {
@@ -240,7 +240,7 @@ TEST_F(slot_game, the_keys_reach_every_button) {
         ASSERT_TRUE(ctl().price_list()->open) << key;
         tap_key(key);
         h.frames(1);
-        ASSERT_EQ(g.room(), g.rooms.slotmachine) << key;
+        ASSERT_EQ(g.room(), g.find_room("slotmachine")) << key;
         EXPECT_FALSE(ctl().price_list()->open) << key;
     }
     tap_key(engine::key::escape);
@@ -257,10 +257,10 @@ TEST_F(slot_game, the_bot_spins_a_few_times_and_goes_back) {
     const row rows[] = {{1000, borvash::slot_bot_spins}, {4, 0}};
     for (const row& r : rows) {
         g.g.allcoins = r.coins;
-        enter(g.rooms.slotmachine);
+        enter(g.find_room("slotmachine"));
         borvash::autoplay bot{3};
         int spins = 0, frames = 0;
-        while (g.room() == g.rooms.slotmachine && frames++ < 60 * 60) {
+        while (g.room() == g.find_room("slotmachine") && frames++ < 60 * 60) {
             if (auto* c = g.first<slotmachine_control>()) spins = c->spins;
             std::vector<platform::input_event> events;
             bot.feed(g, events);

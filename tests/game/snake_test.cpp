@@ -15,7 +15,7 @@ using borvash::snake_head;
 struct snake_game : minigame_fixture {
     void SetUp() override {
         minigame_fixture::SetUp();
-        enter(g.rooms.snake);
+        enter(g.find_room("snake"));
     }
     snake_control& ctl() { return *g.first<snake_control>(); }
     snake_head& head() { return *g.first<snake_head>(); }
@@ -152,7 +152,7 @@ TEST_F(snake_game, leaving_the_view_ends_it_even_where_the_room_goes_on) {
         {"past the bottom", v.x + 300, 480 + half + 4, true},
     };
     for (const edge& e : edges) {
-        enter(g.rooms.snake);
+        enter(g.find_room("snake"));
         g.remove_all<snake_food>();
         head().movespeed = 0;
         head().x = e.x, head().y = e.y;
@@ -167,7 +167,7 @@ TEST_F(snake_game, left_and_right_turn_four_degrees_a_frame_and_cancel) {
         double turn;
     };
     for (const keys& k : {keys{true, false, 4}, keys{false, true, -4}, keys{true, true, 0}}) {
-        enter(g.rooms.snake);
+        enter(g.find_room("snake"));
         park_head();
         if (k.left) hold_key(engine::key::left, true);
         if (k.right) hold_key(engine::key::right, true);
@@ -190,7 +190,7 @@ TEST_F(snake_game, the_random_skin_never_wears_itself_and_skins_26_27_wear_their
     }
     for (double design : {26.0, 27.0}) {
         g.g.design = design;
-        enter(g.rooms.snake);
+        enter(g.find_room("snake"));
         EXPECT_EQ(head().head, design);
         EXPECT_GE(head().head_image, 0);
         EXPECT_GE(head().body_image, 0);
@@ -217,7 +217,7 @@ TEST_F(snake_game, the_on_screen_keys_steer_and_pause) {
         {"top right pauses", w - 20, 20, 0, true},
     };
     for (const key& k : keys) {
-        enter(g.rooms.snake);
+        enter(g.find_room("snake"));
         park_head();
         const double before = head().direction();
         press_at(v.x + k.gx, v.y + k.gy);

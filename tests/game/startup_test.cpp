@@ -3,6 +3,7 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "game/core/assets.h"
+#include "game/core/minigame_registry.h"
 #include "game/state/display.h"
 #include "game/state/save_file.h"
 #include "game_fixture.h"
@@ -51,10 +52,14 @@ TEST(startup, a_wide_phone_clamps_only_the_minigame_views) {
     h.frames(1);
     EXPECT_NEAR(h.g->g.width, 853.3333, 1e-3);
     const auto& rooms = h.g->rooms;
-    for (int r : {rooms.snake, rooms.flappy, rooms.zozodoziri})
-        EXPECT_EQ(h.g->room_def_of(r).view.w, 800) << h.g->room_def_of(r).name;
-    for (int r : {rooms.menu, rooms.play, rooms.gameover, rooms.lvl, rooms.slotmachine})
+    for (int r : {rooms.menu, rooms.play, rooms.gameover, rooms.lvl})
         EXPECT_NEAR(h.g->room_def_of(r).view.w, 853.3333, 1e-3) << h.g->room_def_of(r).name;
+    // A minigame's field is seen at most 800 wide; a minigame's screen is as wide as the window.
+    for (std::size_t i = 0; i < rooms.minigames.size(); ++i) {
+        const auto& d = h.g->room_def_of(rooms.minigames[i]);
+        EXPECT_NEAR(d.view.w, borvash::minigame_table()[i].screen_wide ? 853.3333 : 800, 1e-3)
+            << d.name;
+    }
     EXPECT_NEAR(h.g->view().w, 853.3333, 1e-3);
     EXPECT_EQ(h.g->view().h, 480);
     const auto& log = h.services->log;

@@ -19,7 +19,7 @@ using borvash::zozodoziri_player;
 struct zozodoziri_game : minigame_fixture {
     void SetUp() override {
         minigame_fixture::SetUp();
-        enter(g.rooms.zozodoziri);
+        enter(g.find_room("zozodoziri"));
     }
     zozodoziri_control& ctl() { return *g.first<zozodoziri_control>(); }
     zozodoziri_player& piece() { return *g.first<zozodoziri_player>(); }
@@ -63,7 +63,7 @@ TEST_F(zozodoziri_game, the_introduction_freezes_the_field_until_a_release) {
 
 TEST_F(zozodoziri_game, a_key_that_starts_the_game_does_not_also_pause_it) {
     for (int key : {engine::key::space, engine::key::enter}) {
-        enter(g.rooms.zozodoziri);
+        enter(g.find_room("zozodoziri"));
         h.frames(3);
         ASSERT_TRUE(g.exists<borvash::minigame_intro>());
         tap_key(key);
@@ -283,11 +283,11 @@ TEST_F(zozodoziri_game, coins_are_one_and_a_half_per_point_half_to_even_then_dou
     EXPECT_EQ(g.g.allcoinsallways, 8);
     ASSERT_TRUE(run_until([&] { return button("Restart") != nullptr; }, 400));
     EXPECT_EQ(g.g.allcoins, 16);
-    EXPECT_EQ(g.g.minigame3highscore, 5);
+    EXPECT_EQ(g.g.minigames[2].highscore, 5);
     EXPECT_NE(button("End"), nullptr);
     click(*button("Restart"));
     h.frames(1);
-    EXPECT_EQ(g.room(), g.rooms.zozodoziri);
+    EXPECT_EQ(g.room(), g.find_room("zozodoziri"));
     EXPECT_TRUE(g.exists<borvash::minigame_intro>());
 }
 
@@ -304,13 +304,13 @@ TEST_F(zozodoziri_game, the_bot_dodges_scores_and_goes_home_once_paid) {
     };
     double best = 0;
     int frames = 0;
-    while (g.room() == g.rooms.zozodoziri && frames++ < 60 * 120) {
+    while (g.room() == g.find_room("zozodoziri") && frames++ < 60 * 120) {
         if (auto* c = g.first<zozodoziri_control>()) best = std::max(best, c->zozodoziriscore);
         frame();
     }
     EXPECT_GE(best, borvash::zozodoziri_bot_goal) << "past the introduction, dodging to its goal";
     EXPECT_EQ(g.room(), g.rooms.menu);
-    EXPECT_EQ(g.g.minigame3highscore, best);
+    EXPECT_EQ(g.g.minigames[2].highscore, best);
 }
 
 }  // namespace

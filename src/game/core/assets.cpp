@@ -8,11 +8,7 @@
 #include "art/images/effects_images.h"
 #include "art/images/menu_landscape.h"
 #include "art/images/menu_ui.h"
-#include "art/images/minigame_flappy_images.h"
 #include "art/images/minigame_shell_images.h"
-#include "art/images/minigame_slot_images.h"
-#include "art/images/minigame_snake_images.h"
-#include "art/images/minigame_zozodoziri_images.h"
 #include "art/images/screens_images.h"
 #include "art/images/shop_images.h"
 #include "art/images/theme_art.h"
@@ -22,6 +18,7 @@
 #include "art/palette.h"
 #include "art/sound/sounds.h"
 #include "game/core/game.h"
+#include "game/core/minigame_registry.h"
 
 namespace borvash {
 
@@ -98,10 +95,8 @@ void register_images(game& g) {
     add_in_group(bank, image_groups::menu_popups, art::add_menu_popup_images);
     add_in_group(bank, image_groups::shop, art::add_shop_images);
     add_in_group(bank, image_groups::minigame, art::add_minigame_shell_images);
-    add_in_group(bank, image_groups::snake, art::add_snake_images);
-    add_in_group(bank, image_groups::flappy, art::add_flappy_images);
-    add_in_group(bank, image_groups::zozodoziri, art::add_zozodoziri_images);
-    add_in_group(bank, image_groups::slotmachine, art::add_slot_images);
+    for (const minigame_entry& m : minigame_table())
+        add_in_group(bank, m.room, m.add_images);
     art::add_menu_landscape(bank);  // borrows the world's drawings, so after them
     sort_into_groups(bank);
 }

@@ -41,10 +41,7 @@ inline constexpr const char* menu = "menu";                // logos, page icons,
 inline constexpr const char* menu_popups = "menu_popups";  // news, promotion, share picture
 inline constexpr const char* shop = "shop";                // the shop's panel, rows, icons, boxes
 inline constexpr const char* minigame = "minigame";        // every minigame's panel and icons
-inline constexpr const char* snake = "snake";              // Didaz 360's field
-inline constexpr const char* flappy = "flappy";            // Vuvazo roz's field
-inline constexpr const char* zozodoziri = "zozodoziri";    // Zozodoziri's floor, piece, blocks
-inline constexpr const char* slotmachine = "slotmachine";  // the machine, reels, prize list
+// and a group per minigame, named after its room (minigame_table())
 }  // namespace image_groups
 void ensure_images(game& g, const char* group);
 // The menu's own pictures and its landscape in theme 0..5.

@@ -1,6 +1,7 @@
 #pragma once
 // The game process: the runtime plus the game-wide record, the save file, the rooms and the
 // sound routines every entity uses.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,15 @@ struct settings {
 };
 
 struct room_ids {
-    int init = -1, menu = -1, play = -1, gameover = -1, lvl = -1, snake = -1, flappy = -1,
-        zozodoziri = -1, slotmachine = -1;
+    int init = -1, menu = -1, play = -1, gameover = -1, lvl = -1;
+    std::array<int, minigame_count> minigames = filled(-1);  // as minigame_table() lists them
+
+  private:
+    static constexpr std::array<int, minigame_count> filled(int v) {
+        std::array<int, minigame_count> a{};
+        a.fill(v);
+        return a;
+    }
 };
 
 class game : public engine::runtime {

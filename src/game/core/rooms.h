@@ -1,7 +1,8 @@
 #pragma once
-// The nine rooms in one table: name, size, colour, layout, and what a minigame room keeps
-// (its highscore field and its leaderboard). The room list and the views both walk it.
+// The rooms in one table: name, size, colour and layout; the game's own rooms first, then a
+// room per row of minigame_table(). The room list and the views both walk it.
 #include <span>
+#include <vector>
 
 #include "game/core/game.h"
 
@@ -18,15 +19,9 @@ inline constexpr double minigame_room_width = 800, minigame_room_height = 480;
 // A minigame shows at most this much of its room and stretches it on wider screens.
 inline constexpr double minigame_view_most = 800;
 
-// Identifiers of one leaderboard on each phone platform (build settings); null: none.
-struct leaderboard_ids {
-    const char* android = nullptr;
-    const char* ios = nullptr;
-};
-
 struct room_row {
     const char* name;
-    int room_ids::*id;
+    int room_ids::*id;  // null for a minigame's room: room_ids::minigames[minigame]
     double width, height;
     platform::rgb colour;
     void (*layout)(engine::runtime&);
@@ -35,14 +30,12 @@ struct room_row {
     bool screen_wide = false;
     // The widest view the room shows; 0: as wide as the screen.
     double view_most = 0;
-    // The best score a minigame keeps, and the board it is posted to.
-    double globals::*highscore = nullptr;
-    leaderboard_ids board{};
+    int minigame = -1;  // its row in minigame_table(); -1: none
 };
 
-std::span<const room_row> room_table();
-// The row of a registered room (null for an unknown id).
-const room_row* room_row_of(const game& g, int room);
+const std::vector<room_row>& room_table();
+// The id a room of the table was registered under.
+int room_id(const game& g, const room_row& r);
 
 room_ids register_rooms(game& g);
 

@@ -1,6 +1,7 @@
 #pragma once
-// What the autoplay bot does in a minigame room: steer the snake toward food, keep the UFO in
-// the pipes' openings, and once a game is over and paid, go back to the menu.
+// What the autoplay bot does in a minigame room: around a game it starts the introduction,
+// closes a pause and leaves once the coins are in; inside one it asks the game's own player
+// (its row of minigame_table()).
 namespace borvash {
 
 class game;
@@ -15,5 +16,8 @@ struct minigame_wish {
 
 // Fills in the wish for this frame; false when the room is no minigame the bot plays.
 bool minigame_autoplay(game& g, minigame_wish& w);
+// A soak goes on to the next room: past this score the bot lets a game end.
+inline constexpr double minigame_bot_enough_points = 15;
+bool minigame_bot_had_enough(double score);
 
 }  // namespace borvash

@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "game/core/game.h"
+#include "game/core/minigame_registry.h"
 #include "game/minigames/minigame_autoplay.h"
 #include "game/run/firsttut.h"
 #include "game/run/generator.h"
@@ -107,8 +108,7 @@ void autoplay::feed(game& g, std::vector<platform::input_event>& events) {
         run_frames_ = 0;
         // Each visit to the menu begins with the shop.
         if (room_ == g.rooms.menu) {
-            from_minigame_ = before == g.rooms.snake || before == g.rooms.flappy ||
-                             before == g.rooms.zozodoziri || before == g.rooms.slotmachine;
+            from_minigame_ = minigame_in_room(g, before) >= 0;
             errand_ = errand::buy_upgrade;
             in_shop_ = 0;
             taps_on_errand_ = 0;

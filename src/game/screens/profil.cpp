@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/numbers.h"
+#include "game/core/minigame_registry.h"
 #include "game/core/assets.h"
 #include "game/core/paging.h"
 #include "game/core/text_outline.h"
@@ -43,9 +44,15 @@ std::vector<std::string> profil_lines(const globals& g, int seite) {
                     "Balloons bursted: " + n(g.ballonsbursted),
                     "Gems collected: " + n(g.gemscollected)};
         case 3:
-            return {"Snake highscore: " + n(g.minigame1highscore),
-                    "Vuvazo roz highscore: " + n(g.minigame2highscore),
-                    "Zozodoziri highscore: " + n(g.minigame3highscore)};
+        {
+            std::vector<std::string> lines;
+            const auto games = minigame_table();
+            for (std::size_t i = 0; i < games.size(); ++i)
+                if (games[i].profile_line)
+                    lines.push_back(games[i].profile_line + std::string(": ") +
+                                    n(g.minigames[i].highscore));
+            return lines;
+        }
         default:
             return {};
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/core/minigame_registry.h"
+
 namespace borvash::shop {
 
 namespace {
@@ -97,15 +99,15 @@ constexpr article articles[] = {
     {"upgrade_comingsoon_theme2", rk::filler, ct::themes, 2, 2, "'More coming soon'", "", "", 0, 0,
      0},
 
-    // Minigames: the field is the number of its unlock key (minigame1 to minigame4).
+    // Minigames: the game's row in minigame_table() names its line.
     {"upgrade_minigame4", rk::minigame, ct::minigames, 0, 0, "Slot Machine",
-     "How much can you win?", "Higher bet, higher prizes!", 3, 1000, 4},
+     "How much can you win?", "Higher bet, higher prizes!", 3, 1000, 0},
     {"upgrade_minigame1", rk::minigame, ct::minigames, 0, 1, "Didaz 360",
-     "A 360 degree snake clon.", "", 0, 1000, 1},
+     "A 360 degree snake clon.", "", 0, 1000, 0},
     {"upgrade_minigame2", rk::minigame, ct::minigames, 0, 2, "Vuvazo roz", "A flappy bird clon.",
-     "", 1, 1000, 2},
+     "", 1, 1000, 0},
     {"upgrade_minigame3", rk::minigame, ct::minigames, 1, 0, "Zozodoziri",
-     "Avoid the incoming blocks.", "", 2, 1000, 3},
+     "Avoid the incoming blocks.", "", 2, 1000, 0},
     {"upgrade_comingsoon_minigame", rk::filler, ct::minigames, 1, 1, "'More coming soon'", "", "",
      0, 0, 0},
     {"upgrade_comingsoon_minigame2", rk::filler, ct::minigames, 1, 2, "'More coming soon'", "", "",
@@ -190,16 +192,9 @@ double* owned_field(globals& g, const article& a) {
         case row_kind::gadget:
             return &g.gadgets[i].buy;
         case row_kind::minigame:
-            switch (a.field) {
-                case 1:
-                    return &g.minigame1;
-                case 2:
-                    return &g.minigame2;
-                case 3:
-                    return &g.minigame3;
-                default:
-                    return &g.minigame4;
-            }
+            if (const int m = minigame_index_of_article(a.kind); m >= 0)
+                return &g.minigames[static_cast<std::size_t>(m)].unlocked;
+            break;
         case row_kind::mission:
             return a.field == 1 ? &g.mission1 : &g.mission2;
         case row_kind::mystery:

@@ -2,6 +2,7 @@
 
 #include "art/images/worm_images.h"
 #include "engine/numbers.h"
+#include "game/core/minigame_registry.h"
 #include "game/shop/coin_anim.h"
 #include "game/shop/daily.h"
 #include "game/shop/layout.h"
@@ -201,10 +202,11 @@ void minigame_row::update() {
 void minigame_row::action() {
     double& unlocked = *owned_field(gv(), *art);
     if (on(unlocked)) {
-        const room_ids& r = G().rooms;
-        const int rooms[] = {r.snake, r.flappy, r.zozodoziri, r.slotmachine};
-        if (art->field == 4) gv().played = 1;
-        G().goto_room(rooms[art->field - 1]);
+        // The slot machine has no shell to say a game was played: the menu then fades in on
+        // its main page instead of showing the logo again.
+        gv().played = 1;
+        const int game = minigame_index_of_article(art->kind);
+        G().goto_room(G().rooms.minigames[static_cast<std::size_t>(game)]);
     } else if (sell(art->cost)) {
         unlocked = 1;
     }

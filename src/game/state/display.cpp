@@ -18,7 +18,7 @@ display_metrics measure_display(double dw, double dh) {
 void set_room_views(game& g, double start_room_height) {
     const double w = g.g.width;
     for (const room_row& r : room_table()) {
-        engine::room_def& d = g.room_def_of(g.rooms.*r.id);
+        engine::room_def& d = g.room_def_of(room_id(g, r));
         auto& v = d.view;
         v.enabled = true;
         v.w = r.view_most > 0 && w > r.view_most ? r.view_most : w;

@@ -10,6 +10,7 @@ namespace borvash {
 inline constexpr int skin_count = 28;
 inline constexpr int theme_slots = 7;  // six themes and "Random"
 inline constexpr int achievement_count = 14;
+inline constexpr int minigame_count = 4;  // the rows of minigame_table()
 
 // The families the shop sells, each an array of one record per article. The save table maps
 // every key of the save file onto its element.
@@ -21,6 +22,9 @@ struct upgrade_level {
 };
 struct gadget_state {
     double buy = 0, active = 0;
+};
+struct minigame_record {
+    double unlocked = 0, highscore = 0;
 };
 namespace ability {
 enum id : int { health, jump, move, eggs, multitimer, power, earthquake, shoot, count };
@@ -67,9 +71,8 @@ struct globals {
     double allcoins = 0, mysteryboxen = 0;
     // "Erfolge": erfolgN is erfolg[N-1]
     std::array<double, achievement_count> erfolg{};
-    // "Minigames"
-    double minigame1 = 0, minigame1highscore = 0, minigame2 = 0, minigame2highscore = 0,
-           minigame3 = 0, minigame3highscore = 0, minigame4 = 0;
+    // "Minigames": each game's keys are in its row of minigame_table()
+    std::array<minigame_record, minigame_count> minigames{};
     // "Gadget": gadgetXbuy and gadgetXactive, by gadget
     std::array<gadget_state, gadget::count> gadgets{};
     // "Info" (whatinfo is written but never read back), "Missions", "Windows"

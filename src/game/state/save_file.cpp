@@ -7,6 +7,7 @@
 
 #include "engine/ini.h"
 #include "engine/numbers.h"
+#include "game/core/minigame_registry.h"
 #include "platform/api/storage.h"
 
 namespace borvash {
@@ -96,13 +97,14 @@ std::vector<save_field> build_table() {
     for (int i = 0; i < achievement_count; ++i)
         add("Erfolge", "erfolg" + std::to_string(i + 1), 0,
             [i](globals& g) -> double& { return g.erfolg[static_cast<std::size_t>(i)]; });
-    add("Minigames", "minigame1", 0, member(&globals::minigame1));
-    add("Minigames", "minigame1highscore", 0, member(&globals::minigame1highscore));
-    add("Minigames", "minigame2", 0, member(&globals::minigame2));
-    add("Minigames", "minigame2highscore", 0, member(&globals::minigame2highscore));
-    add("Minigames", "minigame3", 0, member(&globals::minigame3));
-    add("Minigames", "minigame3highscore", 0, member(&globals::minigame3highscore));
-    add("Minigames", "minigame4", 0, member(&globals::minigame4));
+    const auto games = minigame_table();
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        add("Minigames", games[i].unlock_key, 0,
+            [i](globals& g) -> double& { return g.minigames[i].unlocked; });
+        if (games[i].highscore_key)
+            add("Minigames", games[i].highscore_key, 0,
+                [i](globals& g) -> double& { return g.minigames[i].highscore; });
+    }
     for (const auto& [word, id] : gadget_keys) {
         add("Gadget", "gadget" + std::string(word) + "buy", 0,
             [id](globals& g) -> double& { return g.gadgets[id].buy; });

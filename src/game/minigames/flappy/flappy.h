@@ -9,6 +9,10 @@
 namespace borvash {
 
 extern const minigame_def flappy_def;
+void layout_flappy(engine::runtime& rt);
+struct minigame_wish;
+// The autoplay bot keeps the UFO in the next pipe's opening and lets it fall past 15 points.
+void flappy_autoplay(game& g, minigame_wish& w);
 
 inline constexpr double flappy_gravity = 0.5;
 inline constexpr double flappy_kick = -10;

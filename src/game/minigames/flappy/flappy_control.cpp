@@ -4,7 +4,6 @@
 #include "game/core/rooms.h"
 #include "game/core/text_outline.h"
 #include "game/minigames/flappy/flappy.h"
-#include "game/minigames/minigame_layouts.h"
 
 namespace borvash {
 
@@ -20,7 +19,7 @@ void paint_ground(game& g) {
 }  // namespace
 
 const minigame_def flappy_def = {
-    .room = &room_ids::flappy,
+    .room = "flappy",
     .title = "(Vuvazo roz)",
     .coin_factor = 4,
     .layout_angle = 90,
@@ -32,7 +31,6 @@ const minigame_def flappy_def = {
         {.text = "Tab screen to fly up#release to fly down##Touch to start!"},
         {.text = "Get ready", .font = "font_big", .outline = 3, .fx = 0, .dx = 160},
     }},
-    .image_group = image_groups::flappy,
 };
 
 void layout_flappy(engine::runtime& rt) {

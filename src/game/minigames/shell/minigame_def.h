@@ -22,8 +22,8 @@ enum class gameover_buttons {
 };
 
 struct minigame_def {
-    // Restarted by "Restart"; its row in the room table holds the highscore and the board.
-    int room_ids::*room = nullptr;
+    // Its room's name: its row of minigame_table() holds the rest (highscore, board, pictures).
+    const char* room = "";
     const char* title = "";  // under "Game Over!", e.g. "(Snake)"
     double coin_factor = 1;  // coins per point before the doubling, taken to the nearest whole
     // 90: laid out for a device held with the screen's left edge up (texts and panels
@@ -34,7 +34,6 @@ struct minigame_def {
     bool wait_lines = true;          // "Wait..." / "<touch anywhere to continue>" at the bottom
     bool save_at_game_over = false;  // written before the coins are counted
     std::array<intro_line, 2> intro{};
-    const char* image_group = nullptr;  // the game's own pictures, made when the room opens
 };
 
 // --- pieces a minigame's controller calls
@@ -63,7 +62,8 @@ double minigame_coins(double score, double factor);
 // One frame of the count-up: 2 coins move while more than 30 wait, then 1 once 30 or fewer
 // do (both can happen in one frame). Returns the coins moved.
 double count_up_step(double& pending, double& balance);
-// Posts a score to the room's leaderboard when the game service is there.
+// Posts a score to the board of the minigame whose room this is when the game service is
+// there.
 void post_minigame_score(game& g, int room, double score);
 
 }  // namespace borvash

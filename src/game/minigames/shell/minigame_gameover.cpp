@@ -1,7 +1,7 @@
 #include "game/minigames/shell/minigame_gameover.h"
 
 #include "engine/numbers.h"
-#include "game/core/rooms.h"
+#include "game/core/minigame_registry.h"
 #include "game/core/turned.h"
 #include "game/minigames/shell/shell_button.h"
 
@@ -28,12 +28,14 @@ void minigame_gameover::create() {
 void minigame_gameover::open(double score) {
     game& gm = G();
     globals& v = gv();
-    const int room = gm.rooms.*def->room;
+    const int room = gm.find_room(def->room);
     endscore = score;
     newhighscore = 0;
-    if (const room_row* row = room_row_of(gm, room); row && row->highscore) {
-        if (engine::gt(endscore, v.*row->highscore)) {
-            v.*row->highscore = endscore;
+    if (const int i = minigame_index(def->room);
+        i >= 0 && minigame_table()[static_cast<std::size_t>(i)].highscore_key) {
+        double& best = v.minigames[static_cast<std::size_t>(i)].highscore;
+        if (engine::gt(endscore, best)) {
+            best = endscore;
             newhighscore = 1;
         }
     }

@@ -2,7 +2,7 @@
 
 #include "engine/numbers.h"
 #include "game/core/assets.h"
-#include "game/core/rooms.h"
+#include "game/core/minigame_registry.h"
 #include "game/minigames/shell/minigame_def.h"
 #include "game/minigames/shell/minigame_gameover.h"
 #include "game/minigames/shell/minigame_intro.h"
@@ -12,7 +12,7 @@ namespace borvash {
 
 void minigame_start(game& g, const minigame_def& def) {
     ensure_images(g, image_groups::minigame);
-    if (def.image_group) ensure_images(g, def.image_group);
+    ensure_images(g, def.room);  // a minigame's picture group is named after its room
     // The menu music and anything left over from the shop wait until the menu.
     g.sounds().stop_all();
     g.g.played = 1;
@@ -65,7 +65,7 @@ void leave_minigame(game& g) {
 
 void restart_minigame(game& g, const minigame_def& def) {
     stop_menu_music(g);
-    g.goto_room(g.rooms.*def.room);
+    g.goto_room(g.find_room(def.room));
 }
 
 double minigame_coins(double score, double factor) {
@@ -86,12 +86,13 @@ double count_up_step(double& pending, double& balance) {
 }
 
 void post_minigame_score(game& g, int room, double score) {
-    const room_row* row = room_row_of(g, room);
+    const int game = minigame_in_room(g, room);
     const auto& svc = g.services();
-    if (!row || !svc.games || !svc.games->available()) return;
+    if (game < 0 || !svc.games || !svc.games->available()) return;
+    const leaderboard_ids& ids = minigame_table()[static_cast<std::size_t>(game)].board;
     const char* board = nullptr;
-    if (g.cfg.platform == platform::platform_class::android) board = row->board.android;
-    if (g.cfg.platform == platform::platform_class::ios) board = row->board.ios;
+    if (g.cfg.platform == platform::platform_class::android) board = ids.android;
+    if (g.cfg.platform == platform::platform_class::ios) board = ids.ios;
     if (board) svc.games->post_score(board, score);
 }
 

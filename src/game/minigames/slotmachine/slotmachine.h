@@ -54,6 +54,8 @@ int slot_stop_reel1(engine::random_source& rng);
 int slot_stop_after(int before, int showed, const std::array<slot_weight, slot_symbols>& weights,
                     engine::random_source& rng);
 
+void layout_slotmachine(engine::runtime& rt);
+
 class slotmachine_price;
 class slot_button;
 struct minigame_wish;

@@ -29,7 +29,7 @@ void tile_strip(game& g, const char* image, double y) {
 void slotmachine_control::create() {
     game& gm = G();
     depth = 100;
-    ensure_images(gm, image_groups::slotmachine);
+    ensure_images(gm, "slotmachine");
     currentbet = 5;
     isspinning = 0;
     auto& rng = gm.rng();

@@ -1,4 +1,3 @@
-#include "game/minigames/minigame_layouts.h"
 #include "game/minigames/slotmachine/slotmachine.h"
 
 namespace borvash {

@@ -9,6 +9,10 @@
 namespace borvash {
 
 extern const minigame_def snake_def;
+void layout_snake(engine::runtime& rt);
+struct minigame_wish;
+// The autoplay bot steers toward the nearest food and lets the game end past 15 points.
+void snake_autoplay(game& g, minigame_wish& w);
 
 // The move speed a score sets when it is hit exactly; jumping over one by a gold skips it.
 struct snake_speed_step {

@@ -3,7 +3,6 @@
 #include "game/core/assets.h"
 #include "game/core/rooms.h"
 #include "game/core/text_outline.h"
-#include "game/minigames/minigame_layouts.h"
 #include "game/minigames/snake/snake.h"
 
 namespace borvash {
@@ -17,10 +16,9 @@ constexpr double pause_side = 64;
 }  // namespace
 
 const minigame_def snake_def = {
-    .room = &room_ids::snake,
+    .room = "snake",
     .title = "(Snake)",
     .coin_factor = 2,
-    .image_group = image_groups::snake,
 };
 
 void layout_snake(engine::runtime& rt) {

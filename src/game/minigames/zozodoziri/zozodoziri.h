@@ -12,6 +12,7 @@
 namespace borvash {
 
 extern const minigame_def zozodoziri_def;
+void layout_zozodoziri(engine::runtime& rt);
 
 enum class zozodoziri_side { top, left, bot, right };
 inline constexpr int zozodoziri_block_frames = 6;  // looks, smallest to biggest

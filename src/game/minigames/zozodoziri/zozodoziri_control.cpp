@@ -25,7 +25,7 @@ void draw_score(game& g, double score, double cx, double top) {
 }  // namespace
 
 const minigame_def zozodoziri_def = {
-    .room = &room_ids::zozodoziri,
+    .room = "zozodoziri",
     .title = "(Zozodoziri)",
     .coin_factor = 1.5,
     .intro = {{
@@ -36,7 +36,6 @@ const minigame_def zozodoziri_def = {
          .fy = 0.5,
          .dy = 70},
     }},
-    .image_group = image_groups::zozodoziri,
 };
 
 void paint_zozodoziri_floor(game& g) {

@@ -1,4 +1,3 @@
-#include "game/minigames/minigame_layouts.h"
 #include "game/minigames/zozodoziri/zozodoziri.h"
 
 namespace borvash {
