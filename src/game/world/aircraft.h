@@ -11,19 +11,6 @@ class playerbullet;
 class bulletkill;
 class stone;
 
-// One row of the family: what tells the four kinds apart.
-struct aircraft_row {
-    double height_base;  // flight height above the surface: base + floor(random(span))
-    double height_span;
-    double anim;        // animation frames per frame
-    bool random_frame;  // first frame random, else 0
-    double worth;
-    double by_blast;      // killmeter when a bullet blast brings it down
-    double by_stone;      // ... a flying stone
-    double by_thrown;     // ... a thrown tank, robot or car
-    bool random_victims;  // passenger plane: + floor(random(50)) on blast and stone
-};
-
 class aircraft : public world_entity {
   public:
     double angle = 0;      // spin of the falling wreck, degrees a frame
@@ -43,38 +30,21 @@ class aircraft : public world_entity {
     template <class Vehicle>
     void hit_thrown(Vehicle& v);
 
-    virtual const aircraft_row& row() const = 0;
-
   protected:
-    virtual int intact_image() const = 0;
-    virtual int wreck_image() const = 0;
-    // Where it hits the ground; the planes and the helicopter leave a blast.
+    // Where it hits the ground: a blast, or with Halloween equipped the kind's parts (blood
+    // for a kind without).
     virtual void crash();
     // Called once the kind's own creation (images, speed) is done.
     virtual void created() {}
     void bring_down(double kills);
     void thrown_into(double other_speed);
-    void blast_and(bool halloween_parts);
 };
 
-class plane1 : public aircraft {
-  public:
-    const aircraft_row& row() const override;
-
-  protected:
-    int intact_image() const override;
-    int wreck_image() const override;
-};
+class plane1 : public aircraft {};
 
 class helicopter1 : public aircraft {
   public:
-    const aircraft_row& row() const override;
     void create() override;
-
-  protected:
-    int intact_image() const override;
-    int wreck_image() const override;
-    void crash() override;
 };
 
 class plane2 : public aircraft {
@@ -82,23 +52,13 @@ class plane2 : public aircraft {
     int bombkind = 0;  // 0 bomb, 1 bomb2, 2 bomb3; chosen once at creation
     static constexpr int bomb_timer = 1;
 
-    const aircraft_row& row() const override;
     void create() override;
     void timer(int n) override;
     void drop_bomb();
-
-  protected:
-    int intact_image() const override;
-    int wreck_image() const override;
 };
 
 class plane3 : public aircraft {
-  public:
-    const aircraft_row& row() const override;
-
   protected:
-    int intact_image() const override;
-    int wreck_image() const override;
     void crash() override;
 };
 

@@ -18,19 +18,17 @@ using engine::truthy;
 namespace {
 constexpr double bird_height = 128;  // above the surface
 constexpr double bird_anim = 0.5;
-constexpr double bird_worth = 2;
 }  // namespace
 
 void bird1::create() {
     engine::random_source& r = G().rng();
-    sprite_index = G().pictures["bird1sprite"];
+    sprite_index = picture(kind().body);
     image_speed = bird_anim;
     flightspeed = r.choose({1.0, 1.1, 1.2, 1.3, 1.4, 1.5});
     dir = r.choose({-1.0, 1.0});
     flyheight = gv().erdheight - bird_height;
     y = flyheight;
     bobmax = flightspeed / 2;
-    worth = bird_worth;
     on_collision(&bird1::hit_player);
     on_collision(&bird1::hit_bulletkill);
     on_collision(&bird1::hit_playerbullet);
@@ -71,7 +69,7 @@ void bird1::die(bool squish, int squishes) {
     if (!alive()) return;
     remove();
     bloodcreate(G(), x, y);
-    scoreadd(G(), worth);
+    scoreadd(G(), kind().points);
     if (squish)
         for (int i = 0; i < squishes; ++i)
             G().snd_play(G().sound("snd_squish"));
@@ -102,7 +100,7 @@ void bird1::hit_car1(car1& c) {
 
 // Only a thrown car kills it, with as many squishes as the car's crunch.
 void bird1::hit_car(car& c) {
-    if (gt(c.speed(), 1) && truthy(c.touched)) die(true, c.bird_squishes());
+    if (gt(c.speed(), 1) && truthy(c.touched)) die(true, c.kind().crunch);
 }
 
 }  // namespace borvash

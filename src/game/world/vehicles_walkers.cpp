@@ -19,6 +19,8 @@ constexpr double blast_protection = 18;  // 0.3 seconds
 
 void walker::create() {
     engine::random_source& r = G().rng();
+    sprite_index = picture(kind().body);
+    live = kind().armour.lives;
     y = standing_y();
     image_speed = 0;
     depth = r.choose({-1.0, -1.0, 1.0});
@@ -110,7 +112,7 @@ void walker::timer(int n) {
 void walker::armour_hit(double protect) {
     if (engine::le(live, 0)) {
         show_wreck();
-        if (wreck()) score_kill();
+        if (wreck()) score_kill(G(), kind());
     } else if (engine::le(world_entity::timer, 0)) {
         live -= 1;
         world_entity::timer = protect;
@@ -137,23 +139,13 @@ void walker::draw_gauge() {
 // --- panzer -----------------------------------------------------------------------------
 
 void panzer::create() {
-    sprite_index = G().pictures["panzersprite"];
     interval = 2.5 * 60;
     spread = 25;
     walker::create();
 }
 
-int panzer::wreck_image() const {
-    return G().pictures["panzerdestroyed"];
-}
 int panzer::gauge_image() const {
     return G().image("spr_panzer_live");
-}
-
-void panzer::score_kill() {
-    scoreadd(G(), worth);
-    gv().killmeter += 3;
-    gv().carseaten += 1;
 }
 
 void panzer::fire() {
@@ -164,9 +156,9 @@ void panzer::fire() {
 }
 
 void panzer::draw() {
-    if (G().pictures["panzerrohr"] >= 0)
-        G().draw().sprite_ext(G().pictures["panzerrohr"], 0, x - 4 * image_xscale, y - 12, 1, 1,
-                              armdir, platform::c_white, image_alpha);
+    if (const int barrel = picture(kind().arm); barrel >= 0)
+        G().draw().sprite_ext(barrel, 0, x - 4 * image_xscale, y - 12, 1, 1, armdir,
+                              platform::c_white, image_alpha);
     draw_body();
     draw_gauge();
 }
@@ -174,24 +166,14 @@ void panzer::draw() {
 // --- roboter ----------------------------------------------------------------------------
 
 void roboter::create() {
-    sprite_index = G().pictures["robotersprite"];
     arm = G().rng().choose({0.0, 1.0});
     interval = engine::truthy(arm) ? 0.1 * 60 : 0.7 * 60;
     spread = engine::truthy(arm) ? 5 : 7;
     walker::create();
 }
 
-int roboter::wreck_image() const {
-    return G().pictures["roboterdestroyed"];
-}
 int roboter::gauge_image() const {
     return G().image("spr_roboter_live");
-}
-
-void roboter::score_kill() {
-    scoreadd(G(), worth);
-    gv().killmeter += 1;
-    gv().robotsdestroyed += 1;
 }
 
 void roboter::fire() {
@@ -209,9 +191,10 @@ void roboter::fire() {
 
 void roboter::draw() {
     draw_body();
-    if (!engine::truthy(destroyed) && G().pictures["roboterrohr"] >= 0)
-        G().draw().sprite_ext(G().pictures["roboterrohr"], arm, x, y - 12, 1,
-                              image_xscale < 0 ? -1 : 1, armdir, platform::c_white, image_alpha);
+    const int arms = picture(kind().arm);
+    if (!engine::truthy(destroyed) && arms >= 0)
+        G().draw().sprite_ext(arms, arm, x, y - 12, 1, image_xscale < 0 ? -1 : 1, armdir,
+                              platform::c_white, image_alpha);
     draw_gauge();
 }
 
