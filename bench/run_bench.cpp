@@ -97,6 +97,12 @@ class timed_renderer final : public platform::renderer {
                         double an) override {
         timed("text", -1, [&] { r_->draw_text_line(f, l, x, y, h, v, c, a, xs, ys, an); });
     }
+    void draw_text_outline(int f, std::string_view l, double x, double y, platform::halign h,
+                           platform::valign v, platform::rgb c, double a, double xs, double ys,
+                           double an, int t) override {
+        timed("text_outline", -1,
+              [&] { r_->draw_text_outline(f, l, x, y, h, v, c, a, xs, ys, an, t); });
+    }
     void draw_rect(double x1, double y1, double x2, double y2, platform::rgb c, double a,
                    bool o) override {
         timed("rect", -1, [&] { r_->draw_rect(x1, y1, x2, y2, c, a, o); });

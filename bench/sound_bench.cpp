@@ -1,7 +1,7 @@
 // Synthesising every sound of the game (done once at start-up): must stay well under 400 ms.
 #include <benchmark/benchmark.h>
 
-#include "art/sound/sounds.h"
+#include "art/sound/synthesis.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "art/sound/sounds.h"
+#include "art/sound/synthesis.h"
 #include "game/core/assets.h"
 #include "game/core/game.h"
 #include "platform/sdl/sdl_renderer.h"

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/text_lines.h"
+
 namespace engine {
 
 namespace {
@@ -23,8 +25,6 @@ bool has_control_bytes(std::string_view s) {
     });
 }
 
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-
 }  // namespace
 
 std::string real_text(double v) {
@@ -38,18 +38,10 @@ std::string real_text(double v) {
 
 ini_file ini_file::parse(std::string_view text) {
     ini_file f;
-    if (text.substr(0, byte_order_mark.size()) == byte_order_mark)
-        text.remove_prefix(byte_order_mark.size());
-    f.notes_.unterminated = !text.empty() && text.back() != '\n' && text.back() != '\r';
     std::size_t current = 0;
     bool in_section = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const auto end = std::min(text.find_first_of("\r\n", pos), text.size());
-        const std::string_view raw = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-
+    for_each_line(text, [&](std::string_view raw, bool ended) {
+        f.notes_.unterminated = !ended;
         auto keep = [&](bool junk) {
             if (!in_section) current = std::size_t(&f.section_named("") - f.sections_.data());
             in_section = true;
@@ -58,35 +50,25 @@ ini_file ini_file::parse(std::string_view text) {
         };
         if (has_control_bytes(raw)) {
             ++f.notes_.binary_lines;
-            keep(false);
-            continue;
+            return keep(false);
         }
         const std::string_view line = trim(raw);
-        if (line.empty() || line[0] == ';' || line[0] == '#') {
-            keep(false);
-            continue;
-        }
+        if (line.empty() || line[0] == ';' || line[0] == '#') return keep(false);
         if (line.front() == '[') {
             const auto close = line.find(']');
-            if (close == std::string_view::npos) {
-                keep(true);
-                continue;
-            }
+            if (close == std::string_view::npos) return keep(true);
             const std::string_view name = trim(line.substr(1, close - 1));
             const bool fresh = !f.find(name);
             section& s = f.section_named(name);
             if (fresh) s.header = std::string(raw);
             current = std::size_t(&s - f.sections_.data());
             in_section = true;
-            continue;
+            return;
         }
         const auto eqpos = line.find('=');
         const std::string_view key =
             eqpos == std::string_view::npos ? "" : trim(line.substr(0, eqpos));
-        if (key.empty()) {
-            keep(true);
-            continue;
-        }
+        if (key.empty()) return keep(true);
         std::string_view value = trim(line.substr(eqpos + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
@@ -94,16 +76,20 @@ ini_file ini_file::parse(std::string_view text) {
         in_section = true;
         section& s = f.sections_[current];
         ++f.notes_.keys;
+        if (!ended) {
+            f.notes_.tail_section = s.name;
+            f.notes_.tail_key = std::string(key);
+        }
         if (const auto it = s.keys.find(key); it != s.keys.end()) {
             // A repeated key: the last one counts, in the first one's place.
             auto& l = s.lines[it->second];
             l.value = std::string(value);
             l.text.clear();
-            continue;
+            return;
         }
         s.keys.emplace(std::string(key), s.lines.size());
         s.lines.push_back({std::string(key), std::string(value), std::string(raw)});
-    }
+    });
     return f;
 }
 
@@ -169,7 +155,7 @@ std::optional<double> ini_file::get_real(std::string_view section, std::string_v
     const char* begin = v->c_str();
     char* end = nullptr;
     const double d = std::strtod(begin, &end);
-    if (end == begin) return std::nullopt;
+    if (end == begin || *end != '\0') return std::nullopt;
     return d;
 }
 

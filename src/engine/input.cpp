@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/text_lines.h"
+
 namespace engine {
 
 namespace {
@@ -196,12 +198,11 @@ script_result parse_script(std::string_view text) {
                                      {"quit", event_kind::quit, 0}};
     script_result out;
     int line_no = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        auto end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string line(text.substr(pos, end - pos));
-        pos = end + 1;
+    // Read as the save file is: any line end, byte-order marks in front.
+    std::vector<std::string_view> lines;
+    for_each_line(text, [&lines](std::string_view l, bool) { lines.push_back(l); });
+    for (const std::string_view text_line : lines) {
+        std::string line(text_line);
         ++line_no;
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::vector<std::string> words;
@@ -234,7 +235,7 @@ script_result parse_script(std::string_view text) {
         for (const auto& candidate : verbs)
             if (candidate.name == words[1]) v = &candidate;
         if (!v) {
-            fail("unknown event '" + words[1] + "'");
+            fail("unknown event '" + printable(words[1]) + "'");
             return out;
         }
         const std::size_t need = v->args == 0 ? 0 : (v->args == 1 ? 1 : v->args);
@@ -267,7 +268,7 @@ script_result parse_script(std::string_view text) {
         if (v->args == 1) {
             se.event.key = key_from_name(words[2]);
             if (se.event.key < 0) {
-                fail("unknown key '" + words[2] + "'");
+                fail("unknown key '" + printable(words[2]) + "'");
                 return out;
             }
         } else if (v->args == 2) {

@@ -1,5 +1,6 @@
 #include "engine/painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/geometry.h"
@@ -102,7 +103,7 @@ std::vector<std::string> painter::lines_of(std::string_view s, double wrap_width
 }
 
 void painter::draw_lines(double x, double y, std::string_view s, double sep, double wrap_width,
-                         double xscale, double yscale, double angle) {
+                         double xscale, double yscale, double angle, int outline) {
     if (!r_) return;
     if (font_ < 0) return;
     const auto lines = lines_of(s, wrap_width);
@@ -117,8 +118,12 @@ void painter::draw_lines(double x, double y, std::string_view s, double sep, dou
         const double ax = x + lengthdir_x(oy, angle - 90);
         const double ay = y + lengthdir_y(oy, angle - 90);
         ++calls_;
-        r_->draw_text_line(font_, lines[i], ax, ay, halign_, platform::valign::top, colour_, alpha_,
-                           xscale, yscale, angle);
+        if (outline >= 0)
+            r_->draw_text_outline(font_, lines[i], ax, ay, halign_, platform::valign::top, colour_,
+                                  alpha_, xscale, yscale, angle, outline);
+        else
+            r_->draw_text_line(font_, lines[i], ax, ay, halign_, platform::valign::top, colour_,
+                               alpha_, xscale, yscale, angle);
     }
 }
 
@@ -138,6 +143,11 @@ void painter::text_transformed(double x, double y, std::string_view s, double xs
 void painter::text_ext_transformed(double x, double y, std::string_view s, double sep,
                                    double wrap_width, double xscale, double yscale, double angle) {
     draw_lines(x, y, s, sep, wrap_width, xscale, yscale, angle);
+}
+
+void painter::text_outline(double x, double y, std::string_view s, int thickness, double xscale,
+                           double yscale, double angle) {
+    draw_lines(x, y, s, -1, -1, xscale, yscale, angle, std::max(0, thickness));
 }
 
 double painter::string_width(std::string_view s) {

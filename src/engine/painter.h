@@ -44,6 +44,10 @@ class painter {
                           double angle);
     void text_ext_transformed(double x, double y, std::string_view s, double sep, double wrap_width,
                               double xscale, double yscale, double angle);
+    // The text at every whole offset up to `thickness` both ways, in the current colour: the
+    // outline drawn under it (each line as one call, which the renderer may keep made).
+    void text_outline(double x, double y, std::string_view s, int thickness, double xscale,
+                      double yscale, double angle);
     double string_width(std::string_view s);
     double string_height(std::string_view s);
 
@@ -74,7 +78,7 @@ class painter {
   private:
     std::vector<std::string> lines_of(std::string_view s, double wrap_width);
     void draw_lines(double x, double y, std::string_view s, double sep, double wrap_width,
-                    double xscale, double yscale, double angle);
+                    double xscale, double yscale, double angle, int outline = -1);
     platform::renderer* r_;
     image_bank* images_;
     std::unordered_map<std::string, int> fonts_;

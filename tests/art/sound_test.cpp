@@ -1,4 +1,4 @@
-#include "art/sound/sounds.h"
+#include "art/sound/synthesis.h"
 
 #include <gtest/gtest.h>
 

@@ -179,6 +179,60 @@ TEST(script, parses_events_and_reports_the_first_bad_line) {
     }
 }
 
+TEST(script, reads_every_line_end_and_byte_order_mark_the_save_file_reads) {
+    const std::string lf = "120 keydown up\n300 press 400 240\n301 release 400 240\n";
+    const auto want = engine::parse_script(lf);
+    ASSERT_EQ(want.events.size(), 3u);
+    auto with_ends = [&lf](const std::string& end) {
+        std::string s;
+        for (char c : lf)
+            s += c == '\n' ? end : std::string(1, c);
+        return s;
+    };
+    struct row {
+        const char* what;
+        std::string text;
+    };
+    const row rows[] = {
+        {"CRLF", with_ends("\r\n")},
+        {"CR only", with_ends("\r")},
+        {"a byte-order mark", "\xEF\xBB\xBF" + lf},
+        {"two byte-order marks and CR only", "\xEF\xBB\xBF\xEF\xBB\xBF" + with_ends("\r")},
+        {"no last line end", lf.substr(0, lf.size() - 1)},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const auto got = engine::parse_script(r.text);
+        ASSERT_EQ(got.error, "");
+        ASSERT_EQ(got.events.size(), want.events.size());
+        for (std::size_t i = 0; i < got.events.size(); ++i) {
+            EXPECT_EQ(got.events[i].frame, want.events[i].frame);
+            EXPECT_EQ(got.events[i].event.kind, want.events[i].event.kind);
+            EXPECT_EQ(got.events[i].event.key, want.events[i].event.key);
+            EXPECT_EQ(got.events[i].event.x, want.events[i].event.x);
+        }
+    }
+    // Numbered as a reader counts them, whatever ends the lines.
+    EXPECT_EQ(engine::parse_script("1 quit\r2 jump\r").error.rfind("line 2:", 0), 0u);
+}
+
+TEST(script, a_bad_line_is_reported_whole_even_with_bytes_that_are_not_text) {
+    struct row {
+        std::string text;
+        const char* said;  // all of it must be in the message
+    };
+    const row rows[] = {
+        {std::string("10 keydown up\0tail\n", 19), "line 1: unknown key 'up\\x00tail'"},
+        {std::string("10 jump\0tail\n", 13), "line 1: unknown event 'jump\\x00tail'"},
+        {"10 keydown \x01\x7f\n", "line 1: unknown key '\\x01\\x7f'"},
+    };
+    for (const row& r : rows) {
+        const auto got = engine::parse_script(r.text);
+        EXPECT_EQ(got.error, r.said);
+        EXPECT_EQ(got.error.find('\0'), std::string::npos) << "printed whole";
+    }
+}
+
 TEST(input, key_areas_press_keys_while_touched) {
     engine::input_state in;
     engine::input_state::mapping m;

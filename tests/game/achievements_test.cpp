@@ -6,8 +6,8 @@
 #include <functional>
 #include <set>
 
+#include "game/screens/menu_fixture.h"
 #include "game/state/achievements.h"
-#include "menu_fixture.h"
 
 namespace {
 

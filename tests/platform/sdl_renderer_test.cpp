@@ -583,6 +583,32 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
              r.draw_texture(t[0], 5, 3, 40, 24, 0, 0, 1, 1, 0, c_white, 1);
          },
          0},
+        {"stretched by four thirds inside the target, as the landscape on a large window",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_rect(0, 0, 160, 120, blue, 1, false);
+             r.draw_texture(t[0], 10.4, 20.7, 40, 24, 0, 0, 4.0 / 3, 4.0 / 3, 0, c_white, 1);
+             r.draw_texture(t[0], 80.2, 50.5, 40, 24, 0, 0, 4.0 / 3, 4.0 / 3, 0, c_white, 0.5);
+         },
+         0},
+        {"twice the size across the target's edges, as the sky on a large window",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_texture(t[0], -30.5, -10.2, 40, 24, 0, 0, 2, 2, 0, c_white, 1);
+             r.draw_texture(t[0], 130.3, 90.6, 40, 24, 0, 0, 2, 2, 0, c_white, 0.8);
+         },
+         0},
+        {"halved and tinted",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.draw_texture(t[1], 30, 30, 40, 24, 0, 0, 0.5, 0.5, 0, {255, 180, 90}, 0.9);
+         },
+         0},
+        {"added, tinted and grown a little, as a focus glow",
+         [](sdl_renderer& r, const std::vector<int>& t) {
+             r.set_blend(platform::blend_mode::additive);
+             for (const double grow : {1.3, 1.2, 1.1})
+                 r.draw_texture(t[0], 80, 60, 40, 24, 20, 12, grow, grow, 0, {255, 214, 84}, 0.3);
+             r.set_blend(platform::blend_mode::normal);
+         },
+         0},
         {"opaque fill on fractional edges",
          [](sdl_renderer& r, const std::vector<int>&) {
              r.draw_rect(10.3, 20.7, 60.5, 80.2, green, 1, false);
@@ -623,7 +649,7 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
         ASSERT_TRUE(sdl && quick);
         const frame_diff d = compare(sdl.get(), quick.get());
         EXPECT_LE(d.far_off, w.edge_pixels);
-        EXPECT_LT(d.mean, 3);
+        EXPECT_LT(d.mean, w.edge_pixels == 0 ? 0.5 : 3);
     }
 }
 
@@ -668,6 +694,84 @@ TEST_F(shortcuts, a_turned_sprite_is_kept_per_size_and_turn_and_still_follows_ti
     r->draw_texture(t[0], 50, 50, 40, 24, 20, 12, 1, 1, 90, {0, 0, 0}, 1);
     r->end_frame();
     EXPECT_EQ(lit_pixels(frame_of(*r).get()).count, 0) << "the kept copy is tinted anew";
+}
+
+// An outline kept made must lay what its copies drawn one by one lay, to the bit: over a busy
+// background, at both densities and between them, faint, scaled, aligned, and drawn again from
+// what was kept. Where it cannot be kept (into a picture, across the port's edge, white at full
+// strength) the copies are drawn.
+TEST(outline_shortcut, lays_what_the_copies_lay) {
+    struct row {
+        const char* what;
+        double density, x, alpha, scale;
+        int thickness;
+        platform::halign h;
+        rgb colour;
+        bool into_picture;
+        std::size_t kept;
+    };
+    constexpr rgb ink{20, 10, 60};
+    using platform::halign;
+    const row rows[] = {
+        {"the logo's outline, a window twice the size", 2, 80, 1, 1, 3, halign::center, ink, false, 1},
+        {"a prompt's outline, one pixel a unit", 1, 80, 1, 1, 2, halign::center, ink, false, 1},
+        {"fading in", 2, 10, 0.4, 1, 3, halign::left, ink, false, 1},
+        {"scaled down, faint, one pixel a unit", 1, 150, 0.7, 0.8, 2, halign::right, ink, false, 1},
+        {"scaled up between the pixels", 1.5, 100, 1, 1.2, 1, halign::center, ink, false, 1},
+        {"white, faint", 1, 80, 0.5, 1, 2, halign::center, c_white, false, 1},
+        {"white at full strength", 1, 80, 1, 1, 2, halign::center, c_white, false, 0},
+        {"across the port's edge", 2, 10, 1, 1, 2, halign::center, ink, false, 0},
+        {"into a picture", 2, 80, 1, 1, 2, halign::center, ink, true, 0},
+    };
+    for (const row& w : rows) {
+        SCOPED_TRACE(w.what);
+        const auto draw = [&](bool quick, int frames) {
+            auto r = sdl_renderer::offscreen(320, 200);
+            if (!r) return surface_ptr{};
+            r->set_shortcuts(quick);
+            platform::view_transform t;
+            t.scale_x = t.scale_y = w.density;
+            t.port_w = 320;
+            t.port_h = 200;
+            const int font = r->load_font(font_file, 14);
+            for (int f = 0; f < frames; ++f) {
+                r->set_transform(t);
+                r->begin_frame({40, 90, 160});
+                r->draw_triangle(0, 0, 200, 0, 0, 140, red, green, blue, 1);
+                r->draw_rect(60, 20, 90, 90, {250, 220, 40}, 0.6, false);
+                int pic = 0;
+                if (w.into_picture) {
+                    pic = r->surface_create(200, 120);
+                    r->surface_set_target(pic);
+                }
+                r->draw_text_outline(font, "Borvash wj!", w.x, 30.3, w.h, platform::valign::middle,
+                                     w.colour, w.alpha, w.scale, w.scale, 0, w.thickness);
+                r->draw_text_line(font, "Borvash wj!", w.x, 30.3, w.h, platform::valign::middle,
+                                  {250, 200, 40}, w.alpha, w.scale, w.scale, 0);
+                if (w.into_picture) {
+                    r->surface_reset_target();
+                    r->draw_surface(pic, 0, 0, 1, 1, 1);
+                    r->surface_free(pic);
+                }
+                r->end_frame();
+            }
+            EXPECT_EQ(r->kept_outlines(), quick ? w.kept : 0u);
+            return r->read_output();
+        };
+        const surface_ptr sdl = draw(false, 1), quick = draw(true, 2);
+        ASSERT_TRUE(sdl && quick);
+        int differ = 0, outline = 0;
+        for (int y = 0; y < sdl->h; ++y)
+            for (int x = 0; x < sdl->w; ++x) {
+                const SDL_Color p = pixel(sdl.get(), x, y), q = pixel(quick.get(), x, y);
+                differ += p.r != q.r || p.g != q.g || p.b != q.b;
+                outline += p.r < 30 && p.g < 20 && p.b < 70;
+            }
+        EXPECT_EQ(differ, 0);
+        if (!(w.colour == c_white)) {
+            EXPECT_GT(outline, 150) << "the outline shows";
+        }
+    }
 }
 
 }  // namespace

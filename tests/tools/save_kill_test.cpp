@@ -1,7 +1,8 @@
 // Kills a process that saves over and over at random moments and checks after every kill that
-// savefile.ini is whole and holds the last value the process reported saved (or the one it
-// was writing). Runs with the tests at a few hundred trials; `save_kill_test --trials 1000`
-// by hand.
+// savefile.ini is whole, holds the last value the process reported saved (or the one it was
+// writing), and that the game's own load gives no total that only grows (lifetime coins,
+// games played, highscore, eaten counts, play time, level) below what an earlier kill left.
+// Runs with the tests at a few hundred trials; `save_kill_test --trials 1000` by hand.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,52 @@
 namespace {
 
 namespace fs = std::filesystem;
+using borvash::globals;
+
+// The totals that only ever grow, and what the saving process makes of its n-th save.
+struct growing_total {
+    const char* name;
+    double (*of)(const globals&);
+    void (*set)(globals&, std::int64_t n);
+};
+const growing_total growing_totals[] = {
+    {"allcoinsallways", [](const globals& g) { return g.allcoinsallways; },
+     [](globals& g, std::int64_t n) { g.allcoinsallways = double(3 * n); }},
+    {"gamesplayed", [](const globals& g) { return g.gamesplayed; },
+     [](globals& g, std::int64_t n) { g.gamesplayed = double(n / 3); }},
+    {"highscore", [](const globals& g) { return g.highscore; },
+     [](globals& g, std::int64_t n) { g.highscore = double(n * 2); }},
+    {"highestcombo", [](const globals& g) { return g.highestcombo; },
+     [](globals& g, std::int64_t n) { g.highestcombo = double(n / 50); }},
+    {"eaten and destroyed",
+     [](const globals& g) {
+         return g.humaneaten + g.carseaten + g.airplaneseaten + g.robotsdestroyed +
+                g.satelliteeaten + g.eggseaten + g.ballonsbursted + g.gemscollected;
+     },
+     [](globals& g, std::int64_t n) {
+         g.humaneaten = double(n);
+         g.carseaten = double(n / 2);
+         g.airplaneseaten = double(n / 5);
+         g.robotsdestroyed = double(n / 7);
+         g.satelliteeaten = double(n / 11);
+         g.eggseaten = double(n / 13);
+         g.ballonsbursted = double(n / 17);
+         g.gemscollected = double(n / 19);
+     }},
+    {"humaneaten", [](const globals& g) { return g.humaneaten; }, nullptr},
+    {"carseaten", [](const globals& g) { return g.carseaten; }, nullptr},
+    {"eggseaten", [](const globals& g) { return g.eggseaten; }, nullptr},
+    {"play time", [](const globals& g) { return g.hour * 3600 + g.minu * 60 + g.sec; },
+     [](globals& g, std::int64_t n) {
+         g.hour = double(n / 3600);
+         g.minu = double(n / 60 % 60);
+         g.sec = double(n % 60);
+     }},
+    {"lvl", [](const globals& g) { return g.lvl; },
+     [](globals& g, std::int64_t n) { g.lvl = double(1 + n / 40); }},
+    {"minigame1highscore", [](const globals& g) { return g.minigames[0].highscore; },
+     [](globals& g, std::int64_t n) { g.minigames[0].highscore = double(n / 4); }},
+};
 
 // The child: load, then save allcoins = 1, 2, 3, ... reporting each value once it is saved.
 [[noreturn]] void keep_saving(const fs::path& folder, int report) {
@@ -32,7 +79,8 @@ namespace fs = std::filesystem;
     store.load(g);
     for (std::int64_t n = static_cast<std::int64_t>(g.allcoins) + 1;; ++n) {
         g.allcoins = static_cast<double>(n);
-        g.highscore = static_cast<double>(n * 2);
+        for (const auto& t : growing_totals)
+            if (t.set) t.set(g, n);
         if (store.save(g) != borvash::save_status::ok) _exit(4);
         if (write(report, &n, sizeof n) != sizeof n) _exit(5);
     }
@@ -67,6 +115,16 @@ found inspect(const fs::path& folder) {
     return f;
 }
 
+// What the next start of the game loads (its own load, which also fills in from the good copy
+// and moves a damaged file aside, as a real start would).
+globals load_as_the_game(const fs::path& folder) {
+    platform::sdl::file_storage files(folder);
+    borvash::save_store store(&files);
+    globals g;
+    store.load(g);
+    return g;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +147,9 @@ int main(int argc, char** argv) {
 
     std::int64_t expected_at_least = 0;
     int mid_save = 0, failures = 0;
+    globals highest;  // each growing total as high as any kill left it
+    for (const auto& t : growing_totals)
+        if (t.set) t.set(highest, 0);
     for (int t = 0; t < trials && failures < 5; ++t) {
         int pipe_fd[2];
         if (pipe(pipe_fd) != 0) return 2;
@@ -131,6 +192,15 @@ int main(int argc, char** argv) {
             ++failures;
         }
         expected_at_least = f.coins;
+        const globals loaded = load_as_the_game(folder);
+        for (const auto& total : growing_totals) {
+            if (total.of(loaded) < total.of(highest)) {
+                std::printf("trial %d: %s went back from %.0f to %.0f\n", t, total.name,
+                            total.of(highest), total.of(loaded));
+                ++failures;
+            }
+        }
+        highest = loaded;
         for (const auto& e : fs::directory_iterator(folder))
             if (e.path().filename().string().find(".damaged-") != std::string::npos) {
                 std::printf("trial %d: a save was taken for damaged: %s\n", t,

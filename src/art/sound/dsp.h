@@ -1,7 +1,7 @@
 #pragma once
 // The small synthesiser behind every sound of the game: oscillators, noise, envelopes, filters
 // and a few buffer tools. Mono float buffers at the platform sample rate, values roughly in
-// [-1, 1]; sounds.cpp normalises and converts them to platform::pcm_sound.
+// [-1, 1]; synthesis.cpp normalises and converts them to platform::pcm_sound.
 // Internal to src/art/sound: nothing here keeps global state.
 #include <cmath>
 #include <cstddef>

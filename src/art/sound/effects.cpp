@@ -1,6 +1,6 @@
 // The sound effects. Every recipe is a sum of tones (oscillator + pitch glide + envelope) and
 // noise bursts (white or brown noise through a gliding filter); levels here are relative, the
-// final loudness is set in sounds.cpp. Times in seconds, frequencies in Hz.
+// final loudness is set in synthesis.cpp. Times in seconds, frequencies in Hz.
 #include <algorithm>
 #include <cmath>
 

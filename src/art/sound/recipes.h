@@ -1,6 +1,6 @@
 #pragma once
 // The recipes of the sounds (internal to src/art/sound). Each effect recipe renders a raw mono
-// buffer; sounds.cpp removes DC, fades one-shots, normalises and converts to pcm.
+// buffer; synthesis.cpp removes DC, fades one-shots, normalises and converts to pcm.
 #include <vector>
 
 #include "art/sound/dsp.h"

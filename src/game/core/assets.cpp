@@ -16,7 +16,7 @@
 #include "art/images/ui_images.h"
 #include "art/images/worm_images.h"
 #include "art/palette.h"
-#include "art/sound/sounds.h"
+#include "art/sound/synthesis.h"
 #include "game/core/game.h"
 #include "game/core/minigame_registry.h"
 

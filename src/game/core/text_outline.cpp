@@ -29,9 +29,7 @@ void outlined(engine::painter& d, double x, double y, double thickness, std::str
     // Whole offsets only: a fractional thickness rounds down, a negative one counts as 0.
     const int t = std::max(0, static_cast<int>(std::floor(thickness)));
     d.set_colour(outline);
-    for (int i = -t; i <= t; ++i)
-        for (int n = -t; n <= t; ++n)
-            d.text_transformed(x + i, y + n, text, xscale, yscale, angle);
+    d.text_outline(x, y, text, t, xscale, yscale, angle);
     d.set_colour(fill);
     d.text_transformed(x, y, text, xscale, yscale, angle);
     d.set_colour(before);

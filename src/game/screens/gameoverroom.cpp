@@ -109,7 +109,7 @@ void gameoverroom::create() {
             svc.games->post_score(leaderboard_ios, v.highscore);
     }
 
-    on_confirm = on_back = [this] { leave(); };
+    continue_anywhere([this] { leave(); });
     alarm[phase_timer] = 1;
     which = 0, everything = 0, allow = 0, doubler = 1, doubleallow = 0;
     cover_alpha = 1, score_alpha = 0, coins_alpha = 0, page_frame = 0;
@@ -177,10 +177,6 @@ void gameoverroom::transfer() {
         alarm[count_timer] = 30;
     }
     G().snd_play(G().sound("snd_coin"));
-}
-
-void gameoverroom::released_anywhere() {
-    leave();
 }
 
 void gameoverroom::leave() {

@@ -34,7 +34,6 @@ class gameoverroom : public ui::screen {
     void create() override;
     void step() override;
     void timer(int n) override;
-    void released_anywhere() override;
     void draw() override;
 
   private:

@@ -72,7 +72,7 @@ void lvlroom::create() {
     xpget = engine::round_even(gv().score / 100);
     maxxp = xpget;
     finish = 0;
-    on_confirm = on_back = [this] { leave(); };
+    continue_anywhere([this] { leave(); });
     const point c = view_centre(G());
     auto& p = add<ui::panel>(c.x, c.y);
     p.sprite_index = G().image("spr_level_panel");
@@ -112,10 +112,6 @@ void lvlroom::count() {
         const point c = view_centre(G());
         G().create<newlvlmain>(c.x, c.y);
     }
-}
-
-void lvlroom::released_anywhere() {
-    leave();
 }
 
 void lvlroom::leave() {
@@ -158,18 +154,21 @@ void lvlroom::draw_lines(double cx, double cy) {
 
 void newlvlmain::create() {
     depth = -100;
-    G().create<newlvlback>(x, y);
+    auto& b = add<newlvlback>(x, y);
+    b.show = id();
+    back_ = b.id();
+    add<newlvltext>(x, y).show = id();
     reward = lvl_reward(gv().lvl);
-    on_confirm = on_back = [this] { take(); };
+    continue_anywhere([this] { take(); });
 }
 
-void newlvlmain::released_anywhere() {
-    take();
+newlvlback* newlvlmain::backdrop() const {
+    return G().find_as<newlvlback>(back_);
 }
 
 void newlvlmain::take() {
     game& gm = G();
-    newlvlback* b = gm.first<newlvlback>();
+    newlvlback* b = backdrop();
     if (!b || engine::truthy(b->back)) return;
     b->back = 1;
     gv().allcoins += reward;
@@ -188,7 +187,6 @@ void newlvlback::create() {
     colour.b = channel();
     alpha = 0.01;
     back = 0;
-    G().create<newlvltext>(x, y);
 }
 
 void newlvlback::step() {
@@ -217,9 +215,7 @@ void newlvlback::step() {
         alpha /= fade_growth;
         return;
     }
-    gm.remove_all<newlvltext>();
-    gm.remove_all<newlvlmain>();
-    remove();
+    if (auto* m = gm.find_as<newlvlmain>(show)) m->close();
 }
 
 void newlvlback::draw() {
@@ -246,13 +242,13 @@ void newlvltext::create() {
 }
 
 void newlvltext::timer(int n) {
-    if (n == 0) show = 1;
+    if (n == 0) prompt = 1;
 }
 
 void newlvltext::draw() {
     game& gm = G();
-    const newlvlback* b = gm.first<newlvlback>();
-    const newlvlmain* m = gm.first<newlvlmain>();
+    const newlvlmain* m = gm.find_as<newlvlmain>(show);
+    const newlvlback* b = m ? m->backdrop() : nullptr;
     const double k = b ? b->alpha : 1;
     auto& d = gm.draw();
     const point c = view_centre(gm);
@@ -271,7 +267,7 @@ void newlvltext::draw() {
     draw_text_outline(d, rx, ry, 2, reward, k * 0.8, k * 0.8, platform::c_black, platform::c_white);
     const double coin_x = rx + d.string_width(reward) * 0.8 * k / 2 + 22 * k;
     d.sprite_ext(gm.image("spr_coin"), 0, coin_x, ry, 1.4 * k, 1.4 * k, 0, platform::c_white, 1);
-    if (engine::truthy(show)) {
+    if (engine::truthy(prompt)) {
         d.set_font("font_ingame");
         draw_text_outline(d, c.x, v.y + v.h - 28, 1, "< touch anywhere to continue >", k, k,
                           platform::c_black, platform::c_white);

@@ -24,7 +24,6 @@ class lvlroom : public ui::screen {
 
     void create() override;
     void step() override;
-    void released_anywhere() override;
 
   private:
     void count();
@@ -32,16 +31,20 @@ class lvlroom : public ui::screen {
     void leave();  // a release, Enter or A: to the menu once the count is over
 };
 
-// The level-up pop-up: the main entity holds the reward and takes the tap (or Enter, A).
+class newlvlback;
+
+// The level-up pop-up: the screen holds the reward and takes the tap (or Enter, A); its
+// backdrop and its text are its children, and the backdrop closes it once it has faded.
 class newlvlmain : public ui::screen {
   public:
     double reward = 0;
     void create() override;
-    void released_anywhere() override;
     void draw() override {}
+    newlvlback* backdrop() const;
 
   private:
     void take();
+    engine::handle back_ = 0;
 };
 
 // The pop-up's backdrop: a colour wash with turning rays that opens, then closes.
@@ -52,6 +55,7 @@ class newlvlback : public actor {
     platform::rgb colour{255, 255, 255};
     double alpha = 0.01;
     bool burst = false;  // the confetti has flown
+    engine::handle show = 0;  // its newlvlmain
 
     void create() override;
     void step() override;
@@ -61,7 +65,8 @@ class newlvlback : public actor {
 
 class newlvltext : public actor {
   public:
-    double show = 0;  // 1 once the continue prompt may show
+    double prompt = 0;  // 1 once the continue prompt may show
+    engine::handle show = 0;  // its newlvlmain
     void create() override;
     void timer(int n) override;
     void draw() override;

@@ -62,7 +62,7 @@ void menu::create() {
     } else {
         page = menu_page::main;
         x = W / 2;
-        y = H - menu_page_table[menu_page::main].y_from_bottom;
+        y = menu_row_y(H, menu_row::middle);
         start = 0;
         gm.create<fadein>(x, y);
     }
@@ -80,13 +80,12 @@ void menu::create() {
 
 menu_point menu::target_of(int target) const {
     const game& gm = G();
-    const menu_page_row& row = menu_page_table[static_cast<std::size_t>(target)];
-    const double W = gm.room_width(), H = gm.room_height(), w = gm.view().w;
-    return {W / 2 + row.views_right * w, row.y_from_bottom < 0 ? y : H - row.y_from_bottom};
+    const menu_point c = menu_page_centre(gm.room_width(), gm.room_height(), gm.view().w, target);
+    return {c.x, menu_page_table[static_cast<std::size_t>(target)].along_row ? y : c.y};
 }
 
 bool menu::go_to(int target) {
-    if (engine::truthy(change) || target < 0 || target >= static_cast<int>(menu_page_table.size()))
+    if (engine::truthy(change) || target < 0 || target >= menu_page::glide_targets)
         return false;
     page = target;
     change = 1;
@@ -105,11 +104,12 @@ void menu::begin_step() {
 void menu::step() {
     game& gm = G();
     globals& v = gv();
-    const int p = static_cast<int>(engine::clamp(engine::round_even(page), 0, 6));
+    const int p = static_cast<int>(
+        engine::clamp(engine::round_even(page), 0, menu_page::glide_targets - 1));
     if (engine::truthy(change)) {
         const menu_point t = target_of(p);
         cb_move(*this, t.x, t.y, 4, 1);
-        const bool on_x = menu_page_table[static_cast<std::size_t>(p)].arrive_on_x;
+        const bool on_x = menu_page_table[static_cast<std::size_t>(p)].along_row;
         if (on_x ? engine::eq(x, t.x) : engine::eq(y, t.y)) {
             x = t.x;
             y = t.y;
@@ -118,7 +118,7 @@ void menu::step() {
         }
     }
     start_music();
-    if (p == menu_page::main && engine::eq(y, gm.room_height() - 720) &&
+    if (p == menu_page::main && engine::eq(y, menu_row_y(gm.room_height(), menu_row::middle)) &&
         !engine::eq(v.dailybonus, gm.today()) && !gm.exists<dailybonus>())
         gm.create<dailybonus>(x, y);
 }

@@ -8,36 +8,50 @@
 
 namespace borvash {
 
-// Where the controller goes for each value of `page`; W and H are the room's size, w the view's
-// width. Only one coordinate is tested for the arrival.
-struct menu_page_row {
-    double views_right;    // target x = W/2 + views_right * w
-    double y_from_bottom;  // target y = H - y_from_bottom; below 0: the current y
-    bool arrive_on_x;
-};
-inline constexpr std::array<menu_page_row, 7> menu_page_table = {{
-    {-1, -1, true},   // 0: the left page of the current row (shop or tutorial)
-    {0, -1, true},    // 1: the centre of the current row (title, or the main page)
-    {1, -1, true},    // 2: the profile
-    {0, 720, false},  // 3: the main page
-    {0, 240, false},  // 4: the options
-    {1, -1, true},    // 5: the credits
-    {0, -1, true},    // 6: back to the options from the tutorial or the credits
-}};
-namespace menu_page {
-inline constexpr int left = 0, centre = 1, profile = 2, main = 3, options = 4, credits = 5,
-                     back_to_options = 6;
-// Not a glide target: the tutorial page's screen (page 0 seen from the bottom row).
-inline constexpr int tutorial = 7;
-}  // namespace menu_page
-
 struct menu_point {
     double x = 0, y = 0;
 };
 
-// The row centres of the landscape.
+// The landscape's three rows of pages. The title's centre lies 360 from the top; the middle
+// and bottom rows' centres 720 and 240 above the room's bottom edge (H, its height).
+enum class menu_row { title, middle, bottom };
 inline constexpr double menu_title_y = 360;
 inline constexpr double menu_ground_y = 580;  // the surface the walkers and decoration stand on
+constexpr double menu_row_y(double room_height, menu_row r) {
+    return r == menu_row::title ? menu_title_y : room_height - (r == menu_row::middle ? 720 : 240);
+}
+
+// The menu's pages, one table for the pages' screens and the controller's glides (`page`): a
+// page's centre is x = W/2 + column * w (W the room's width, w the view's) on its row. A glide
+// along the row keeps the controller's row and arrives once x is reached; any other glide goes
+// to the page's row and arrives once y is.
+struct menu_page_row {
+    int column;  // -1 left, 0 centre, 1 right
+    menu_row row;
+    bool along_row;
+};
+inline constexpr std::array<menu_page_row, 8> menu_page_table = {{
+    {-1, menu_row::middle, true},  // 0: the shop; from the bottom row, the tutorial
+    {0, menu_row::title, true},    // 1: the title; along the middle row, the main page
+    {1, menu_row::middle, true},   // 2: the profile
+    {0, menu_row::middle, false},  // 3: the main page
+    {0, menu_row::bottom, false},  // 4: the options
+    {1, menu_row::bottom, true},   // 5: the credits
+    {0, menu_row::bottom, true},   // 6: back to the options from the tutorial or the credits
+    {-1, menu_row::bottom, true},  // 7: the tutorial's screen (page 0 from the bottom row)
+}};
+namespace menu_page {
+inline constexpr int left = 0, centre = 1, profile = 2, main = 3, options = 4, credits = 5,
+                     back_to_options = 6;
+inline constexpr int glide_targets = 7;  // the tutorial is reached by `left`, not by itself
+inline constexpr int tutorial = 7;
+}  // namespace menu_page
+
+// A page's centre in a room of W x H seen w wide.
+constexpr menu_point menu_page_centre(double W, double H, double w, int page) {
+    const menu_page_row& r = menu_page_table[static_cast<std::size_t>(page)];
+    return {W / 2 + r.column * w, menu_row_y(H, r.row)};
+}
 
 class menu : public actor {
   public:

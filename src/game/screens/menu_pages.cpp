@@ -232,23 +232,8 @@ void menu_button::step() {
 
 page_centre centre_of(const game& g, int page) {
     auto& gm = const_cast<game&>(g);
-    const double W = gm.room_width(), H = gm.room_height(), w = view_w(g);
-    switch (page) {
-        case menu_page::centre:
-            return {W / 2, menu_title_y};
-        case menu_page::left:
-            return {W / 2 - w, H - 720};
-        case menu_page::profile:
-            return {W / 2 + w, H - 720};
-        case menu_page::options:
-            return {W / 2, H - 240};
-        case menu_page::credits:
-            return {W / 2 + w, H - 240};
-        case menu_page::tutorial:
-            return {W / 2 - w, H - 240};
-        default:  // the main page
-            return {W / 2, H - 720};
-    }
+    const menu_point c = menu_page_centre(gm.room_width(), gm.room_height(), view_w(g), page);
+    return {c.x, c.y};
 }
 
 menu_page_screen* page_screen(game& g, int page) {

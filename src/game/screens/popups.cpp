@@ -187,6 +187,7 @@ void open_promotion(game& g) {
 }
 
 void ownad::create() {
+    ui::button::create();
     ensure_images(G(), image_groups::menu_popups);
     depth = depth_ownad;
     sprite_index = G().image("spr_ownad_back");
@@ -203,11 +204,6 @@ std::string ownad::button_text() const {
     if (k <= 2) return engine::truthy(gv().downloadedkz) ? "Download" : "Download  +3";
     if (k == 4) return "Rate it";
     return "Open";
-}
-
-void ownad::released() {
-    G().snd_play(G().sound("snd_button"));
-    act();
 }
 
 void ownad::act() {

@@ -6,6 +6,7 @@
 
 #include "game/core/actor.h"
 #include "game/screens/menu.h"
+#include "game/ui/button.h"
 #include "game/ui/screen.h"
 
 namespace borvash {
@@ -31,17 +32,22 @@ class info : public ui::screen {
 };
 
 // --- promotion panel
-class ownad : public actor {
+// The panel is a button of the kit itself (a tap on it clicks and acts as its button does),
+// though on no screen: the keys reach its button `ownaddclose` on the main page instead.
+class ownad : public ui::button {
   public:
     double which = 0;  // the kind shown, 0..7
     void create() override;
     void draw() override;
-    void released() override;
     void destroyed() override;
     engine::handle button = 0;  // `ownaddclose`, on the main page
     // The kind's action (after the click).
     void act();
     std::string button_text() const;
+
+  protected:
+    void action() override { act(); }
+    double face_frame() const override { return 0; }
 };
 // Draws the kind of a new promotion panel from the state of the save and the platform.
 int draw_promotion_kind(game& g);

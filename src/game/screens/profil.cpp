@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/numbers.h"
-#include "game/core/minigame_registry.h"
 #include "game/core/assets.h"
+#include "game/core/minigame_registry.h"
 #include "game/core/paging.h"
 #include "game/core/text_outline.h"
 #include "game/screens/lvlroom.h"
@@ -43,8 +43,7 @@ std::vector<std::string> profil_lines(const globals& g, int seite) {
                     "Satelites destroyed: " + n(g.satelliteeaten),
                     "Balloons bursted: " + n(g.ballonsbursted),
                     "Gems collected: " + n(g.gemscollected)};
-        case 3:
-        {
+        case 3: {
             std::vector<std::string> lines;
             const auto games = minigame_table();
             for (std::size_t i = 0; i < games.size(); ++i)

@@ -19,8 +19,7 @@ constexpr platform::rgb outline_ink{42, 29, 26};
 void dailybonus::create() {
     depth = depth_popup;
     modal = true;
-    on_confirm = [this] { close(); };
-    on_back = [this] { close(); };
+    continue_anywhere([this] { close(); });
     ok = 0;
     price = 0;
     subprice = 0;
@@ -52,10 +51,6 @@ bool dailybonus::close() {
     menu_hold_first_touch(G());
     infoshow(G());
     return true;
-}
-
-void dailybonus::released_anywhere() {
-    close();
 }
 
 void dailybonus::draw() {

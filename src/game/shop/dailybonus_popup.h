@@ -15,7 +15,6 @@ class dailybonus : public ui::screen {
 
     void create() override;
     void timer(int n) override;
-    void released_anywhere() override;
     void draw() override;
 
     // Closes the pop-up once the prize is shown; returns whether it closed.

@@ -44,8 +44,12 @@ prize prize_for(double whatprice, int pick, const globals& g);
 prize draw_prize(engine::random_source& r, const globals& g);
 void credit(globals& g, const prize& p);
 
-// A modal screen of the kit: the shop's buttons ignore the pointer under it, and Enter, Space,
-// a pad's A or Back count as the press anywhere that skips or ends the show.
+class mysterymain;
+class mysteryprice;
+
+// A modal screen of the kit: the shop's buttons ignore the pointer under it, and a press
+// anywhere, Enter, Space, a pad's A or Back skip or end the show. The box and the prize are
+// its children.
 class mysteryback : public ui::screen {
   public:
     void create() override;
@@ -56,23 +60,38 @@ class mysteryback : public ui::screen {
     platform::rgb _color{};
     double full_length() const;
     void press();
+    mysterymain* box() const;
+    mysteryprice* price() const;
+    mysteryprice& add_price(double px, double py);
+
+  private:
+    engine::handle box_ = 0, price_ = 0;
 };
 
+// The box and its stages: it drops a little, its lid lifts and fades, a white flash, the beam
+// and the prize rising out of it, then box and beam fade.
 class mysterymain : public actor {
   public:
     void create() override;
     void step() override;
     void timer(int n) override;
-    void pressed_anywhere() override;
     void draw() override;
+    // The show's press: skips to the prize before it rises.
+    void press();
 
-    double stage = 0, openy = 0, alpha = 1, alpha2 = 0, y2 = 0, y3 = 0, alpha3 = 1, alpha4 = 0.3;
+    double stage = 0;
+    double lid_lift = 0, lid_alpha = 1;
+    double flash_alpha = 0;
+    double box_drop = 0, box_alpha = 1;
+    double prize_rise = 0, beam_alpha = 0.3;
     double whatprice = 0, priceplus = 0;
     int pricesprite = -1, priceindex = 0;
     std::string pricename;
+    engine::handle show = 0;  // the mysteryback it belongs to
     double box_y() const;
 
   private:
+    mysteryback* owner_show() const;
     void make_price(double px, double py);
 };
 
@@ -81,12 +100,17 @@ class mysteryprice : public actor {
     void create() override;
     void step() override;
     void timer(int n) override;
-    void pressed_anywhere() override;
     void draw() override;
+    // The show's press: ends the show once the prize stands and may be taken.
+    void press();
 
     std::string unlock;
     double ready = 0;
     double grow = 1;  // drawn this much larger than its image
+    engine::handle show = 0, box = 0;
+
+  private:
+    mysterymain* owner_box() const;
 };
 
 }  // namespace borvash::shop

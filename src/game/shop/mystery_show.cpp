@@ -34,18 +34,34 @@ void mysteryback::create() {
     depth = -2000;
     modal = true;
     ensure_images(G(), image_groups::results);  // the confetti
-    on_confirm = [this] { press(); };
-    on_back = [this] { press(); };
+    continue_anywhere([this] { press(); }, anywhere::press);
     auto& r = G().rng();
     auto channel = [&r] { return static_cast<std::uint8_t>(20 + r.irandom(199)); };
     _color = {channel(), channel(), channel()};
-    G().create<mysterymain>(x, y);
+    auto& b = add<mysterymain>(x, y);
+    b.show = id();
+    box_ = b.id();
+}
+
+mysterymain* mysteryback::box() const {
+    return G().find_as<mysterymain>(box_);
+}
+
+mysteryprice* mysteryback::price() const {
+    return G().find_as<mysteryprice>(price_);
+}
+
+mysteryprice& mysteryback::add_price(double px, double py) {
+    auto& p = add<mysteryprice>(px, py);
+    p.show = id();
+    price_ = p.id();
+    return p;
 }
 
 void mysteryback::press() {
-    mysteryprice* price = G().first<mysteryprice>();  // not the one a skip makes now
-    if (mysterymain* box = G().first<mysterymain>()) box->pressed_anywhere();
-    if (price) price->pressed_anywhere();
+    mysteryprice* shown = price();  // not the one a skip makes now
+    if (mysterymain* b = box()) b->press();
+    if (shown) shown->press();
 }
 
 double mysteryback::full_length() const {
@@ -71,11 +87,7 @@ void mysteryback::step() {
     }
     _length /= 1.125;
     if (engine::gt(alpha, 0)) alpha /= 1.25;
-    if (!engine::gt(alpha, 0)) {
-        G().remove_all<mysteryprice>();
-        G().remove_all<mysterymain>();
-        remove();
-    }
+    if (!engine::gt(alpha, 0)) close();
 }
 
 void mysteryback::draw() {
@@ -88,15 +100,15 @@ void mysteryback::draw() {
                           c.x + _length * std::cos(a2), c.y - _length * std::sin(a2),
                           platform::c_white, platform::c_white, platform::c_white, 0.7);
     }
-    const mysterymain* box = G().first<mysterymain>();
-    if (!box) return;
-    d.sprite_ext(G().image("spr_mystery_back"), 0, c.x, box->box_y(), alpha, alpha, 0,
-                 platform::c_white, box->alpha3);
-    if (box->stage >= 4 && box->stage <= 8) {
-        const double half = 128 + 2 * box->y2;
+    const mysterymain* b = box();
+    if (!b) return;
+    d.sprite_ext(G().image("spr_mystery_back"), 0, c.x, b->box_y(), alpha, alpha, 0,
+                 platform::c_white, b->box_alpha);
+    if (b->stage >= 4 && b->stage <= 8) {
+        const double half = 128 + 2 * b->box_drop;
         const platform::rgb yellow{255, 236, 120};
-        d.triangle_colour(c.x, box->box_y() + 64, c.x - half, c.top, c.x + half, c.top, yellow,
-                          yellow, yellow, box->alpha4);
+        d.triangle_colour(c.x, b->box_y() + 64, c.x - half, c.top, c.x + half, c.top, yellow,
+                          yellow, yellow, b->beam_alpha);
     }
 }
 
@@ -121,7 +133,11 @@ void mysterymain::create() {
 }
 
 double mysterymain::box_y() const {
-    return view_of(G()).y + openy / 2 + y2;
+    return view_of(G()).y + lid_lift / 2 + box_drop;
+}
+
+mysteryback* mysterymain::owner_show() const {
+    return G().find_as<mysteryback>(show);
 }
 
 void mysterymain::timer(int n) {
@@ -131,7 +147,10 @@ void mysterymain::timer(int n) {
 }
 
 void mysterymain::make_price(double px, double py) {
-    auto& p = G().create<mysteryprice>(px, py);
+    mysteryback* back = owner_show();
+    if (!back) return;
+    auto& p = back->add_price(px, py);
+    p.box = id();
     p.sprite_index = pricesprite;
     p.image_index = priceindex;
     p.unlock = pricename;
@@ -139,81 +158,81 @@ void mysterymain::make_price(double px, double py) {
 }
 
 void mysterymain::step() {
-    const mysteryback* back = G().first<mysteryback>();
+    const mysteryback* back = owner_show();
     if (stage == 0) {
         if (back && !(back->_length < back->full_length())) {
             stage = 1;
             alarm[0] = 2 * fps;
         }
     } else if (stage == 2) {
-        if (openy < 96) {
-            openy = std::min(96.0, openy + 2);
+        if (lid_lift < 96) {
+            lid_lift = std::min(96.0, lid_lift + 2);
         } else {
-            alpha -= 0.05;
-            if (!engine::gt(alpha, 0)) stage = 3;
+            lid_alpha -= 0.05;
+            if (!engine::gt(lid_alpha, 0)) stage = 3;
         }
     } else if (stage == 3) {
-        alpha2 += 0.1;
-        if (engine::ge(alpha2, 1)) {
-            alpha2 = 1;
+        flash_alpha += 0.1;
+        if (engine::ge(flash_alpha, 1)) {
+            flash_alpha = 1;
             stage = 4;
         }
     } else if (stage == 4) {
-        alpha2 -= 0.008;
-        if (!engine::gt(alpha2, 0)) {
-            alpha2 = 0;
+        flash_alpha -= 0.008;
+        if (!engine::gt(flash_alpha, 0)) {
+            flash_alpha = 0;
             stage = 5;
         }
     } else if (stage == 5) {
-        if (y2 < 32) {
-            y2 += 1;
+        if (box_drop < 32) {
+            box_drop += 1;
         } else {
             stage = 6;
             make_price(view_of(G()).x, box_y());
             alarm[2] = fps;
         }
     } else if (stage == 7) {
-        y3 += 4;
-        if (engine::ge(y3, 128)) {
-            y3 = 128;
+        prize_rise += 4;
+        if (engine::ge(prize_rise, 128)) {
+            prize_rise = 128;
             alarm[1] = fps;
             stage = 8;
         }
     } else if (stage == 9) {
-        alpha3 -= 0.02;
-        if (alpha3 < 0.3) alpha4 -= 0.02;
-        if (!engine::gt(alpha3, 0)) {
-            alpha3 = 0;
-            alpha4 = 0;
+        box_alpha -= 0.02;
+        if (box_alpha < 0.3) beam_alpha -= 0.02;
+        if (!engine::gt(box_alpha, 0)) {
+            box_alpha = 0;
+            beam_alpha = 0;
             stage = 10;
         }
     }
 }
 
-void mysterymain::pressed_anywhere() {
+void mysterymain::press() {
     step();
     if (stage >= 5) return;
     alarm[0] = alarm[1] = alarm[2] = 0;
-    openy = 96;
-    alpha = alpha2 = alpha3 = alpha4 = 0;
-    y2 = 32;
-    y3 = 128;
+    lid_lift = 96;
+    lid_alpha = flash_alpha = box_alpha = beam_alpha = 0;
+    box_drop = 32;
+    prize_rise = 128;
     stage = 10;
     make_price(view_of(G()).x, view_of(G()).y);
 }
 
 void mysterymain::draw() {
     auto& d = G().draw();
-    const mysteryback* back = G().first<mysteryback>();
+    const mysteryback* back = owner_show();
     const double s = back ? back->alpha : 1;
     const view_box v = view_of(G());
     const double cx = v.x, cy = v.y;
     d.sprite_ext(G().image("spr_mystery_front"), 0, cx, box_y(), s, s, 0, platform::c_white,
-                 alpha3);
-    d.sprite_ext(G().image("spr_mystery_lid"), 0, cx, cy - openy, s, s, 0, platform::c_white,
-                 alpha);
+                 box_alpha);
+    d.sprite_ext(G().image("spr_mystery_lid"), 0, cx, cy - lid_lift, s, s, 0, platform::c_white,
+                 lid_alpha);
     if (stage == 3 || stage == 4)
-        d.rectangle_colour(v.left, v.top, v.left + v.w, v.top + v.h, platform::c_white, alpha2,
+        d.rectangle_colour(v.left, v.top, v.left + v.w, v.top + v.h, platform::c_white, flash_alpha,
                            false);
     if (stage < 5) {
         d.set_font("font_ingame_small");
@@ -237,32 +256,36 @@ void mysteryprice::timer(int n) {
     if (n == 0) ready = 1;
 }
 
+mysterymain* mysteryprice::owner_box() const {
+    return G().find_as<mysterymain>(box);
+}
+
 void mysteryprice::step() {
-    const mysterymain* box = G().first<mysterymain>();
+    const mysterymain* b = owner_box();
     const double cy = view_of(G()).y;
-    if (box && engine::ne(box->alpha4, 0)) {
-        y = box->box_y() - box->y3;
+    if (b && engine::ne(b->beam_alpha, 0)) {
+        y = b->box_y() - b->prize_rise;
     } else if (y < cy) {
         y = std::min(cy, y + 2);
     }
 }
 
-void mysteryprice::pressed_anywhere() {
-    const mysterymain* box = G().first<mysterymain>();
-    mysteryback* back = G().first<mysteryback>();
-    if (!box || !back) return;
-    if (engine::ge(y, view_of(G()).y) && box->stage == 10 && engine::truthy(ready)) back->back = 1;
+void mysteryprice::press() {
+    const mysterymain* b = owner_box();
+    mysteryback* back = G().find_as<mysteryback>(show);
+    if (!b || !back) return;
+    if (engine::ge(y, view_of(G()).y) && b->stage == 10 && engine::truthy(ready)) back->back = 1;
 }
 
 void mysteryprice::draw() {
     auto& d = G().draw();
-    const mysteryback* back = G().first<mysteryback>();
-    const mysterymain* box = G().first<mysterymain>();
+    const mysteryback* back = G().find_as<mysteryback>(show);
+    const mysterymain* b = owner_box();
     const double s = back ? back->alpha : 1;
     d.sprite_ext(sprite_index, image_index, x, y, s * grow, s * grow, 0, platform::c_white, 1);
     const view_box v = view_of(G());
     const double cx = v.x, cy = v.y;
-    if (!box || box->stage != 10 || !engine::ge(y, cy)) return;
+    if (!b || b->stage != 10 || !engine::ge(y, cy)) return;
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
     d.set_font("font_newlvl");

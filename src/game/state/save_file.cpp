@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "engine/ini.h"
@@ -145,13 +146,50 @@ void repair(globals& g) {
     if (g.lvl < 1) g.lvl = 1;
 }
 
+namespace {
+
+// A value of the table the game can use: a number, all of it, and finite.
+bool usable(const engine::ini_file& f, std::string_view section, std::string_view key) {
+    const auto v = f.get_real(section, key);
+    return v && engine::finite(*v);
+}
+bool usable(const engine::ini_file& f, const save_field& k) {
+    return usable(f, k.section, k.key);
+}
+
+// The value on a last line without a line end, in a file that is not whole: it may be cut.
+bool on_cut_tail(const engine::ini_file& f, std::string_view section, std::string_view key) {
+    const engine::ini_notes& n = f.notes();
+    return n.unterminated && n.tail_key == key && n.tail_section == section;
+}
+
+bool in_table(std::string_view section, std::string_view key) {
+    for (const auto& k : save_table())
+        if (k.key == key && k.section == section) return true;
+    return false;
+}
+
+}  // namespace
+
 std::string save_damage(const engine::ini_file& parsed, std::size_t bytes) {
     const engine::ini_notes& n = parsed.notes();
     if (bytes == 0) return "it is empty";
     if (n.binary_lines > 0) return "it holds bytes that are not text";
-    if (n.unterminated) return "it was cut short";
     if (n.keys == 0) return "nothing in it could be read";
-    return {};
+    // Every save writes every key of the table: a file without one was cut or broken after
+    // the game wrote it. A last line without a line end is no harm by itself (a hand edit).
+    std::size_t lacking = 0;
+    const save_field* first = nullptr;
+    for (const auto& k : save_table()) {
+        if (usable(parsed, k)) continue;
+        if (!first) first = &k;
+        ++lacking;
+    }
+    if (lacking == 0) return {};
+    if (n.unterminated) return "it was cut short";
+    if (lacking == 1) return "the value of " + first->key + " is missing or not a number";
+    return std::to_string(lacking) + " of its values are missing or not numbers, " + first->key +
+           " first";
 }
 
 namespace {
@@ -176,10 +214,33 @@ std::string why_unreadable(platform::read_status s) {
                : "it cannot be read";
 }
 
-// Keys of `newer` win over those of `older`; sections and keys of both are kept.
-engine::ini_file overlay(engine::ini_file older, const engine::ini_file& newer) {
-    for (const auto& f : save_table())
-        if (auto v = newer.get(f.section, f.key)) older.set(f.section, f.key, *v);
+// The last good copy, as far as it can be read.
+engine::ini_file last_good_copy(platform::storage& files) {
+    const platform::file_read bak = files.read_checked(save_backup_name, max_save_bytes);
+    if (bak.status != platform::read_status::ok) return {};
+    engine::ini_file b = engine::ini_file::parse(bak.content);
+    if (b.notes().binary_lines == 0) return b;
+    engine::ini_file values_only;  // junk must not travel into the next save
+    for (const auto& k : save_table())
+        if (usable(b, k)) values_only.set(k.section, k.key, *b.get(k.section, k.key));
+    return values_only;
+}
+
+// What a damaged file still gives, over the last good copy (which is older): its values where
+// they can be read, the copy's where they cannot. A value on a last line cut short counts only
+// where the copy has none. Keys the game does not know come along unless the file is binary.
+engine::ini_file fill_in(engine::ini_file older, const engine::ini_file& damaged) {
+    const bool text = damaged.notes().binary_lines == 0;
+    damaged.each_key(
+        [&](const std::string& section, const std::string& key, const std::string& value) {
+            const bool ours = in_table(section, key);
+            auto readable = [&](const engine::ini_file& f) {
+                return ours ? usable(f, section, key) : f.get(section, key).has_value();
+            };
+            if (!readable(damaged) || (!ours && !text)) return;
+            if (on_cut_tail(damaged, section, key) && readable(older)) return;
+            older.set(section, key, value);
+        });
     return older;
 }
 
@@ -199,10 +260,9 @@ std::string save_store::take_notice() {
 }
 
 // The file is there but cannot be used whole. The best of what is left: a complete temp file
-// newer than it (a save that died just before its rename), else the last good copy with
-// whatever keys the damaged file still gives.
+// newer than it (a save that died just before its rename), else what the damaged file still
+// gives over the last good copy.
 void save_store::recover(engine::ini_file damaged, const std::string& why) {
-    damaged.drop_unread_lines();
     engine::ini_file best;
     bool from_leftover = false;
     for (auto& left : storage_->leftovers(save_file_name, max_save_bytes)) {
@@ -212,14 +272,9 @@ void save_store::recover(engine::ini_file damaged, const std::string& why) {
             from_leftover = true;
         }
     }
-    if (!from_leftover) {
-        const platform::file_read bak = storage_->read_checked(save_backup_name, max_save_bytes);
-        if (bak.status == platform::read_status::ok) {
-            engine::ini_file b = engine::ini_file::parse(bak.content);
-            if (save_damage(b, bak.content.size()).empty()) best = std::move(b);
-        }
-        best = overlay(std::move(best), damaged);
-    }
+    engine::ini_file copy = from_leftover ? engine::ini_file{} : last_good_copy(*storage_);
+    const bool had_copy = !copy.empty();
+    if (!from_leftover) best = fill_in(std::move(copy), damaged);
     base_ = std::move(best);
 
     const std::string moved = storage_->move_aside(save_file_name, damaged_suffix());
@@ -235,15 +290,15 @@ void save_store::recover(engine::ini_file damaged, const std::string& why) {
             "until it is repaired or removed.";
         return;
     }
+    const char* with = from_leftover ? "the save that was being written when it stopped"
+                       : had_copy    ? "what it still held and the last good copy"
+                                     : "what could be read";
     std::fprintf(stderr,
-                 "borvash: %s cannot be used (%s); it was kept as %s and the game goes on %s\n",
-                 where.c_str(), why.c_str(), moved.c_str(),
-                 from_leftover ? "with the save that was being written when it stopped"
-                               : "with what could be read");
-    notice_ =
-        "The save file could not be used\nThe game goes on with what could be read.\nThe "
-        "old file was kept as " +
-        moved.substr(moved.find_last_of("/\\") + 1) + ".";
+                 "borvash: %s cannot be used (%s); it was kept as %s and the game goes on with "
+                 "%s\n",
+                 where.c_str(), why.c_str(), moved.c_str(), with);
+    notice_ = "The save file could not be used\nThe game goes on with " + std::string(with) +
+              ".\nThe old file was kept as " + moved.substr(moved.find_last_of("/\\") + 1) + ".";
 }
 
 save_status save_store::load(globals& g) {
@@ -256,6 +311,7 @@ save_status save_store::load(globals& g) {
             if (const std::string why = save_damage(parsed, main.content.size()); !why.empty()) {
                 recover(std::move(parsed), why);
             } else {
+                // Only a whole file ever becomes the last good copy.
                 base_ = std::move(parsed);
                 const platform::file_read bak =
                     storage_->read_checked(save_backup_name, max_save_bytes);

@@ -60,7 +60,8 @@ class save_store {
     std::string notice_;
 };
 
-// Why a save text cannot be trusted whole ("cut short", ...), or empty when it can.
+// Why a save text cannot be trusted whole ("cut short", a value of the table missing or not a
+// number, ...), or empty when it can.
 std::string save_damage(const engine::ini_file& parsed, std::size_t bytes);
 
 // Brings indices, levels and non-numbers back into range; the rest is used as stored.

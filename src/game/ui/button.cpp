@@ -91,7 +91,7 @@ bool button::focused() const {
 void button::draw() {
     if (focused())
         draw_focus_glow(G(), focus_breath(), sprite_index, face_frame(), x, y, image_xscale,
-                        image_yscale);
+                        image_yscale, image_angle);
     draw_face();
 }
 
@@ -118,7 +118,7 @@ void button::draw_face() {
 }
 
 void draw_focus_glow(game& g, double breath, int image, double frame, double x, double y,
-                     double xscale, double yscale) {
+                     double xscale, double yscale, double angle) {
     if (image < 0) return;
     const auto& im = g.images()[image];
     if (im.width <= 0 || im.height <= 0) return;
@@ -130,7 +130,7 @@ void draw_focus_glow(game& g, double breath, int image, double frame, double x, 
             xscale * (im.width * std::abs(xscale) + 2 * grow) / (im.width * std::abs(xscale));
         const double sy =
             yscale * (im.height * std::abs(yscale) + 2 * grow) / (im.height * std::abs(yscale));
-        d.sprite_ext(image, frame, x, y, sx, sy, 0, glow_colour, 0.22 + 0.1 * (3 - ring));
+        d.sprite_ext(image, frame, x, y, sx, sy, angle, glow_colour, 0.22 + 0.1 * (3 - ring));
     }
     d.set_blend(platform::blend_mode::normal);
 }

@@ -67,9 +67,10 @@ class button : public actor {
     int flash_ = 0;       // frames the pressed look stays after a key press
 };
 
-// The soft glow round a focused thing of size w x h centred at (x, y), drawn behind it; a
-// slow breath (0..1) swells it, so the eye finds it without it flickering.
+// The soft glow round a focused thing of size w x h centred at (x, y), drawn behind it and
+// turned with it by `angle` degrees; a slow breath (0..1) swells it, so the eye finds it
+// without it flickering.
 void draw_focus_glow(game& g, double breath, int image, double frame, double x, double y,
-                     double xscale, double yscale);
+                     double xscale, double yscale, double angle = 0);
 
 }  // namespace borvash::ui

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace borvash::ui {
 
@@ -162,6 +163,22 @@ void screen::key_pressed(int /*key*/) {
     if (a.down) move_focus(ui::direction::down);
     if (a.left) move_focus(ui::direction::left);
     if (a.right) move_focus(ui::direction::right);
+}
+
+void screen::continue_anywhere(std::function<void()> go_on, anywhere at) {
+    go_on_ = std::move(go_on);
+    go_on_at_ = at;
+    on_confirm = on_back = [this] {
+        if (go_on_) go_on_();
+    };
+}
+
+void screen::pressed_anywhere() {
+    if (go_on_ && go_on_at_ == anywhere::press) go_on_();
+}
+
+void screen::released_anywhere() {
+    if (go_on_ && go_on_at_ == anywhere::release) go_on_();
 }
 
 void screen::destroyed() {

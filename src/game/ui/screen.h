@@ -34,6 +34,12 @@ class screen : public actor {
     // list open over a page); true when it took the frame's keys.
     std::function<bool()> on_keys;
 
+    // A screen that goes on at a tap anywhere ("< touch anywhere to continue >"): a release
+    // anywhere (or the press, with `at_press`), Enter, Space or A, and Escape, B or Back all
+    // run `go_on`. Set on_back afterwards where Back does something else.
+    enum class anywhere { release, press };
+    void continue_anywhere(std::function<void()> go_on, anywhere at = anywhere::release);
+
     // Creates a child entity and records it; buttons join the focus list. A child that sets
     // no depth of its own draws in front of the screen (buttons 100 nearer, others 50).
     template <class T>
@@ -85,6 +91,8 @@ class screen : public actor {
     void begin_step() final;
     void key_pressed(int key) final;
     void destroyed() final;
+    void pressed_anywhere() final;
+    void released_anywhere() final;
 
   protected:
     // Before the kit reads this frame's focus keys; true when the screen took the frame's keys
@@ -94,6 +102,8 @@ class screen : public actor {
     virtual void closing() {}
 
   private:
+    std::function<void()> go_on_;
+    anywhere go_on_at_ = anywhere::release;
     std::vector<engine::handle> children_;
     std::vector<engine::handle> buttons_;
     engine::handle focus_ = 0, main_ = 0, back_ = 0;

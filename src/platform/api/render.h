@@ -80,6 +80,16 @@ class renderer {
     virtual void draw_text_line(int font, std::string_view line, double x, double y, halign h,
                                 valign v, rgb colour, double alpha, double xscale, double yscale,
                                 double angle) = 0;
+    // The line at every whole logical offset up to `thickness` both ways: the outline under a
+    // text. A renderer may make the copies once and keep the result.
+    virtual void draw_text_outline(int font, std::string_view line, double x, double y, halign h,
+                                   valign v, rgb colour, double alpha, double xscale,
+                                   double yscale, double angle, int thickness) {
+        for (int i = -thickness; i <= thickness; ++i)
+            for (int n = -thickness; n <= thickness; ++n)
+                draw_text_line(font, line, x + i, y + n, h, v, colour, alpha, xscale, yscale,
+                               angle);
+    }
 
     virtual void draw_rect(double x1, double y1, double x2, double y2, rgb colour, double alpha,
                            bool outline) = 0;

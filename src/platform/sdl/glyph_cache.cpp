@@ -118,6 +118,11 @@ SDL_Point glyph_cache::page_size(int page) const {
     return {s->w, s->h};
 }
 
+SDL_Surface* glyph_cache::page_pixels(int page) const {
+    if (page < 0 || static_cast<std::size_t>(page) >= pages_.size()) return nullptr;
+    return pages_[static_cast<std::size_t>(page)].pixels.get();
+}
+
 void glyph_cache::upload() {
     for (page& p : pages_)
         p.texture = make_texture(p.pixels.get());

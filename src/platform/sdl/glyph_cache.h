@@ -38,6 +38,8 @@ class glyph_cache {
     int page_count() const { return static_cast<int>(pages_.size()); }
     SDL_Texture* texture(int page) const;
     SDL_Point page_size(int page) const;
+    // The page's pixels as its texture holds them (nullptr for no such page).
+    SDL_Surface* page_pixels(int page) const;
     // After a lost device: make the textures again from the pixels kept in memory.
     void upload();
 

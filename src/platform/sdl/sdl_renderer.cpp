@@ -160,7 +160,11 @@ void sdl_renderer::end_frame() {
                              static_cast<double>(SDL_GetPerformanceFrequency()));
         trace_since_ = now;
     }
-    if (++frames_drawn_ % turned_unused_frames == 0)
+    if (++frames_drawn_ % turned_unused_frames == 0) {
+        forget_unused_outlines();
+        forget_unused_scaled();
+    }
+    if (frames_drawn_ % turned_unused_frames == 0)
         std::erase_if(turned_, [this](const auto& e) {
             if (frames_drawn_ - e.second.used <= turned_unused_frames) return false;
             turned_bytes_ -= static_cast<std::size_t>(e.second.pixels->pitch) * e.second.pixels->h;
@@ -280,6 +284,8 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
 void sdl_renderer::free_images() {
     turned_.clear();  // copies of pages about to go
     turned_bytes_ = 0;
+    scaled_.clear();
+    scaled_bytes_ = 0;
     sprites_.clear();
     pages_.clear();
 }
@@ -306,6 +312,8 @@ void sdl_renderer::free_images(const std::vector<int>& handles) {
     if (any) {
         turned_.clear();  // copies of pages that went
         turned_bytes_ = 0;
+        scaled_.clear();
+        scaled_bytes_ = 0;
     }
 }
 
@@ -345,7 +353,7 @@ void sdl_renderer::copy_box(SDL_Texture* t, const SDL_Rect* src, double x, doubl
         // too big to keep turned, and pictures, are left to it: they are few.
         if (angle != 0 || flip != 0) {
             if (fixed && copy_turned(t, fixed, sr, dst, to_pixels(x, y), angle, flip)) return;
-        } else if (fixed && copy_unscaled(t, fixed, sr, dst)) {
+        } else if (fixed && (copy_unscaled(t, fixed, sr, dst) || copy_scaled(t, fixed, sr, dst))) {
             return;
         } else if (copy_cut(t, sr, dst)) {
             return;
@@ -723,11 +731,9 @@ double sdl_renderer::line_height(int f) {
     return g ? g->line_skip() / font_density : 0.0;
 }
 
-void sdl_renderer::draw_text_line(int f, std::string_view line, double x, double y, halign h,
-                                  valign v, rgb colour, double alpha, double xscale, double yscale,
-                                  double angle) {
-    glyph_cache* g = font(f);
-    if (!g || line.empty()) return;
+void sdl_renderer::queue_glyphs(glyph_cache* g, std::string_view line, double x, double y,
+                                halign h, valign v, SDL_Color c, double xscale, double yscale,
+                                double angle, int page) {
     const double k = 1.0 / font_density;
     const double w = g->line_width(line) * k, height = g->height() * k;
     const double ax = h == halign::left ? 0 : h == halign::center ? w / 2 : w;
@@ -748,37 +754,46 @@ void sdl_renderer::draw_text_line(int f, std::string_view line, double x, double
         px = x + snap_x + sx * cs + sy * sn;
         py = y + snap_y - sx * sn + sy * cs;
     };
+    const SDL_Point ps = g->page_size(page);
+    int pen = 0;
+    char32_t prev = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const char32_t cp = next_code_point(line, i);
+        if (prev) pen += g->kerning(prev, cp);
+        prev = cp;
+        const glyph_cache::glyph& gl = g->get(cp);
+        const int left = pen - gl.pen_x;
+        pen += gl.advance;
+        if (gl.page != page) continue;
+        const double x0 = left * k - ax, y0 = -ay;
+        const double x1 = x0 + gl.rect.w * k, y1 = y0 + gl.rect.h * k;
+        double p[8];
+        at(x0, y0, p[0], p[1]);
+        at(x1, y0, p[2], p[3]);
+        at(x1, y1, p[4], p[5]);
+        at(x0, y1, p[6], p[7]);
+        push_quad(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], c, true);
+        const float u0 = static_cast<float>(gl.rect.x) / ps.x;
+        const float v0 = static_cast<float>(gl.rect.y) / ps.y;
+        const float u1 = static_cast<float>(gl.rect.x + gl.rect.w) / ps.x;
+        const float v1 = static_cast<float>(gl.rect.y + gl.rect.h) / ps.y;
+        const std::size_t base = verts_.size() - 4;
+        verts_[base + 0].tex_coord = {u0, v0};
+        verts_[base + 1].tex_coord = {u1, v0};
+        verts_[base + 2].tex_coord = {u1, v1};
+        verts_[base + 3].tex_coord = {u0, v1};
+    }
+}
+
+void sdl_renderer::draw_text_line(int f, std::string_view line, double x, double y, halign h,
+                                  valign v, rgb colour, double alpha, double xscale, double yscale,
+                                  double angle) {
+    glyph_cache* g = font(f);
+    if (!g || line.empty()) return;
+    g->line_width(line);  // makes the line's glyphs, so the pages they are on exist
     const SDL_Color c = colour_of(colour, alpha);
     for (int page = 0; page < g->page_count(); ++page) {
-        const SDL_Point ps = g->page_size(page);
-        int pen = 0;
-        char32_t prev = 0;
-        for (std::size_t i = 0; i < line.size();) {
-            const char32_t cp = next_code_point(line, i);
-            if (prev) pen += g->kerning(prev, cp);
-            prev = cp;
-            const glyph_cache::glyph& gl = g->get(cp);
-            const int left = pen - gl.pen_x;
-            pen += gl.advance;
-            if (gl.page != page) continue;
-            const double x0 = left * k - ax, y0 = -ay;
-            const double x1 = x0 + gl.rect.w * k, y1 = y0 + gl.rect.h * k;
-            double p[8];
-            at(x0, y0, p[0], p[1]);
-            at(x1, y0, p[2], p[3]);
-            at(x1, y1, p[4], p[5]);
-            at(x0, y1, p[6], p[7]);
-            push_quad(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], c, true);
-            const float u0 = static_cast<float>(gl.rect.x) / ps.x;
-            const float v0 = static_cast<float>(gl.rect.y) / ps.y;
-            const float u1 = static_cast<float>(gl.rect.x + gl.rect.w) / ps.x;
-            const float v1 = static_cast<float>(gl.rect.y + gl.rect.h) / ps.y;
-            const std::size_t base = verts_.size() - 4;
-            verts_[base + 0].tex_coord = {u0, v0};
-            verts_[base + 1].tex_coord = {u1, v0};
-            verts_[base + 2].tex_coord = {u1, v1};
-            verts_[base + 3].tex_coord = {u0, v1};
-        }
+        queue_glyphs(g, line, x, y, h, v, c, xscale, yscale, angle, page);
         if (verts_.empty()) continue;
         SDL_Texture* t = g->texture(page);
         if (!t) {
@@ -1033,7 +1048,8 @@ void sdl_renderer::device_lost() {
     pictures_.clear();  // their owners paint them again
     turned_.clear();
     turned_bytes_ = 0;
-    turned_.clear();
+    scaled_.clear();
+    scaled_bytes_ = 0;
     reload_pages();
     for (font_entry& f : fonts_)
         f.glyphs->upload();

@@ -34,6 +34,7 @@ class sdl_renderer final : public renderer {
     void set_raster_threads(int n) { raster_threads_ = n; }
     int cache_hits() const { return cache_hits_; }
     std::size_t turned_copies() const { return turned_.size(); }
+    std::size_t scaled_copies() const { return scaled_.size(); }
     int rasterised_batches() const { return rasterised_batches_; }
     // Fonts are opened at this many pixels per logical unit.
     static constexpr double font_density = 2.0;
@@ -72,6 +73,10 @@ class sdl_renderer final : public renderer {
     void draw_text_line(int font, std::string_view line, double x, double y, halign h, valign v,
                         rgb colour, double alpha, double xscale, double yscale,
                         double angle) override;
+    void draw_text_outline(int font, std::string_view line, double x, double y, halign h,
+                           valign v, rgb colour, double alpha, double xscale, double yscale,
+                           double angle, int thickness) override;
+    std::size_t kept_outlines() const { return outlines_.size(); }
 
     void draw_rect(double x1, double y1, double x2, double y2, rgb colour, double alpha,
                    bool outline) override;
@@ -137,6 +142,46 @@ class sdl_renderer final : public renderer {
         long used = 0;                // frame
         std::vector<row_span> spans;  // each row's painted part
     };
+    // An outline made once. Where some copy covers a pixel wholly, what lands there no longer
+    // depends on what lay under it: those pixels are kept as they come out. The rest keep the
+    // copies' steps (premultiplied colour and alpha, in drawing order) to lay on the frame.
+    struct glyph_copy {
+        int page;
+        SDL_Rect from, to;  // in the font's page; on the output, from the anchor's pixel
+        bool operator==(const glyph_copy& o) const {
+            return page == o.page && SDL_RectEquals(&from, &o.from) && SDL_RectEquals(&to, &o.to);
+        }
+    };
+    struct outline_picture {
+        std::vector<glyph_copy> copies;  // in drawing order
+        surface_ptr fixed;            // ARGB8888, clear where the steps are kept
+        std::vector<row_span> spans;
+        SDL_Rect area{};  // the target of `fixed`, the anchor at 0, 0
+        struct open_pixel {
+            int x, y;  // from the anchor
+            std::uint32_t first, count;
+        };
+        std::vector<open_pixel> open;
+        std::vector<std::uint32_t> steps;
+        long used = 0;
+    };
+    // A picture of an atlas page stretched once to the size it is drawn at, as SDL stretches it
+    // on every copy, and tinted as SDL tints it.
+    struct scaled_key {
+        SDL_Texture* texture;
+        int x, y, w, h;  // of the source
+        int pw, ph;      // stretched
+        Uint32 tint;
+        bool operator==(const scaled_key&) const = default;
+    };
+    struct scaled_hash {
+        std::size_t operator()(const scaled_key& k) const;
+    };
+    struct scaled_picture {
+        surface_ptr pixels;  // ARGB8888
+        std::vector<row_span> spans;
+        long used = 0;
+    };
     struct font_entry {
         std::string file;
         int pixel_size = 0;
@@ -174,6 +219,18 @@ class sdl_renderer final : public renderer {
     void blend_onto(SDL_Surface* dst, SDL_Surface* src, const SDL_Rect& from,
                     const std::vector<row_span>* spans, int x, int y, Uint8 alpha) const;
     bool copy_unscaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr, const SDL_FRect& dst);
+    bool copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr, const SDL_FRect& dst);
+    void forget_unused_scaled();
+    bool draw_outline_kept(int font, std::string_view line, double x, double y, halign h,
+                           valign v, rgb colour, double alpha, double xscale, double yscale,
+                           int thickness);
+    // The quads of the line's glyphs on one page of its font, into verts_ as draw_text_line
+    // sends them.
+    void queue_glyphs(glyph_cache* g, std::string_view line, double x, double y, halign h,
+                      valign v, SDL_Color c, double xscale, double yscale, double angle, int page);
+    outline_picture make_outline(glyph_cache* g, const std::vector<glyph_copy>& copies,
+                                 rgb colour, Uint8 alpha);
+    void forget_unused_outlines();
 
     // Declared first so it is released last: fonts must close before TTF_Quit.
     ttf_guard ttf_;
@@ -186,6 +243,11 @@ class sdl_renderer final : public renderer {
     std::unordered_map<int, picture> pictures_;
     std::unordered_map<turned_key, turned_picture, turned_hash> turned_;
     std::size_t turned_bytes_ = 0;
+    std::unordered_map<scaled_key, scaled_picture, scaled_hash> scaled_;
+    std::size_t scaled_bytes_ = 0;
+    std::unordered_map<std::string, outline_picture> outlines_;
+    std::size_t outline_bytes_ = 0;
+
     long frames_drawn_ = 0;
     int next_picture_ = 1;
     int target_ = 0;  // picture drawn into, 0 for the output

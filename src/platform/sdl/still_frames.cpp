@@ -109,6 +109,12 @@ void still_frames::replay(const call& c) {
                               static_cast<valign>(c.b >> 2), c.c[0], c.d[2], c.d[3], c.d[4],
                               c.d[5]);
             break;
+        case op::text_outline:
+            r_.draw_text_outline(c.a, std::string_view(now_.text).substr(c.text_at, c.text_size),
+                                 c.d[0], c.d[1], static_cast<halign>(c.b & 3),
+                                 static_cast<valign>(c.b >> 2), c.c[0], c.d[2], c.d[3], c.d[4],
+                                 c.d[5], static_cast<int>(c.d[6]));
+            break;
         case op::rect:
             r_.draw_rect(c.d[0], c.d[1], c.d[2], c.d[3], c.c[0], c.d[4], c.a != 0);
             break;
@@ -191,6 +197,25 @@ void still_frames::draw_text_line(int font, std::string_view line, double x, dou
            font,
            static_cast<int>(h) | static_cast<int>(v) << 2,
            {x, y, alpha, xscale, yscale, angle}};
+    c.c[0] = colour;
+    c.text_at = now_.text.size();
+    c.text_size = line.size();
+    now_.text.append(line);
+    keep(c);
+}
+
+void still_frames::draw_text_outline(int font, std::string_view line, double x, double y,
+                                     halign h, valign v, rgb colour, double alpha, double xscale,
+                                     double yscale, double angle, int thickness) {
+    if (!keeping()) {
+        r_.draw_text_outline(font, line, x, y, h, v, colour, alpha, xscale, yscale, angle,
+                             thickness);
+        return;
+    }
+    call c{op::text_outline,
+           font,
+           static_cast<int>(h) | static_cast<int>(v) << 2,
+           {x, y, alpha, xscale, yscale, angle, static_cast<double>(thickness)}};
     c.c[0] = colour;
     c.text_at = now_.text.size();
     c.text_size = line.size();

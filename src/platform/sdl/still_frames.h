@@ -59,6 +59,9 @@ class still_frames final : public renderer {
     void draw_text_line(int font, std::string_view line, double x, double y, halign h, valign v,
                         rgb colour, double alpha, double xscale, double yscale,
                         double angle) override;
+    void draw_text_outline(int font, std::string_view line, double x, double y, halign h,
+                           valign v, rgb colour, double alpha, double xscale, double yscale,
+                           double angle, int thickness) override;
 
     void draw_rect(double x1, double y1, double x2, double y2, rgb colour, double alpha,
                    bool outline) override;
@@ -90,6 +93,7 @@ class still_frames final : public renderer {
         texture,
         texture_part,
         text,
+        text_outline,
         rect,
         triangle,
         circle,

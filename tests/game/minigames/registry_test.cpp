@@ -7,10 +7,10 @@
 
 #include "game/core/assets.h"
 #include "game/core/minigame_registry.h"
+#include "game/game_fixture.h"
 #include "game/minigames/minigame_autoplay.h"
 #include "game/shop/catalogue.h"
 #include "game/state/save_file.h"
-#include "game/game_fixture.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ TEST(minigame_registry, the_shop_sells_every_game_once_and_nothing_else_as_one) 
         EXPECT_EQ(lines.count(a.kind), 1u) << a.kind << " opens no game";
         const int i = borvash::minigame_index_of_article(a.kind);
         ASSERT_GE(i, 0) << a.kind;
-        EXPECT_EQ(borvash::shop::owned_field(g, a), &g.minigames[static_cast<std::size_t>(i)].unlocked)
+        EXPECT_EQ(borvash::shop::owned_field(g, a),
+                  &g.minigames[static_cast<std::size_t>(i)].unlocked)
             << a.kind;
     }
 }

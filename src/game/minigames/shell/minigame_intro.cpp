@@ -9,9 +9,9 @@ namespace borvash {
 void minigame_intro::create() {
     depth = shell_depth::overlay;
     alarm[capture_timer] = 2;
-    on_confirm = [this] {
+    continue_anywhere([this] {
         if (frozen_) start_game();
-    };
+    });
     on_back = [this] { leave_minigame(G()); };
 }
 
@@ -24,10 +24,6 @@ void minigame_intro::timer(int n) {
 
 void minigame_intro::step() {
     if (frozen_) surf.keep(G(), *this);
-}
-
-void minigame_intro::released_anywhere() {
-    if (frozen_) start_game();
 }
 
 void minigame_intro::start_game() {

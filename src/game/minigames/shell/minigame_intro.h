@@ -17,7 +17,6 @@ class minigame_intro : public ui::screen {
     void create() override;
     void timer(int n) override;
     void step() override;
-    void released_anywhere() override;
     void draw() override;
 
     bool frozen() const { return frozen_; }

@@ -9,36 +9,12 @@ namespace borvash {
 
 namespace {
 constexpr platform::rgb dim_blend{120, 120, 120};
-constexpr platform::rgb glow_colour{255, 214, 84};
 }  // namespace
 
 void shell_button::step() {
     if (ready) enabled = ready();
     if (icon_follow) icon_frame = icon_follow();
     ui::button::step();
-}
-
-void shell_button::draw() {
-    if (engine::eq(image_angle, 0)) {
-        ui::button::draw();
-        return;
-    }
-    // The kit's glow, turned with the button.
-    game& gm = G();
-    auto& d = gm.draw();
-    if (focused() && sprite_index >= 0) {
-        const double breath = 0.5 + 0.5 * std::sin(static_cast<double>(gm.frame_number()) * 0.08);
-        const auto& im = gm.images()[sprite_index];
-        d.set_blend(platform::blend_mode::additive);
-        for (int ring = 3; ring >= 1; --ring) {
-            const double grow = 3.0 * ring + 2 * breath;
-            d.sprite_ext(sprite_index, image_index, x, y, (im.width + 2 * grow) / im.width,
-                         (im.height + 2 * grow) / im.height, image_angle, glow_colour,
-                         0.22 + 0.1 * (3 - ring));
-        }
-        d.set_blend(platform::blend_mode::normal);
-    }
-    draw_face();
 }
 
 void shell_button::draw_face() {

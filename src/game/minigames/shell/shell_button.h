@@ -1,6 +1,7 @@
 #pragma once
-// The kit's button as the minigame screens use it: turned with the screen (its image angle),
-// usable once a condition holds, and an icon that can follow a setting.
+// The kit's button as the minigame screens use it: turned with the screen (its image angle; the
+// kit turns the focus glow with it), usable once a condition holds, and an icon that can
+// follow a setting.
 #include <functional>
 #include <string>
 
@@ -18,7 +19,6 @@ class shell_button : public ui::button {
     std::function<double()> icon_follow;  // null: the icon keeps its frame
 
     void step() override;
-    void draw() override;
 
   protected:
     void draw_face() override;

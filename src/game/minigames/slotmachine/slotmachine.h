@@ -134,7 +134,6 @@ class slotmachine_won_main : public ui::screen {
     double age = 0;  // frames since the win
     void create() override;
     void step() override;
-    void released_anywhere() override;
     void open(int sym, slot_prize prize);
     void start_closing();
     bool closing_started() const { return closing_; }

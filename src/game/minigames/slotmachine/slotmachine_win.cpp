@@ -30,8 +30,7 @@ double rad(double deg) {
 
 void slotmachine_won_main::create() {
     depth = win_depth;
-    on_confirm = [this] { start_closing(); };
-    on_back = [this] { start_closing(); };
+    continue_anywhere([this] { start_closing(); });
 }
 
 void slotmachine_won_main::open(int sym, slot_prize prize) {
@@ -57,10 +56,6 @@ void slotmachine_won_main::open(int sym, slot_prize prize) {
 
 void slotmachine_won_main::step() {
     age += 1;
-}
-
-void slotmachine_won_main::released_anywhere() {
-    start_closing();
 }
 
 void slotmachine_won_main::start_closing() {

@@ -1,0 +1,138 @@
+// Mystery boxes: the prize table at its edges, the box and prize saved when it opens, and the
+// opening show run through, skipped and closed by pointer and keys.
+#include <set>
+
+#include "game/shop/mystery.h"
+#include "game/shop/shop_fixture.h"
+
+namespace {
+
+using namespace borvash::shop;
+
+TEST(mystery_prizes, the_table_at_its_edges) {
+    borvash::globals g;
+    g.wurm[6].owned = 1;  // the Stoneworm is owned already
+    const struct {
+        double draw;
+        int pick;
+        double coins;
+        int skin;
+        const char* name;
+        int frame;
+    } cases[] = {
+        {0, 0, 0, -1, "Nothing", 0},      {14.999, 3, 0, -1, "Nothing", 0},
+        {15, 0, 250, -1, "250", 1},       {84.999, 7, 500, -1, "500", 1},
+        {85, 0, 1000, -1, "1000", 2},     {95, 6, 2000, -1, "2000", 2},
+        {95.001, 0, 0, 1, "Roboworm", 0}, {98.99, 23, 0, 25, "Sir Wormelord", 0},
+        {97, 12, 0, 13, "Mixworm", 0},    {97, 18, 0, 20, "Spiderworm", 0},
+        {97, 5, 500, -1, "500", 1},       {99, 0, 7500, -1, "7500", 3},
+        {99.999, 4, 7500, -1, "7500", 3},
+    };
+    for (const auto& c : cases) {
+        const prize p = prize_for(c.draw, c.pick, g);
+        EXPECT_EQ(p.coins, c.coins) << c.draw << " pick " << c.pick;
+        EXPECT_EQ(p.skin, c.skin) << c.draw << " pick " << c.pick;
+        EXPECT_EQ(p.name, c.name) << c.draw << " pick " << c.pick;
+        if (c.skin < 0) {
+            EXPECT_EQ(p.frame, c.frame) << c.draw;
+        }
+    }
+    // No draw ever gives the skins a box never holds.
+    std::set<int> skins;
+    for (int pick = 0; pick < 24; ++pick)
+        skins.insert(prize_for(97, pick, borvash::globals{}).skin);
+    EXPECT_EQ(skins.size(), 24u);
+    for (int never : {0, 19, 26, 27})
+        EXPECT_EQ(skins.count(never), 0u) << never;
+}
+
+struct mystery_show : ::testing::Test, shop_room {
+    void SetUp() override {
+        show(category::mystery);
+        v.mysteryboxen = 2;
+    }
+    mysterymain* box() { return g.first<mysterymain>(); }
+    mysteryprice* price() { return g.first<mysteryprice>(); }
+};
+
+TEST_F(mystery_show, the_box_and_its_prize_are_saved_the_moment_it_opens) {
+    const double coins = v.allcoins;
+    tap_row("upgrade_mystery");
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(v.mysteryboxen, 1);
+    EXPECT_EQ(v.allcoins, coins + box()->priceplus);
+    const std::string saved = h.save_text();
+    EXPECT_NE(saved.find("mysteryboxen=1\n"), std::string::npos);
+    EXPECT_NE(saved.find("allcoins=" + std::to_string(static_cast<int>(v.allcoins)) + "\n"),
+              std::string::npos);
+    const borvash::globals before = v;
+    h.frames(700);  // the whole show and its close change nothing more
+    tap(100, 100);
+    h.frames(60);
+    EXPECT_FALSE(g.exists<mysteryback>());
+    EXPECT_EQ(v.allcoins, before.allcoins);
+    EXPECT_EQ(v.mysteryboxen, before.mysteryboxen);
+}
+
+TEST_F(mystery_show, runs_every_stage_then_waits_for_a_press) {
+    tap_row("upgrade_mystery");
+    std::set<double> stages;
+    for (int i = 0; i < 700 && box(); ++i) {
+        stages.insert(box()->stage);
+        h.frames(1);
+    }
+    ASSERT_NE(box(), nullptr) << "the show waits for a press";
+    EXPECT_EQ(stages, (std::set<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    ASSERT_NE(price(), nullptr);
+    EXPECT_DOUBLE_EQ(price()->y, g.view().y + g.view().h / 2);
+    tap(100, 100);
+    EXPECT_EQ(g.first<mysteryback>()->back, 1);
+    h.frames(60);
+    EXPECT_FALSE(g.exists<mysteryback>());
+    EXPECT_FALSE(g.exists<mysterymain>());
+    EXPECT_FALSE(g.exists<mysteryprice>());
+}
+
+TEST_F(mystery_show, a_press_before_the_box_sinks_shows_the_prize_at_once) {
+    for (int wait : {5, 40, 200, 300}) {  // stages 0, 1, 2 and 4
+        tap_row("upgrade_mystery");
+        h.frames(wait);
+        ASSERT_NE(box(), nullptr);
+        ASSERT_LT(box()->stage, 5) << wait;
+        tap(100, 100);
+        EXPECT_EQ(box()->stage, 10) << wait;
+        ASSERT_NE(price(), nullptr) << wait;
+        EXPECT_DOUBLE_EQ(price()->y, g.view().y + g.view().h / 2);
+        tap(100, 100);  // too soon: the prize is not ready for a quarter second
+        EXPECT_EQ(g.first<mysteryback>()->back, 0) << wait;
+        h.frames(15);
+        tap(100, 100);
+        EXPECT_EQ(g.first<mysteryback>()->back, 1) << wait;
+        h.frames(60);
+        EXPECT_FALSE(g.exists<mysteryback>()) << wait;
+        v.mysteryboxen = 1;
+    }
+}
+
+TEST_F(mystery_show, the_keys_skip_and_close_it_and_the_rows_wait_meanwhile) {
+    tap_row("upgrade_mystery");
+    h.frames(10);
+    tap_row("upgrade_mystery");
+    EXPECT_EQ(v.mysteryboxen, 1) << "one box at a time";
+    tap_key(engine::key::enter);
+    EXPECT_EQ(box()->stage, 10);
+    h.frames(20);
+    tap_key(engine::key::enter);
+    EXPECT_EQ(g.first<mysteryback>()->back, 1);
+}
+
+TEST_F(mystery_show, without_a_box_the_row_does_nothing_and_stays_silent) {
+    v.mysteryboxen = 0;
+    h.frames(1);
+    const int clicks_before = clicks();
+    tap_row("upgrade_mystery");
+    EXPECT_FALSE(g.exists<mysteryback>());
+    EXPECT_EQ(clicks(), clicks_before);
+}
+
+}  // namespace
