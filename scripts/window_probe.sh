@@ -4,21 +4,24 @@
 # the title, a hidden window, a paused run, the results waiting and a heavy late-wave run
 # cost in resident memory, threads and CPU time (read from /proc), and the frame rate drawn.
 #
-#   scripts/window_probe.sh [--binary PATH] [--seconds N]
+#   scripts/window_probe.sh [--binary PATH] [--seconds N] [--core N]
 #
 # Without a DISPLAY it starts itself under xvfb-run on a 1920 x 1080 screen, where the window
 # opens at 1440 x 960. CPU is given in percent of one core over N seconds (default 5): the
-# whole process, and its main thread alone.
+# whole process, and its main thread alone. With --core the game runs on that one core alone
+# (taskset), as on a small machine.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 binary="$here/build/borvash"
 seconds=5
+core=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --binary) binary="$2"; shift ;;
     --seconds) seconds="$2"; shift ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    --core) core="$2"; shift ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
     *) echo "window_probe: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
@@ -26,8 +29,11 @@ done
 [ -x "$binary" ] || { echo "window_probe: no game binary at $binary (build it first)" >&2; exit 2; }
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --binary "$binary" --seconds "$seconds"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --binary "$binary" --seconds "$seconds" \
+    ${core:+--core "$core"}
 fi
+pin=()
+[ -n "$core" ] && pin=(taskset -c "$core")
 for tool in xdotool; do
   command -v "$tool" >/dev/null || { echo "window_probe: $tool is missing" >&2; exit 2; }
 done
@@ -48,7 +54,7 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 launch() {
   : > "$work/err"
   t_launch=$(now_ms)
-  BORVASH_TRACE=1 "$binary" --save-dir "$work/save" "$@" 2>"$work/err" >/dev/null &
+  BORVASH_TRACE=1 "${pin[@]}" "$binary" --save-dir "$work/save" "$@" 2>"$work/err" >/dev/null &
   pid=$!
 }
 

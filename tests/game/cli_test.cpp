@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -221,3 +223,84 @@ TEST(cli, the_end_of_a_run_by_frames_or_by_a_scripted_quit_saves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game started in a process of its own; its progress is asked for by signals.
+pid_t start_game(const std::vector<std::string>& args) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        std::string bin = binary();
+        argv.push_back(bin.data());
+        std::vector<std::string> own(args);
+        for (auto& a : own)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::freopen("/dev/null", "w", stderr);
+        ::execv(bin.c_str(), argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+}  // namespace
+
+TEST(cli, closing_the_terminal_or_stopping_the_game_saves_like_the_window) {
+    NEED_BINARY();
+    for (const int sig : {SIGHUP, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        temp_folder dir;
+        // Coins that no room change saves: only the way out can keep them.
+        std::ofstream(dir.file("s.txt")) << "3 keydown shift\n4 keyup shift\n";
+        const pid_t game =
+            start_game({"--headless", "--dev", "--frames", "100000000", "--script",
+                        dir.file("s.txt").string(), "--save-dir", dir.path.string()});
+        ASSERT_GT(game, 0);
+        // The first save is at the menu's room start; the coins come two frames later.
+        for (int i = 0; i < 500 && !std::filesystem::exists(dir.file("savefile.ini")); ++i)
+            ::usleep(10000);
+        ::usleep(300000);
+        ::kill(game, sig);
+        int status = 0;
+        ::waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        std::ifstream in(dir.file("savefile.ini"));
+        std::stringstream ss;
+        ss << in.rdbuf();
+        EXPECT_EQ(engine::ini_file::parse(ss.str()).read_real("Coins", "allcoins", -1), 100000);
+        for (const auto& e : std::filesystem::directory_iterator(dir.path))
+            EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos)
+                << "a temp file left: " << e.path();
+    }
+}
+
+// A folder whose lock file is another user's and unreadable, which the player may not read
+// either: no lock can be had, so the game does not run on it.
+TEST(cli, a_save_folder_that_cannot_be_locked_is_told_and_exits_with_code_four) {
+    NEED_BINARY();
+    if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0)
+        GTEST_SKIP() << "needs root and setpriv to run the game as another user";
+    temp_folder dir;
+    const auto saves = dir.file("saves");
+    std::filesystem::create_directory(saves);
+    std::ofstream(saves / "borvash.lock") << "";
+    std::filesystem::permissions(saves / "borvash.lock", std::filesystem::perms::none);
+    std::filesystem::permissions(
+        saves, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+    std::filesystem::permissions(
+        dir.path, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+    const std::string cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups '" + binary() +
+                            "' --headless --frames 30 --save-dir '" + saves.string() + "' 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p))
+        out += buf;
+    const int status = pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == borvash::exit_save_folder_in_use)
+        << out;
+    EXPECT_NE(out.find((saves / "borvash.lock").string()), std::string::npos) << out;
+    EXPECT_NE(out.find("--save-dir"), std::string::npos) << "says what to do: " << out;
+}

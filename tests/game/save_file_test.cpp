@@ -209,8 +209,7 @@ std::string saved_text(double coins, double highscore) {
 
 struct damaged_case {
     const char* what;
-    std::string content;  // "" with `folder`: a folder stands where the file should be
-    bool folder = false;
+    std::string content;
     bool backup = true;  // a last good copy with 100 coins and a highscore of 200
     bool moved = true;
     double coins, highscore;  // what the game goes on with
@@ -229,27 +228,23 @@ TEST_F(save_fixture, a_save_that_cannot_be_used_is_moved_aside_whole_and_never_w
     for (std::size_t i = 0; i < binary.size(); ++i)
         binary[i] = static_cast<char>((i * 2654435761u) >> 13);
     const damaged_case cases[] = {
-        {"cut short", cut, false, true, true, 100, 98765},
-        {"cut short, no copy", cut, false, false, true, 0, 98765},
-        {"empty", "", false, true, true, 100, 200},
-        {"CR only", cr, false, true, false, 12345, 98765},
-        {"CRLF", crlf, false, true, false, 12345, 98765},
-        {"byte-order mark", "\xEF\xBB\xBF" + good, false, true, false, 12345, 98765},
-        {"oversized", good + std::string(borvash::max_save_bytes, ';') + "\n", false, true, true,
-         100, 200},
-        {"binary", binary, false, true, true, 100, 200},
-        {"binary, no copy", binary, false, false, true, 0, 0},
-        {"unreadable", "", true, true, true, 100, 200},
+        {"cut short", cut, true, true, 100, 98765},
+        {"cut short, no copy", cut, false, true, 0, 98765},
+        {"empty", "", true, true, 100, 200},
+        {"CR only", cr, true, false, 12345, 98765},
+        {"CRLF", crlf, true, false, 12345, 98765},
+        {"byte-order mark", "\xEF\xBB\xBF" + good, true, false, 12345, 98765},
+        {"oversized", good + std::string(borvash::max_save_bytes, ';') + "\n", true, true, 100,
+         200},
+        {"binary", binary, true, true, 100, 200},
+        {"binary, no copy", binary, false, true, 0, 0},
     };
     for (const damaged_case& c : cases) {
         SCOPED_TRACE(c.what);
         temp_folder dir;
         platform::sdl::file_storage disk(dir.path);
         if (c.backup) disk.write(borvash::save_backup_name, saved_text(100, 200));
-        if (c.folder)
-            fs::create_directory(dir.file("savefile.ini"));
-        else
-            std::ofstream(dir.file("savefile.ini"), std::ios::binary) << c.content;
+        std::ofstream(dir.file("savefile.ini"), std::ios::binary) << c.content;
 
         save_store s(&disk);
         globals g;
@@ -263,18 +258,14 @@ TEST_F(save_fixture, a_save_that_cannot_be_used_is_moved_aside_whole_and_never_w
         const auto aside = damaged_copies(dir.path);
         ASSERT_EQ(aside.size(), c.moved ? 1u : 0u);
         if (c.moved) {
-            if (c.folder) {
-                EXPECT_TRUE(fs::is_directory(aside[0]));
-            } else {
-                EXPECT_EQ(file_text(aside[0]), c.content) << "kept whole";
-            }
+            EXPECT_EQ(file_text(aside[0]), c.content) << "kept whole";
         }
 
         ASSERT_EQ(s.save(g), borvash::save_status::ok);
         const auto back = engine::ini_file::parse(file_text(dir.file("savefile.ini")));
         EXPECT_EQ(back.read_real("Coins", "allcoins", -1), c.coins);
         EXPECT_EQ(back.read_real("Profil", "highscore", -1), c.highscore);
-        if (c.moved && !c.folder) {
+        if (c.moved) {
             EXPECT_EQ(file_text(aside[0]), c.content) << "not overwritten";
         }
     }

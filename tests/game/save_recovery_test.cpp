@@ -4,8 +4,12 @@
 // default, so a field that falls back to its default shows.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/ini.h"
@@ -90,7 +94,8 @@ struct folder {
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(dir.path))
             if (e.path().filename().string().find(".damaged-") != std::string::npos)
-                out.push_back(text(e.path().filename().string()));
+                out.push_back(e.is_regular_file() ? text(e.path().filename().string())
+                                                  : "(not a file)");
         return out;
     }
 };
@@ -239,3 +244,64 @@ TEST(save_recovery, a_whole_file_read_in_any_text_form_is_used_as_it_is) {
 }
 
 }  // namespace
+
+// What stands where savefile.ini should be is not a file the game may touch: it goes on with
+// the defaults, says why, and saves nothing over it (nor anything where a link leads).
+TEST(save_recovery, a_save_name_taken_by_something_that_is_not_a_file_is_left_alone) {
+    struct row {
+        const char* what;
+        std::function<bool(const fs::path& at, const fs::path& elsewhere)> make;
+    };
+    const row rows[] = {
+        {"a folder", [](const fs::path& p, const fs::path&) { return fs::create_directory(p); }},
+        {"a pipe",
+         [](const fs::path& p, const fs::path&) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+        {"a link to a folder",
+         [](const fs::path& p, const fs::path& e) {
+             fs::create_directory(e / "dir");
+             fs::create_symlink(e / "dir", p);
+             return true;
+         }},
+        {"a link to a device",
+         [](const fs::path& p, const fs::path& e) {
+             // A null device of our own: the system's stay out of tests.
+             if (::mknod((e / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) return false;
+             fs::create_symlink(e / "null", p);
+             return true;
+         }},
+        {"a link to nothing",
+         [](const fs::path& p, const fs::path& e) {
+             fs::create_symlink(e / "missing", p);
+             return true;
+         }},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        folder f;
+        const fs::path elsewhere = f.dir.file("elsewhere");
+        fs::create_directory(elsewhere);
+        f.put(borvash::save_backup_name, full_save());
+        if (!r.make(f.dir.file(borvash::save_file_name), elsewhere)) {
+            std::printf("(%s: not made, needs root)\n", r.what);
+            continue;
+        }
+        const auto type = fs::symlink_status(f.dir.file(borvash::save_file_name)).type();
+        std::vector<std::string> around;
+        for (const auto& e : fs::directory_iterator(elsewhere))
+            around.push_back(e.path().filename().string());
+        testing::internal::CaptureStderr();
+        f.load();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("not a regular file"), std::string::npos) << said;
+        EXPECT_NE(f.told, "");
+        EXPECT_EQ(f.g.allcoins, 0) << "the defaults";
+        EXPECT_EQ(f.store.save(f.g), borvash::save_status::failed);
+        EXPECT_TRUE(f.kept_aside().empty());
+        EXPECT_EQ(fs::symlink_status(f.dir.file(borvash::save_file_name)).type(), type);
+        EXPECT_EQ(f.text(borvash::save_backup_name), full_save());
+        std::vector<std::string> after;
+        for (const auto& e : fs::directory_iterator(elsewhere))
+            after.push_back(e.path().filename().string());
+        EXPECT_EQ(after, around) << "nothing made or moved where a link leads";
+    }
+}

@@ -104,10 +104,12 @@ TEST(file_storage, a_linked_save_updates_the_target_and_keeps_the_link) {
     EXPECT_EQ(content_of(dir.path() / "elsewhere" / "real.ini"), "new");
     EXPECT_EQ(s.read("game.ini"), "new");
 
-    // A damaged linked file goes aside beside its target; the link then leads to the new one.
+    // A damaged linked file is kept aside in the folder, a copy; the link keeps leading to the
+    // player's file, which the next write replaces.
     const std::string moved = s.move_aside("game.ini", ".damaged");
-    EXPECT_EQ(moved, (dir.path() / "saves" / ".." / "elsewhere" / "real.ini.damaged").string());
+    EXPECT_EQ(moved, (dir.path() / "saves" / "game.ini.damaged").string());
     EXPECT_EQ(content_of(moved), "new");
+    EXPECT_EQ(content_of(dir.path() / "elsewhere" / "real.ini"), "new");
     ASSERT_TRUE(s.write("game.ini", "fresh"));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "saves" / "game.ini"));
     EXPECT_EQ(content_of(dir.path() / "elsewhere" / "real.ini"), "fresh");
@@ -139,8 +141,8 @@ TEST(file_storage, reads_tell_a_missing_file_from_one_that_cannot_be_used) {
         platform::read_status status;
     };
     for (const row r : {row{"none", 100, platform::read_status::missing},
-                        {"dangling", 100, platform::read_status::missing},
-                        {"a_folder", 100, platform::read_status::unreadable},
+                        {"dangling", 100, platform::read_status::not_a_file},
+                        {"a_folder", 100, platform::read_status::not_a_file},
                         {"../x", 100, platform::read_status::unreadable},
                         {"big", 4999, platform::read_status::too_large},
                         {"big", 5000, platform::read_status::ok},
@@ -149,7 +151,8 @@ TEST(file_storage, reads_tell_a_missing_file_from_one_that_cannot_be_used) {
         EXPECT_EQ(s.read_checked(r.name, r.limit).status, r.status);
     }
     EXPECT_EQ(s.read_checked("small", 3).content, "abc");
-    EXPECT_EQ(s.read_checked("/dev/zero", 100).status, platform::read_status::unreadable);
+    EXPECT_EQ(s.read_checked("/dev/zero", 100).status, platform::read_status::unreadable)
+        << "not a name of the folder";
 }
 
 TEST(file_storage, moving_aside_never_overwrites) {
@@ -200,7 +203,7 @@ TEST(file_storage, one_folder_is_claimed_by_one_storage_at_a_time) {
 
     std::ofstream(dir.file("not-a-folder")) << "x";
     file_storage nowhere(dir.path() / "not-a-folder");
-    EXPECT_EQ(nowhere.claim(), platform::folder_claim::unavailable);
+    EXPECT_EQ(nowhere.claim(), platform::folder_claim::no_folder);
 }
 
 TEST(memory_storage, refuses_the_same_names_as_the_disk) {

@@ -94,10 +94,21 @@ int run_app(const options& o) {
         if (!bo.headless) platform::sdl::show_error("Borvash worm", why);
         return code;
     };
-    if (be->files->claim() == platform::folder_claim::in_use)
+    const platform::folder_claim claim = be->files->claim();
+    if (claim == platform::folder_claim::in_use)
         return stop("the game is already running with the save folder " + be->files->folder() +
                         "; close it first (or start this one with another --save-dir)",
                     exit_save_folder_in_use);
+    // Without a lock a second copy could not be kept out, and one of them would lose progress.
+    if (claim == platform::folder_claim::unavailable) {
+        const std::string lock = be->files->path_of(platform::sdl::file_storage::lock_name);
+        return stop("the save folder " + be->files->folder() + " cannot be locked: the lock file " +
+                        lock +
+                        " cannot be used (a folder, another user's or unreadable) and the folder "
+                        "itself cannot be locked either; remove " +
+                        lock + " or make it yours, or start the game with another --save-dir",
+                    exit_save_folder_in_use);
+    }
 
     engine::platform_parts parts;
     parts.gfx = be->gfx.get();
@@ -133,6 +144,7 @@ int run_app(const options& o) {
 
     platform::note_game_start(*be);
     g.boot();
+    be->win->on_session_end([&g] { g.save_variablen(); });
     std::vector<platform::input_event> events;
     std::size_t next_script = 0;
     platform::window& win = *be->win;
@@ -208,6 +220,7 @@ int run_app(const options& o) {
         if (now > next + 0.25) next = now;  // far behind (a stall): do not race to catch up
         win.sleep_until(next);
     }
+    be->win->on_session_end({});
     g.save_variablen();  // every way out keeps the progress
     g.sounds().stop_all();
     if (o.autoplay) {

@@ -1,16 +1,12 @@
 #pragma once
-// Small drawing and motion routines the menu pages, pop-ups and minigames share: the glide
-// toward a target and text with a thick outline (a copy at every whole offset, then the fill).
+// Text with a thick outline (a copy at every whole offset, then the fill), shared by the menu
+// pages, pop-ups and minigames.
 #include <string_view>
 
 #include "engine/entity.h"
 #include "engine/painter.h"
 
 namespace borvash {
-
-// Glides e toward (tx, ty): above `minimum` away it moves at max(minimum, d / divisor) / 2
-// units per frame (the motion does the move); within it, e is put on the target and stops.
-void cb_move(engine::entity& e, double tx, double ty, double divisor, double minimum);
 
 // The text at (x, y) in the outline colour at every whole offset up to `thickness` in both
 // directions, then once in the fill colour; the painter's colour is restored afterwards. Font

@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "game/core/assets.h"
+#include "game/core/glide.h"
 #include "game/core/rooms.h"
 #include "game/core/text_outline.h"
 #include "game/run/fades.h"
@@ -85,8 +86,7 @@ menu_point menu::target_of(int target) const {
 }
 
 bool menu::go_to(int target) {
-    if (engine::truthy(change) || target < 0 || target >= menu_page::glide_targets)
-        return false;
+    if (engine::truthy(change) || target < 0 || target >= menu_page::glide_targets) return false;
     page = target;
     change = 1;
     return true;
@@ -104,8 +104,8 @@ void menu::begin_step() {
 void menu::step() {
     game& gm = G();
     globals& v = gv();
-    const int p = static_cast<int>(
-        engine::clamp(engine::round_even(page), 0, menu_page::glide_targets - 1));
+    const int p =
+        static_cast<int>(engine::clamp(engine::round_even(page), 0, menu_page::glide_targets - 1));
     if (engine::truthy(change)) {
         const menu_point t = target_of(p);
         cb_move(*this, t.x, t.y, 4, 1);

@@ -301,6 +301,21 @@ void save_store::recover(engine::ini_file damaged, const std::string& why) {
               ".\nThe old file was kept as " + moved.substr(moved.find_last_of("/\\") + 1) + ".";
 }
 
+// Something that is not a file stands where the save should be (a folder, a pipe, a device,
+// a link to one of them or to nothing): it is not followed, moved or written over.
+void save_store::refuse() {
+    blocked_ = true;
+    const std::string where = storage_->path_of(save_file_name);
+    std::fprintf(stderr,
+                 "borvash: %s is not a regular file (a folder, a pipe, a device, or a link to one "
+                 "of them or to nothing); the game goes on from the start and saves nothing until "
+                 "it is removed\n",
+                 where.c_str());
+    notice_ = "The save file cannot be used\n" + std::string(save_file_name) +
+              " is not a regular file: nothing is saved\nuntil it is removed from " +
+              storage_->folder() + ".";
+}
+
 save_status save_store::load(globals& g) {
     base_ = {};
     blocked_ = false;
@@ -315,9 +330,13 @@ save_status save_store::load(globals& g) {
                 base_ = std::move(parsed);
                 const platform::file_read bak =
                     storage_->read_checked(save_backup_name, max_save_bytes);
-                if (bak.status != platform::read_status::ok || bak.content != main.content)
-                    storage_->write(save_backup_name, main.content);
+                if ((bak.status != platform::read_status::ok || bak.content != main.content) &&
+                    !storage_->write(save_backup_name, main.content))
+                    std::fprintf(stderr, "borvash: cannot keep the last good copy %s\n",
+                                 storage_->path_of(save_backup_name).c_str());
             }
+        } else if (main.status == platform::read_status::not_a_file) {
+            refuse();
         } else if (main.status != platform::read_status::missing) {
             recover({}, why_unreadable(main.status));
         }  // missing: a first start (or a deleted save), all defaults

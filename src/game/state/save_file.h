@@ -53,9 +53,11 @@ class save_store {
   private:
     void complain(const std::string& what);
     void recover(engine::ini_file damaged, const std::string& why);
+    void refuse();
     platform::storage* storage_;
     engine::ini_file base_;  // the file as last read or written
-    bool blocked_ = false;   // a damaged file could not be moved aside: saving would lose it
+    bool blocked_ = false;   // saving would lose or harm what stands there: a damaged file that
+                             // could not be moved aside, or something that is not a file
     bool complained_ = false;
     std::string notice_;
 };

@@ -7,7 +7,9 @@
 namespace platform {
 
 // What reading a file found: a first start (missing) is not a damaged or locked-away file.
-enum class read_status { ok, missing, unreadable, too_large };
+// not_a_file: the name is taken by something else (a folder, a pipe, a device, or a link to
+// one of them or to nothing), which the storage neither reads, writes nor moves.
+enum class read_status { ok, missing, unreadable, too_large, not_a_file };
 
 struct file_read {
     read_status status = read_status::missing;
@@ -20,8 +22,10 @@ struct leftover_file {
     bool newer = false;  // written after the target's last change (or the target is missing)
 };
 
-// Who may write the folder: this process alone, or another copy of the game already does.
-enum class folder_claim { held, in_use, unavailable };
+// Who may write the folder: this process alone, or another copy of the game already does;
+// unavailable: no lock can be had on it (a second copy could not be kept out); no_folder: the
+// folder is not there and cannot be made, so nothing can be saved in it.
+enum class folder_claim { held, in_use, unavailable, no_folder };
 
 // The application's own folder of files. Writes are atomic: a file is either the old one or
 // the complete new one.

@@ -1,6 +1,7 @@
 #pragma once
 // Window, events, clock and files: what the frame loop needs from the machine.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ class window {
     // Blocks until an event comes or the time is up (a window nobody sees needs no frames).
     virtual void wait_events(double /*seconds*/) {}
     virtual int day_of_month() const = 0;  // local clock
+    // The system ends the user's session (log-off, shut-down) with the window open: `save`
+    // runs before the system is answered, as it may end the process right after; the frame
+    // loop is then asked to stop. Where the end of a session comes as a stop signal, nothing.
+    virtual void on_session_end(std::function<void()> /*save*/) {}
 };
 
 }  // namespace platform

@@ -16,25 +16,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Reads the regular file `path` stands for (a link to one is followed); anything else in its
+// place is not opened at all (a pipe would block, a device never end).
 file_read read_path(const fs::path& path, std::size_t limit) {
+    const std::optional<fs::path> file = os::file_target(path);
+    if (!file) return {read_status::not_a_file, {}};
     std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);  // follows a symbolic link
-    if (st.type() == fs::file_type::not_found) return {read_status::missing, {}};
-    if (ec || st.type() != fs::file_type::regular) return {read_status::unreadable, {}};
-    std::ifstream f(path, std::ios::binary);
+    if (!fs::exists(fs::symlink_status(*file, ec))) return {read_status::missing, {}};
+    std::ifstream f(*file, std::ios::binary);
     if (!f) return {read_status::unreadable, {}};
     file_read r{read_status::ok, {}};
     char buf[16384];
     while (f) {
         f.read(buf, sizeof buf);
         const auto n = static_cast<std::size_t>(f.gcount());
-        // Checked while reading: the size asked beforehand may change, and a device has none.
+        // Checked while reading: the size asked beforehand may change.
         if (r.content.size() + n > limit) return {read_status::too_large, {}};
         r.content.append(buf, n);
     }
     if (f.bad()) return {read_status::unreadable, {}};
     return r;
 }
+
+// A file aside for one that lies outside the folder: the player's link keeps leading to the
+// save, which the next write replaces.
+constexpr std::size_t max_copied_aside = 64u << 20;
 
 }  // namespace
 
@@ -82,14 +88,17 @@ file_read file_storage::read_checked(const std::string& name, std::size_t limit)
 
 bool file_storage::write(const std::string& name, const std::string& content) {
     if (!valid_name(name)) return false;
+    const std::optional<fs::path> target = os::file_target(folder_ / name);
+    if (!target) return false;
+    const fs::path tmp = os::temp_path(*target);
+    // A temp file of this process id is an earlier one's that died (ids come back); anything
+    // else of that name is left alone and the write fails.
     std::error_code ec;
-    if (fs::is_directory(folder_ / name, ec)) return false;
-    const fs::path target = os::write_target(folder_ / name);
-    const fs::path tmp = os::temp_path(target);
-    if (!os::write_durably(tmp, content, target)) return false;
+    if (os::is_plain_file(tmp)) fs::remove(tmp, ec);
+    if (!os::write_durably(tmp, content, *target)) return false;
     if (fail_before_rename_) return false;  // the crash leaves the temp file behind, as a real one
-    if (!os::replace_file(tmp, target)) return false;
-    if (lock_.held()) remove_stale_temps(target);
+    if (!os::replace_file(tmp, *target)) return false;
+    if (lock_.held()) remove_stale_temps(*target);
     return true;
 }
 
@@ -97,26 +106,42 @@ void file_storage::remove_stale_temps(const fs::path& target) const {
     std::error_code ec;
     for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end;
          it.increment(ec))
-        if (os::is_foreign_temp(target, it->path())) fs::remove(it->path(), ec);
+        if (os::is_foreign_temp(target, it->path()) && os::is_plain_file(it->path()))
+            fs::remove(it->path(), ec);
 }
 
 bool file_storage::remove(const std::string& name) {
     if (!valid_name(name)) return false;
     std::error_code ec;
-    fs::remove(folder_ / name, ec);
-    return !ec && !fs::exists(folder_ / name, ec);
+    if (!fs::is_directory(folder_, ec)) return false;
+    const fs::path p = folder_ / name;
+    const fs::file_type t = fs::symlink_status(p, ec).type();
+    if (t == fs::file_type::not_found) return true;
+    // A link goes, what it leads to stays; a folder, pipe or device is not ours to remove.
+    if (t != fs::file_type::regular && t != fs::file_type::symlink) return false;
+    fs::remove(p, ec);
+    return !ec && !fs::exists(fs::symlink_status(p, ec));
 }
 
 std::string file_storage::move_aside(const std::string& name, const std::string& suffix) {
     if (!valid_name(name) || !valid_name(name + suffix)) return {};
-    // The player's data is in a link's target: that is what goes aside, beside itself.
-    const fs::path from = os::write_target(folder_ / name);
+    const fs::path at = folder_ / name;
+    const std::optional<fs::path> from = os::file_target(at);
+    std::error_code ec;
+    if (!from || !fs::exists(fs::symlink_status(*from, ec))) return {};
+    // Behind a link, the player's file is copied into the folder and stays where it is.
+    const bool linked = *from != at;
+    file_read copy;
+    if (linked) {
+        copy = read_path(*from, max_copied_aside);
+        if (copy.status != read_status::ok) return {};
+    }
     for (int n = 1; n < 100; ++n) {
-        fs::path to = from;
+        fs::path to = at;
         to += suffix + (n == 1 ? std::string() : "-" + std::to_string(n));
-        std::error_code ec;
         if (fs::exists(fs::symlink_status(to, ec))) continue;
-        if (os::move_file(from, to)) return engine::path_utf8(to);
+        if (linked ? os::write_durably(to, copy.content, *from) : os::move_file(*from, to))
+            return engine::path_utf8(to);
         if (!fs::exists(fs::symlink_status(to, ec))) return {};
     }
     return {};
@@ -126,16 +151,20 @@ std::vector<leftover_file> file_storage::leftovers(const std::string& name,
                                                    std::size_t limit) const {
     std::vector<leftover_file> out;
     if (!valid_name(name)) return out;
-    const fs::path target = os::write_target(folder_ / name);
+    const std::optional<fs::path> found = os::file_target(folder_ / name);
+    if (!found) return out;
+    const fs::path& target = *found;
     std::error_code ec;
     const bool target_exists = fs::exists(target, ec);
     const auto target_time = target_exists ? fs::last_write_time(target, ec) : fs::file_time_type{};
     std::vector<std::pair<fs::file_time_type, fs::path>> temps;
     for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end;
          it.increment(ec)) {
+        // Only what a write of the game leaves: a plain file, never a link to elsewhere.
+        if (!os::is_foreign_temp(target, it->path()) || !os::is_plain_file(it->path())) continue;
         std::error_code tec;
         const auto t = fs::last_write_time(it->path(), tec);
-        if (!tec && os::is_foreign_temp(target, it->path())) temps.emplace_back(t, it->path());
+        if (!tec) temps.emplace_back(t, it->path());
     }
     std::sort(temps.begin(), temps.end());  // oldest first
     for (const auto& [t, path] : temps) {
@@ -154,6 +183,8 @@ folder_claim file_storage::claim() {
             return folder_claim::held;
         case os::folder_lock::result::taken_by_another:
             return folder_claim::in_use;
+        case os::folder_lock::result::no_folder:
+            return folder_claim::no_folder;
         default:
             return folder_claim::unavailable;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // platform::storage on a folder of the disk. A write goes to a temp file of this process,
 // reaches the disk, then replaces NAME in one rename, so a crash leaves the old file or the
-// new one, never half. A symbolic link NAME keeps pointing at its updated target.
+// new one, never half. A symbolic link NAME to a regular file keeps pointing at its updated
+// target. A NAME taken by anything else (a folder, a pipe, a device, a link to one of them or
+// to nothing) is neither read, written, replaced nor moved.
 #include <filesystem>
 #include <optional>
 #include <string>

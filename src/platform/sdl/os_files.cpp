@@ -7,17 +7,26 @@ namespace platform::os {
 
 namespace fs = std::filesystem;
 
-fs::path write_target(const fs::path& path) {
+std::optional<fs::path> file_target(const fs::path& path) {
     fs::path p = path;
-    // A bounded walk: a loop of links is left as it is and the write then fails.
+    // A bounded walk: a loop of links leads nowhere.
     for (int hops = 0; hops < 32; ++hops) {
         std::error_code ec;
-        if (!fs::is_symlink(p, ec)) return p;
+        const fs::file_type t = fs::symlink_status(p, ec).type();
+        if (t == fs::file_type::regular) return p;
+        // Missing at the name itself: a new file; missing behind a link: a link to nothing.
+        if (t == fs::file_type::not_found) return hops == 0 ? std::optional(p) : std::nullopt;
+        if (t != fs::file_type::symlink) return std::nullopt;
         const fs::path next = fs::read_symlink(p, ec);
-        if (ec) return p;
+        if (ec) return std::nullopt;
         p = next.is_absolute() ? next : p.parent_path() / next;
     }
-    return p;
+    return std::nullopt;
+}
+
+bool is_plain_file(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() == fs::file_type::regular;
 }
 
 fs::path temp_path(const fs::path& target) {

@@ -51,8 +51,9 @@ unsigned long process_id() {
 bool write_durably(const fs::path& tmp, const std::string& content, const fs::path& like) {
     struct stat st {};
     const bool keep_mode = ::stat(like.c_str(), &st) == 0;
-    // A new file gets what the umask allows, as any other program's would.
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // A new file gets what the umask allows, as any other program's would. Made here and now:
+    // whatever has the name already (a pipe, a link) is never opened.
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) return false;
     // Set after the open so the umask does not narrow what the player chose.
     bool ok = !keep_mode || ::fchmod(fd, st.st_mode & 07777) == 0;
@@ -64,7 +65,11 @@ bool write_durably(const fs::path& tmp, const std::string& content, const fs::pa
 }
 
 bool replace_file(const fs::path& tmp, const fs::path& target) {
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    // Asked again at the last moment: what took the name since is not replaced.
+    struct stat st {};
+    const bool free_or_file =
+        ::lstat(target.c_str(), &st) != 0 ? errno == ENOENT : S_ISREG(st.st_mode);
+    if (!free_or_file || ::rename(tmp.c_str(), target.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;
     }
@@ -88,22 +93,59 @@ bool move_file(const fs::path& from, const fs::path& to) {
 }
 
 struct folder_lock::handle {
-    int fd = -1;
+    int file = -1, folder = -1;
     ~handle() {
-        if (fd >= 0) ::close(fd);  // closing drops the lock
+        // Closing drops the lock.
+        if (file >= 0) ::close(file);
+        if (folder >= 0) ::close(folder);
     }
 };
 
 folder_lock::folder_lock() = default;
 folder_lock::~folder_lock() = default;
 
+namespace {
+
+// The lock file when it is a regular file this process may open: for writing when it can
+// (created when missing), else for reading (another user's, left by a run as root), which
+// locks as well. Anything else in its place is not opened at all.
+int open_lock_file(const fs::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return -1;
+    constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | flags, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | flags);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
 folder_lock::result folder_lock::take(const fs::path& file) {
     handle_.reset();
     auto h = std::make_unique<handle>();
-    h->fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (h->fd < 0) return result::unavailable;
-    if (::flock(h->fd, LOCK_EX | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK ? result::taken_by_another : result::unavailable;
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    h->folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool no_folder = h->folder < 0 && (errno == ENOENT || errno == ENOTDIR);
+    h->file = open_lock_file(file);
+    bool any = false;
+    for (int* fd : {&h->file, &h->folder}) {
+        if (*fd < 0) continue;
+        if (::flock(*fd, LOCK_EX | LOCK_NB) == 0) {
+            any = true;
+        } else if (errno == EWOULDBLOCK) {
+            return result::taken_by_another;
+        } else {
+            // No locks here (a folder on some network file systems): the other one must do.
+            ::close(*fd);
+            *fd = -1;
+        }
+    }
+    if (!any) return no_folder ? result::no_folder : result::unavailable;
     handle_ = std::move(h);
     return result::held;
 }
@@ -113,12 +155,16 @@ void catch_stop_requests() {
     sa.sa_handler = on_stop_signal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;  // a save in progress goes on undisturbed
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(sig, &sa, nullptr);
 }
 
 bool stop_requested() {
     return stop_flag != 0;
+}
+
+void request_stop() {
+    stop_flag = 1;
 }
 
 }  // namespace platform::os

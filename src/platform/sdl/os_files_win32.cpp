@@ -75,8 +75,9 @@ bool write_durably(const fs::path& tmp, const std::string& content, const fs::pa
     bool ok = false;
     {
         handle_closer f;
-        f.h = CreateFileW(wtmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        // Made here and now: whatever has the name already is never opened.
+        f.h = CreateFileW(wtmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (f.h == INVALID_HANDLE_VALUE) return false;
         ok = true;
         std::size_t done = 0;
@@ -101,6 +102,12 @@ bool replace_file(const fs::path& tmp, const fs::path& target) {
     if (wtmp.empty() || wtarget.empty()) return false;
     // A read-only target refuses to be replaced; the new file carries the bit itself.
     const DWORD a = GetFileAttributesW(wtarget.c_str());
+    // Asked again at the last moment: what took the name since (a folder, a link) stays.
+    if (a != INVALID_FILE_ATTRIBUTES &&
+        (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))) {
+        DeleteFileW(wtmp.c_str());
+        return false;
+    }
     if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY))
         SetFileAttributesW(wtarget.c_str(), a & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
     if (!MoveFileExW(wtmp.c_str(), wtarget.c_str(),
@@ -119,26 +126,84 @@ bool move_file(const fs::path& from, const fs::path& to) {
 }
 
 struct folder_lock::handle {
-    HANDLE h = INVALID_HANDLE_VALUE;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    HANDLE folder = nullptr;  // a mutex named after the folder
     ~handle() {
-        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);  // closing drops the lock
+        // Closing drops the lock; a mutex left by a process that ended is free again.
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+        if (folder) {
+            ReleaseMutex(folder);
+            CloseHandle(folder);
+        }
     }
 };
 
 folder_lock::folder_lock() = default;
 folder_lock::~folder_lock() = default;
 
+namespace {
+
+// One name per folder, however it was written: its full path in lower case, hashed.
+std::wstring folder_mutex_name(const std::wstring& folder) {
+    std::wstring full(MAX_PATH, L'\0');
+    DWORD n =
+        GetFullPathNameW(folder.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (n >= full.size()) {
+        full.resize(n);
+        n = GetFullPathNameW(folder.c_str(), n, full.data(), nullptr);
+    }
+    full.resize(n);
+    while (full.size() > 3 && (full.back() == L'\\' || full.back() == L'/'))
+        full.pop_back();
+    if (!full.empty()) CharLowerBuffW(full.data(), static_cast<DWORD>(full.size()));
+    unsigned long long h = 14695981039346656037ull;
+    for (const wchar_t c : full)
+        h = (h ^ static_cast<unsigned long long>(c)) * 1099511628211ull;
+    wchar_t buf[64];
+    swprintf(buf, 64, L"borvash-save-folder-%016llx", h);
+    return buf;
+}
+
+}  // namespace
+
 folder_lock::result folder_lock::take(const fs::path& file) {
     handle_.reset();
     const std::wstring w = wide(file);
-    if (w.empty()) return result::unavailable;
+    const std::wstring folder =
+        wide(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+    if (w.empty() || folder.empty()) return result::unavailable;
+    const DWORD fa = GetFileAttributesW(folder.c_str());
+    if (fa == INVALID_FILE_ATTRIBUTES || !(fa & FILE_ATTRIBUTE_DIRECTORY)) return result::no_folder;
     auto h = std::make_unique<handle>();
-    // No sharing: while this handle is open, nobody else can open the file.
-    h->h = CreateFileW(w.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h->h == INVALID_HANDLE_VALUE)
-        return GetLastError() == ERROR_SHARING_VIOLATION ? result::taken_by_another
-                                                         : result::unavailable;
+
+    // The folder's mutex, for every session of the machine when allowed, else for this one.
+    const std::wstring name = folder_mutex_name(folder);
+    h->folder = CreateMutexW(nullptr, FALSE, (L"Global\\" + name).c_str());
+    if (!h->folder) h->folder = CreateMutexW(nullptr, FALSE, (L"Local\\" + name).c_str());
+    if (h->folder) {
+        const DWORD got = WaitForSingleObject(h->folder, 0);
+        if (got == WAIT_TIMEOUT) {
+            CloseHandle(h->folder);
+            h->folder = nullptr;
+            return result::taken_by_another;
+        }
+        if (got != WAIT_OBJECT_0 && got != WAIT_ABANDONED) {
+            CloseHandle(h->folder);
+            h->folder = nullptr;
+        }
+    }
+
+    // The lock file, when it is a plain file: no sharing, so while this handle is open nobody
+    // else can open it.
+    const DWORD a = GetFileAttributesW(w.c_str());
+    if (a == INVALID_FILE_ATTRIBUTES ||
+        !(a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))) {
+        h->file = CreateFileW(w.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (h->file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION)
+            return result::taken_by_another;
+    }
+    if (h->file == INVALID_HANDLE_VALUE && !h->folder) return result::unavailable;
     handle_ = std::move(h);
     return result::held;
 }
@@ -149,6 +214,10 @@ void catch_stop_requests() {
 
 bool stop_requested() {
     return InterlockedCompareExchange(&stop_flag, 0, 0) != 0;
+}
+
+void request_stop() {
+    InterlockedExchange(&stop_flag, 1);
 }
 
 }  // namespace platform::os

@@ -165,13 +165,14 @@ class sdl_renderer final : public renderer {
         std::vector<std::uint32_t> steps;
         long used = 0;
     };
-    // A picture of an atlas page stretched once to the size it is drawn at, as SDL stretches it
-    // on every copy, and tinted as SDL tints it.
+    // A tile of a picture of an atlas page stretched to the size it is drawn at, as SDL
+    // stretches it on every copy, and tinted as SDL tints it. Only tiles in sight are made.
     struct scaled_key {
         SDL_Texture* texture;
         int x, y, w, h;  // of the source
         int pw, ph;      // stretched
         Uint32 tint;
+        int tile_x, tile_y;
         bool operator==(const scaled_key&) const = default;
     };
     struct scaled_hash {
@@ -220,6 +221,7 @@ class sdl_renderer final : public renderer {
                     const std::vector<row_span>* spans, int x, int y, Uint8 alpha) const;
     bool copy_unscaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr, const SDL_FRect& dst);
     bool copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr, const SDL_FRect& dst);
+    const scaled_picture* scaled_tile(const scaled_key& key, SDL_Surface* page);
     void forget_unused_scaled();
     bool draw_outline_kept(int font, std::string_view line, double x, double y, halign h,
                            valign v, rgb colour, double alpha, double xscale, double yscale,

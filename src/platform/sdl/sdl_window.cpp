@@ -1,12 +1,43 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <thread>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <SDL2/SDL_syswm.h>
+#include <windows.h>
+#endif
+
+#include "platform/sdl/os_files.h"
 
 namespace platform::sdl {
 
 namespace {
+#ifdef _WIN32
+// SDL passes neither message on, and they are sent, not posted, so they reach only the window's
+// own handler: it is wrapped to see them first.
+constexpr wchar_t self_prop[] = L"borvash.window", handler_prop[] = L"borvash.handler";
+
+LRESULT CALLBACK session_handler(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = static_cast<sdl_window*>(GetPropW(hwnd, self_prop));
+    const auto sdl_handler = reinterpret_cast<WNDPROC>(GetPropW(hwnd, handler_prop));
+    if (self && msg == WM_QUERYENDSESSION) self->session_ending(false);
+    if (self && msg == WM_ENDSESSION && wp) self->session_ending(true);
+    if (msg == WM_NCDESTROY && sdl_handler) {
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(sdl_handler));
+        RemovePropW(hwnd, self_prop);
+        RemovePropW(hwnd, handler_prop);
+    }
+    return sdl_handler ? CallWindowProcW(sdl_handler, hwnd, msg, wp, lp)
+                       : DefWindowProcW(hwnd, msg, wp, lp);
+}
+#endif
+
 // The OS sleeps coarsely; the last stretch is spun (Windows wakes a millisecond or more
 // late, Linux within a tenth of one: spinning longer there only burns a core).
 #ifdef _WIN32
@@ -130,8 +161,14 @@ void sdl_window::sleep_until(double t) {
     for (;;) {
         const double left = t - seconds();
         if (left <= 0) return;
+#ifdef _WIN32
         if (left > spin_seconds + 0.001)
             SDL_Delay(static_cast<Uint32>((left - spin_seconds) * 1000.0));
+#else
+        // Slept to the microsecond: whole milliseconds would leave up to one spun each frame.
+        if (left > spin_seconds)
+            std::this_thread::sleep_for(std::chrono::duration<double>(left - spin_seconds));
+#endif
         else
             std::this_thread::yield();
     }
@@ -140,6 +177,28 @@ void sdl_window::sleep_until(double t) {
 void sdl_window::wait_events(double seconds) {
     // Leaves the event in the queue for the next poll.
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(0.0, seconds) * 1000.0));
+}
+
+void sdl_window::on_session_end(std::function<void()> save) {
+    save_at_session_end_ = std::move(save);
+#ifdef _WIN32
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_.get(), &info) || info.subsystem != SDL_SYSWM_WINDOWS) return;
+    HWND hwnd = info.info.win.window;
+    if (GetPropW(hwnd, self_prop)) return;  // wrapped already
+    SetPropW(hwnd, self_prop, this);
+    SetPropW(hwnd, handler_prop,
+             reinterpret_cast<HANDLE>(SetWindowLongPtrW(
+                 hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&session_handler))));
+#endif
+}
+
+void sdl_window::session_ending(bool final) {
+    // Asked first, then told: saved both times, as the end may still be called off after the
+    // question; only the end itself stops the game.
+    if (save_at_session_end_) save_at_session_end_();
+    if (final) os::request_stop();
 }
 
 int sdl_window::day_of_month() const {

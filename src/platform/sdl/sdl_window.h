@@ -47,6 +47,9 @@ class sdl_window final : public window {
     // Called when the window's picture may be gone (uncovered, resized).
     std::function<void()> on_exposed;
     int day_of_month() const override;
+    void on_session_end(std::function<void()> save) override;
+    // From the window's own message handler: the session is asked to end, or ends (`final`).
+    void session_ending(bool final);
 
   private:
     sdl_window();
@@ -58,6 +61,7 @@ class sdl_window final : public window {
     input_translator input_;
     tilt_source tilt_;
     bool mouse_placed_ = false;
+    std::function<void()> save_at_session_end_;
     Uint64 start_;
     double ticks_per_second_;
 };

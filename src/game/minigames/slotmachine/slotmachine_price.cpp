@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/numbers.h"
+#include "game/core/glide.h"
 #include "game/core/text_outline.h"
 #include "game/minigames/slotmachine/slotmachine.h"
 
