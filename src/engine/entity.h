@@ -69,6 +69,9 @@ class entity {
     bool persistent = false;
     // A screen working by mouse: the game's pointer shows while it is active, in any room.
     bool takes_pointer = false;
+    // Passed by every freeze (the menu's pages out of view, the overlays' still pictures): what
+    // the player must see wherever the game stands.
+    bool never_frozen = false;
 
     // Timers: a value above 0 counts down one per frame and fires on reaching 0.
     std::array<double, timer_count> alarm{};
