@@ -5,7 +5,7 @@
 #include "engine/numbers.h"
 #include "game/run/weapons.h"
 #include "game/world/effects.h"
-#include "game/world/popups.h"
+#include "game/world/pickup_notes.h"
 
 namespace borvash {
 
