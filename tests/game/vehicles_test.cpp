@@ -616,7 +616,7 @@ TEST(vehicle_looks, farmers_ride_on_their_car_until_it_stops) {
         f.gfx.recording = true;
         f.frames(1);
         std::vector<double> behind;
-        for (const drawn_call& d : drawn(f, f.g().g.person3sprite)) {
+        for (const drawn_call& d : drawn(f, f.g().pictures["person3sprite"])) {
             EXPECT_DOUBLE_EQ(d.y, c.y + 16);
             behind.push_back((c.x - d.x) * r.facing);
         }
@@ -694,7 +694,7 @@ TEST(vehicle_looks, the_robot_arm_flips_when_facing_left_and_goes_with_the_wreck
         rb.destroyed = r.destroyed ? 1 : 0;
         f.gfx.recording = true;
         f.frames(1);
-        const auto calls = drawn(f, f.g().g.roboterrohr);
+        const auto calls = drawn(f, f.g().pictures["roboterrohr"]);
         ASSERT_EQ(calls.size(), r.destroyed ? 0u : 1u);
         if (!r.destroyed) {
             EXPECT_DOUBLE_EQ(calls[0].frame, r.arm);
