@@ -34,16 +34,8 @@ void design_menu(game& g, int theme) {
     auto pick = [&g, theme, ruined](menu_role r) {
         return g.image(art::menu_image_name(r, theme, ruined));
     };
-    globals& v = g.g;
-    v.menuback = pick(menu_role::back);
-    v.menuboden = pick(menu_role::boden);
-    v.menuparalback = pick(menu_role::paralback);
-    v.menuparalfront = pick(menu_role::paralfront);
-    v.menuperson = pick(menu_role::person);
-    v.menuanimal = pick(menu_role::animal);
-    v.menubird = pick(menu_role::bird);
-    v.menudeko = pick(menu_role::deko);
-    v.menuskeleton = pick(menu_role::skeleton);
+    for (std::size_t r = 0; r < art::menu_role_count; ++r)
+        g.pictures.menu[r] = pick(static_cast<menu_role>(r));
 }
 
 void layout_menu(engine::runtime& rt) {
@@ -189,12 +181,12 @@ void menu::start_run() {
 
 void menu::draw() {
     game& gm = G();
-    globals& v = gv();
+    const theme_pictures& look = gm.pictures;
     auto& d = gm.draw();
     const double W = gm.room_width();
     for (double tx = 0; tx < W; tx += tile_w)
-        d.sprite(v.menuback, 0, tx, 0);
-    draw_hills(gm, v.menuparalback, 7);
+        d.sprite(look[art::menu_role::back], 0, tx, 0);
+    draw_hills(gm, look[art::menu_role::paralback], 7);
 }
 
 void draw_hills(game& g, int image, double divisor) {
@@ -215,15 +207,14 @@ void menu_scenery::create() {
 
 void menu_scenery::draw() {
     game& gm = G();
-    globals& v = gv();
+    const int ground = gm.pictures[art::menu_role::boden];
     auto& d = gm.draw();
     const double W = gm.room_width();
-    draw_hills(gm, v.menuparalfront, 3.5);
-    const double earth_bottom =
-        menu_ground_y + (v.menuboden >= 0 ? gm.images()[v.menuboden].height : 0);
+    draw_hills(gm, gm.pictures[art::menu_role::paralfront], 3.5);
+    const double earth_bottom = menu_ground_y + (ground >= 0 ? gm.images()[ground].height : 0);
     const int deep = gm.image(art::menu_deep_name(menu_theme(gm)));
     for (double tx = 0; tx < W; tx += tile_w) {
-        d.sprite(v.menuboden, 0, tx, earth_bottom);
+        d.sprite(ground, 0, tx, earth_bottom);
         d.sprite(deep, 0, tx, earth_bottom);
     }
     const menu* m = gm.first<menu>();

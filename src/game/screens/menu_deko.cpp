@@ -20,7 +20,7 @@ double mirror(game& g) {
 void skeleton_menu::create() {
     game& gm = G();
     depth = depth_skeleton;
-    sprite_index = gv().menuskeleton;
+    sprite_index = G().pictures[art::menu_role::skeleton];
     image_speed = 0;
     image_xscale = mirror(gm);
     const int frames = std::max(1, image_number());
@@ -38,7 +38,7 @@ void skeleton_menu::collide_skeleton(skeleton_menu& other) {
 
 void dekomenu::create() {
     depth = depth_deko;
-    sprite_index = gv().menudeko;
+    sprite_index = G().pictures[art::menu_role::deko];
     image_speed = 0;
     image_xscale = mirror(G());
     image_index = G().rng().floor_random(std::max(1, image_number()));
@@ -47,7 +47,8 @@ void dekomenu::create() {
 void menu_person1::create() {
     game& gm = G();
     auto& rng = gm.rng();
-    sprite_index = rng.floor_random(5) < 4 ? gv().menuperson : gv().menuanimal;
+    sprite_index = rng.floor_random(5) < 4 ? G().pictures[art::menu_role::person]
+                                           : G().pictures[art::menu_role::animal];
     depth = rng.floor_random(3) < 2 ? depth_in_front : depth_behind;
     image_speed = 0;
     alarm[0] = 1;
@@ -81,7 +82,7 @@ void menu_person1::step() {
 void menu_bird1::create() {
     game& gm = G();
     depth = depth_bird;
-    sprite_index = gv().menubird;
+    sprite_index = G().pictures[art::menu_role::bird];
     image_speed = 0.5;
     set_hspeed(gm.rng().choose({1.0, 1.1, 1.2, 1.3, 1.4, 1.5}) * mirror(gm));
     image_xscale = hspeed() > 0 ? 1 : -1;

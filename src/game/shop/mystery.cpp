@@ -24,7 +24,7 @@ std::size_t entry(int pick) {
 }
 
 prize coins(double amount, int frame) {
-    return {amount, -1, whole_text(amount), frame};
+    return {amount, -1, engine::whole_text(amount), frame};
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void upgrade_mystery::draw() {
     const auto [left, top] = draw_tall_heading(d, sprite_index, x, y, "Mystery boxes");
     d.sprite(G().image("spr_shop_box"), 0, x + row_w / 2 - 90, top + 64);
     d.set_font("font_ingame");
-    d.text(left, top + 34, "You have: " + whole_text(gv().mysteryboxen) + " boxes");
+    d.text(left, top + 34, "You have: " + engine::whole_text(gv().mysteryboxen) + " boxes");
     d.set_font("font_very_small");
     d.set_alpha(0.6);
     d.text(left, top + 62, "Find/Buy mysteryboxes to gain");

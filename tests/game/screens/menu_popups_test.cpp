@@ -110,16 +110,23 @@ TEST(menu_promotion, each_state_draws_only_its_kinds) {
     }
 }
 
-TEST(menu_promotion, the_boxes_for_following_it_come_once) {
-    menu_room r(settled_save(), [](borvash::globals& v) {
-        v.played = 1;
-        v.ownad = 1;
-    });
-    r.h.frames(2);
-    auto* panel = r.g.first<borvash::ownad>();
-    ASSERT_NE(panel, nullptr);
-    panel->which = 1;
-    r.h.frames(1);
+// The main page with the promotion panel showing the other game's download.
+struct promotion_panel : ::testing::Test {
+    menu_room r{settled_save(), [](borvash::globals& v) {
+                    v.played = 1;
+                    v.ownad = 1;
+                }};
+    borvash::ownad* panel = nullptr;
+    void SetUp() override {
+        r.h.frames(2);
+        panel = r.g.first<borvash::ownad>();
+        ASSERT_NE(panel, nullptr);
+        panel->which = 1;
+        r.h.frames(1);
+    }
+};
+
+TEST_F(promotion_panel, the_boxes_for_following_it_come_once) {
     EXPECT_EQ(r.button("ownaddclose").label, "Download  +3");
     r.button("ownaddclose").activate();
     r.h.frames(1);
@@ -133,16 +140,8 @@ TEST(menu_promotion, the_boxes_for_following_it_come_once) {
 
 // The panel itself is a button of the kit: a tap on its picture (above its own button) clicks
 // once and does what its button does.
-TEST(menu_promotion, a_tap_on_the_panel_clicks_and_acts_once) {
-    menu_room r(settled_save(), [](borvash::globals& v) {
-        v.played = 1;
-        v.ownad = 1;
-    });
-    r.h.frames(2);
-    auto* panel = r.g.first<borvash::ownad>();
-    ASSERT_NE(panel, nullptr);
-    panel->which = 1;
-    const auto clicks = [&r] {
+TEST_F(promotion_panel, a_tap_on_the_panel_clicks_and_acts_once) {
+    const auto clicks = [this] {
         return r.h.audio.plays(r.g.sounds()[r.g.sound("snd_button")].device_handle);
     };
     const int before = clicks();

@@ -249,8 +249,9 @@ TEST(menu_landscape, random_picks_a_theme_anew_on_each_visit) {
         r.g.goto_room(r.g.rooms.menu);
         r.h.frames(1);
         seen.insert(r.m().shown_theme());
-        EXPECT_EQ(r.g.g.menuback, r.g.image(art::menu_image_name(art::menu_role::back,
-                                                                 r.m().shown_theme(), false)));
+        EXPECT_EQ(
+            r.g.pictures[art::menu_role::back],
+            r.g.image(art::menu_image_name(art::menu_role::back, r.m().shown_theme(), false)));
     }
     EXPECT_GE(seen.size(), 3u);
 }

@@ -5,55 +5,26 @@
 
 #include "engine/input.h"
 #include "engine/numbers.h"
-#include "game/core/assets.h"
-#include "game/game_fixture.h"
 #include "game/minigames/flappy/flappy.h"
 #include "game/minigames/shell/minigame_gameover.h"
 #include "game/minigames/shell/minigame_intro.h"
 #include "game/minigames/shell/minigame_pause.h"
 #include "game/minigames/shell/shell_button.h"
-#include "platform/sdl/still_frames.h"
+#include "game/still_fixture.h"
 
 namespace {
 
-using platform::event_kind;
-
 // Vuvazo roz on a phone, drawn through the window's still-frame filter, its game started.
-struct still_flappy {
-    headless_game h;
-    platform::sdl::still_frames front{h.gfx};
-    std::unique_ptr<borvash::game> g;
-
-    still_flappy() {
-        engine::platform_parts parts;
-        parts.gfx = &front;
-        parts.audio = &h.audio;
-        parts.window = &h.win;
-        parts.storage = &h.files;
-        parts.services = h.services->api;
-        borvash::settings s;
-        s.platform = platform::platform_class::android;
-        s.fixed_seed = true;
-        g = std::make_unique<borvash::game>(parts, s, 12345);
-        borvash::load_assets(*g, true);
-        g->boot();
-        frames(1);
+struct still_flappy : still_game {
+    still_flappy() : still_game(phone()) {
         g->goto_room(g->find_room("flappy"));
         frames(4);
         tap_key(engine::key::enter);  // past the introduction
     }
-    void frames(int n, const std::vector<platform::input_event>& first = {}) {
-        for (int i = 0; i < n; ++i)
-            g->frame(i == 0 ? first : std::vector<platform::input_event>{});
-    }
-    void tap_key(int key) {
-        frames(1, {{event_kind::key_down, key}});
-        frames(1, {{event_kind::key_up, key}});
-    }
-    long presented_of(int n) {
-        const long before = front.frames_presented();
-        frames(n);
-        return front.frames_presented() - before;
+    static borvash::settings phone() {
+        borvash::settings s;
+        s.platform = platform::platform_class::android;
+        return s;
     }
     bool turned_focus() {
         bool any = false;

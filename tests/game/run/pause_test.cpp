@@ -9,8 +9,8 @@
 #include "game/run/fades.h"
 #include "game/run/gameover.h"
 #include "game/run/player.h"
-#include "platform/sdl/still_frames.h"
-#include "run_fixture.h"
+#include "game/run_fixture.h"
+#include "game/still_fixture.h"
 
 namespace {
 
@@ -212,25 +212,9 @@ TEST_F(pause_screen, stays_closed_once_the_run_is_ending) {
     EXPECT_EQ(g.count<borvash::pause>(), 0);
 }
 
-// A run drawn through the window's still-frame filter: a frame like the last is not presented.
-struct still_run {
-    headless_game h;
-    platform::sdl::still_frames front{h.gfx};
-    std::unique_ptr<borvash::game> g;
-
+// A run drawn through the window's still-frame filter, past the power-up offer.
+struct still_run : still_game {
     still_run() {
-        engine::platform_parts parts;
-        parts.gfx = &front;
-        parts.audio = &h.audio;
-        parts.window = &h.win;
-        parts.storage = &h.files;
-        parts.services = h.services->api;
-        borvash::settings s;
-        s.fixed_seed = true;
-        g = std::make_unique<borvash::game>(parts, s, 12345);
-        borvash::load_assets(*g, true);
-        g->boot();
-        frames(1);
         g->g.whichcontrol = 1;
         g->goto_room(g->rooms.play);
         frames(1);
@@ -238,20 +222,6 @@ struct still_run {
             frames(1);
         if (auto* offer = g->first<borvash::powerups>()) offer->start();
         frames(3);
-    }
-    void frames(int n, const std::vector<platform::input_event>& first = {}) {
-        for (int i = 0; i < n; ++i)
-            g->frame(i == 0 ? first : std::vector<platform::input_event>{});
-    }
-    void tap_key(int key) {
-        frames(1, {{event_kind::key_down, key}});
-        frames(1, {{event_kind::key_up, key}});
-    }
-    // Frames presented out of the next n.
-    long presented_of(int n) {
-        const long before = front.frames_presented();
-        frames(n);
-        return front.frames_presented() - before;
     }
 };
 
