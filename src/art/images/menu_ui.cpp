@@ -120,6 +120,13 @@ std::string icon_more(int) {
     return s.str();
 }
 
+// A bare arrow for the square Back button (an arrow button inside a button reads as two).
+std::string icon_back(int) {
+    svg s(44, 44);
+    ui::fat_arrow(s, 22, 22, 17, highlight, true);
+    return s.str();
+}
+
 std::string icon_tutorial(int) {
     svg s(44, 44);
     ui::silhouette([&s](const style& st) {
@@ -382,6 +389,7 @@ constexpr ui::image_def menu_table[] = {
     {"spr_icon_options", 1, 44, 44, 22, 22, icon_options},
     {"spr_icon_more", 1, 44, 44, 22, 22, icon_more},
     {"spr_icon_tutorial", 1, 44, 44, 22, 22, icon_tutorial},
+    {"spr_icon_back", 1, 44, 44, 22, 22, icon_back},
     {"spr_icon_credits", 1, 44, 44, 22, 22, icon_credits},
     {"spr_icon_fullscreen", 1, 44, 44, 22, 22, icon_fullscreen},
     {"spr_icon_gameplay", 2, 44, 44, 22, 22, icon_gameplay},
