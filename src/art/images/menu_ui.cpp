@@ -372,17 +372,7 @@ std::string share_plateau(int) {
     return s.str();
 }
 
-// The daily bonus's coin prize: a little pile.
-std::string coins_pile(int) {
-    svg s(110, 86);
-    ui::coin(s, 34, 54, 26, 1);
-    ui::coin(s, 76, 54, 26, 1);
-    ui::coin(s, 55, 32, 26, 1);
-    return s.str();
-}
-
 constexpr ui::image_def menu_table[] = {
-    {"spr_coins_pile", 1, 110, 86, 55, 43, coins_pile},
     {"spr_logo_game", 1, 380, 180, 190, 90, logo_game},
     {"spr_logo_maker", 1, 200, 200, 100, 100, logo_maker},
     {"spr_icon_leaderboard", 1, 44, 44, 22, 22, icon_leaderboard},

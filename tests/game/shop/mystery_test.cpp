@@ -2,6 +2,7 @@
 // opening show run through, skipped and closed by pointer and keys.
 #include <set>
 
+#include "game/core/confetti.h"
 #include "game/shop/mystery.h"
 #include "game/shop/shop_fixture.h"
 
@@ -190,6 +191,32 @@ TEST_F(mystery_show, the_prize_list_opens_and_closes_without_a_sound) {
     tap_row("mysteryinfobutton");
     EXPECT_FALSE(g.exists<mysteryinfo>());
     EXPECT_EQ(clicks(), clicks_before);
+}
+
+// The prize rises out of the box: drawn over the box's back and under its front (a lower depth
+// draws later), and the show's words over every confetti piece it threw.
+TEST_F(mystery_show, the_prize_rises_from_inside_the_box_and_the_words_top_the_confetti) {
+    tap_row("upgrade_mystery");
+    ASSERT_TRUE(h.run_until([&] { return price() != nullptr; }, 700));
+    EXPECT_LT(price()->depth, g.first<mysteryback>()->depth);
+    EXPECT_GT(price()->depth, box()->depth);
+    ASSERT_TRUE(h.run_until([&] { return price()->shown(); }, 400));
+    h.frames(15);
+    tap(100, 100);
+    ASSERT_TRUE(h.run_until([&] { return !g.exists<mysteryback>(); }, 120));
+    // Skipped while the confetti of its burst still flies: the prize and its words at once.
+    tap_row("upgrade_mystery");
+    ASSERT_TRUE(h.run_until([&] { return g.first<mysteryback>()->finish > 0.5; }, 60));
+    tap(100, 100);
+    ASSERT_TRUE(price()->shown());
+    const mystery_captions* words = g.first<mystery_captions>();
+    ASSERT_NE(words, nullptr);
+    int pieces = 0;
+    g.each<borvash::confetti_big_mystery>([&](borvash::confetti_big_mystery& c) {
+        ++pieces;
+        EXPECT_LT(words->depth, c.depth);
+    });
+    EXPECT_GT(pieces, 0);
 }
 
 }  // namespace
