@@ -344,10 +344,16 @@ banner_seen look_for_banner(const std::filesystem::path& png) {
 // logo and the title, and a start without trouble shows none.
 TEST(cli, a_damaged_save_is_told_on_the_logo_and_the_title_screens) {
     NEED_BINARY();
+    temp_folder first;  // its pictures, made once, serve the second start too
     for (const bool damaged : {true, false}) {
         SCOPED_TRACE(damaged ? "a save cut short" : "a first start");
-        temp_folder dir;
-        if (damaged) std::ofstream(dir.file("savefile.ini")) << "[Dailybonus]\ndailybonus=3\n[Fa";
+        temp_folder second;
+        const temp_folder& dir = damaged ? first : second;
+        if (damaged)
+            std::ofstream(dir.file("savefile.ini")) << "[Dailybonus]\ndailybonus=3\n[Fa";
+        else
+            std::filesystem::copy(first.file("atlas-cache"), dir.file("atlas-cache"),
+                                  std::filesystem::copy_options::recursive);
         const auto logo = dir.file("logo.png"), title = dir.file("title.png");
         ASSERT_EQ(
             run("--headless --frames 320 --save-dir '" + dir.path.string() + "' --screenshot 60:'" +

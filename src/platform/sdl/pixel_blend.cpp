@@ -1,5 +1,7 @@
 #include "platform/sdl/pixel_blend.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -38,6 +40,40 @@ inline void add_one(std::uint32_t& d, std::uint32_t sp, unsigned ma) {
     std::uint64_t sum = sc + lanes(d);
     sum |= ((sum >> 8) & 0x0000000100010001ull) * 0xff;  // past 255 stays 255
     d = (d & 0xff000000u) | unlanes(sum & lane_low);
+}
+
+inline std::uint32_t modulated_one(std::uint32_t d, std::uint32_t s, unsigned ma) {
+    const unsigned sa = (s >> 24) * ma / 255;
+    if (sa == 0) return d;
+    const unsigned keep = 255 - sa;
+    std::uint32_t out = (sa + keep * (d >> 24) / 255) << 24;
+    for (int sh = 0; sh < 24; sh += 8) {
+        unsigned c = (s >> sh) & 255;
+        if (sa < 255) c = c * sa / 255;
+        out |= (c + keep * ((d >> sh) & 255) / 255) << sh;
+    }
+    return out;
+}
+
+inline std::uint32_t plain_one(std::uint32_t d, std::uint32_t s) {
+    const unsigned a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    std::uint32_t out = 0;
+    for (int sh = 0; sh < 24; sh += 8)
+        out |= ((((s >> sh) & 255) * a >> 8) + (((d >> sh) & 255) * (255 - a) >> 8)) << sh;
+    return out | ((255 * a >> 8) + ((d >> 24) * (255 - a) >> 8)) << 24;
+}
+
+inline std::uint32_t add_modulated_one(std::uint32_t d, std::uint32_t s, unsigned ma) {
+    const unsigned sa = (s >> 24) * ma / 255;
+    std::uint32_t out = d & 0xff000000u;
+    for (int sh = 0; sh < 24; sh += 8) {
+        unsigned c = (s >> sh) & 255;
+        if (sa < 255) c = c * sa / 255;
+        out |= std::min(255u, c + ((d >> sh) & 255)) << sh;
+    }
+    return out;
 }
 
 #if defined(__SSE2__)
@@ -118,6 +154,42 @@ void blend_row_add(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned
 #endif
     for (; i < n; ++i)
         add_one(dst[i], src[i], alpha);
+}
+
+namespace {
+
+// Four at a time, passing over clear stretches, one by one where any pixel shows.
+template <class One>
+void each_shown(std::uint32_t* dst, const std::uint32_t* src, int n, One one) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphas), zero)) == 0xffff) continue;
+        for (int k = i; k < i + 4; ++k)
+            dst[k] = one(dst[k], src[k]);
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = one(dst[i], src[i]);
+}
+
+}  // namespace
+
+void blend_row_modulated(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned alpha) {
+    each_shown(dst, src, n,
+               [alpha](std::uint32_t d, std::uint32_t s) { return modulated_one(d, s, alpha); });
+}
+
+void blend_row_plain(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    each_shown(dst, src, n, plain_one);
+}
+
+void add_row_modulated(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned alpha) {
+    each_shown(dst, src, n,
+               [alpha](std::uint32_t d, std::uint32_t s) { return add_modulated_one(d, s, alpha); });
 }
 
 row_span painted_span(const std::uint32_t* row, int n) {

@@ -27,7 +27,7 @@ void put(std::string& key, const T& v) {
 }
 
 // One step of SDL's blend of a modulated source (premultiplied colour, alpha) onto a pixel.
-inline std::uint32_t lay(std::uint32_t d, std::uint32_t step) {
+inline std::uint32_t lay_step(std::uint32_t d, std::uint32_t step) {
     const std::uint32_t a = step >> 24, keep = 255 - a;
     std::uint32_t out = (a + keep * (d >> 24) / 255) << 24;
     for (int sh = 0; sh < 24; sh += 8)
@@ -151,7 +151,7 @@ bool sdl_renderer::draw_outline_kept(int f, std::string_view line, double x, dou
         auto& d = reinterpret_cast<std::uint32_t*>(pixels + (base.y + p.y) * out->pitch)[base.x + p.x];
         std::uint32_t px = d;
         for (std::uint32_t s = p.first; s < p.first + p.count; ++s)
-            px = lay(px, op.steps[s]);
+            px = lay_step(px, op.steps[s]);
         d = px;
     }
     return true;
@@ -237,7 +237,7 @@ sdl_renderer::outline_picture sdl_renderer::make_outline(glyph_cache* g,
             // Covered wholly once: from there on nothing of the frame shows through.
             std::uint32_t v = all[last_opaque].step;
             for (std::size_t s = last_opaque + 1; s < end; ++s)
-                v = lay(v, all[s].step);
+                v = lay_step(v, all[s].step);
             reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(op.fixed->pixels) +
                                              py * op.fixed->pitch)[px] = v | 0xff000000u;
         } else {
