@@ -13,6 +13,7 @@
 #include "game/run/control.h"
 #include "game/run/weapons.h"
 #include "game/world/effects.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
 #include "game/worm_fixture.h"
 

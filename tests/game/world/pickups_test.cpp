@@ -10,11 +10,11 @@
 #include "game/run/control.h"
 #include "game/run/generator.h"
 #include "game/run/player.h"
-#include "game/run/weapons.h"
 #include "game/world/add.h"
 #include "game/world/effects.h"
 #include "game/world/pickup_notes.h"
 #include "game/world/pickups.h"
+#include "game/world/shots.h"
 #include "game/world/world_entity.h"
 
 namespace {

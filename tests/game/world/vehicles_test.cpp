@@ -13,12 +13,12 @@
 #include "game/field_fixture.h"
 #include "game/run/control.h"
 #include "game/run/generator.h"
-#include "game/run/weapons.h"
 #include "game/world/aircraft.h"
 #include "game/world/effects.h"
 #include "game/world/people.h"
 #include "game/world/powerups.h"
 #include "game/world/projectiles.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
 #include "game/world/world_kinds.h"
 
