@@ -99,6 +99,13 @@ inline constexpr std::array<theme_role_row, 52> theme_role_rows = [] {
 }();
 inline constexpr std::size_t theme_role_count = theme_role_rows.size();
 
+// Whether a theme draws its own picture for a role rather than borrowing one.
+constexpr bool theme_draws_own(std::string_view role, int theme) {
+    for (const theme_role_row& row : theme_role_rows)
+        if (row.role == role) return row.owner[static_cast<std::size_t>(theme)] == theme;
+    return false;
+}
+
 // Where a role stands in the table; a name that is no role does not compile.
 consteval std::size_t theme_role_index(std::string_view role) {
     for (std::size_t i = 0; i < theme_role_rows.size(); ++i)

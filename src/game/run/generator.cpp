@@ -6,7 +6,6 @@
 #include "engine/numbers.h"
 #include "game/run/player.h"
 #include "game/world/effects.h"
-#include "game/world/people.h"
 #include "game/world/pickups.h"
 #include "game/world/projectiles.h"
 #include "game/world/world_kinds.h"
@@ -119,7 +118,7 @@ void generator::lay_out_field() {
     // 4. The crowd.
     const double crowd = 15 + r.irandom(9);
     for (int i = 0; i < crowd; ++i)
-        gm.create<person1>(96 + whole_upto(r, w - 193), surface);
+        spawn(gm, "person1", 96 + whole_upto(r, w - 193), surface);
     // 5.
     alarm[bird_timer] = 5 * fps;
     alarm[aircraft_timer] = 5 * fps;

@@ -11,7 +11,6 @@
 #include "game/world/dirt.h"
 #include "game/world/pickups.h"
 #include "game/world/projectiles.h"
-#include "game/world/satellite.h"
 #include "game/world/world_kinds.h"
 
 namespace borvash {
@@ -67,7 +66,7 @@ void player::create_satellites() {
     for (int i = 0; i < n; ++i) {
         const double sx = 96 + r.irandom(w - 97);
         const double sy = 48 + r.irandom(top - 97);
-        g.create<satellite>(sx, sy);
+        spawn(g, "satellite", sx, sy);
     }
 }
 

@@ -47,10 +47,7 @@ void menu::create() {
     globals& v = gv();
     depth = depth_back;
     const double W = gm.room_width(), H = gm.room_height();
-    theme_ = static_cast<int>(engine::clamp(engine::round_even(v.theme), 0, 6));
-    if (theme_ == 6) theme_ = static_cast<int>(gm.rng().floor_random(6));
-    ensure_menu_images(gm, theme_);
-    design_menu(gm, theme_);
+    dress();
 
     if (!engine::truthy(v.played)) {
         page = menu_page::centre;
@@ -77,6 +74,17 @@ void menu::create() {
         gm.cfg.platform != platform::platform_class::ios)
         open_promotion(gm);
     menu_decorations(gm);
+}
+
+void menu::dress() {
+    game& gm = G();
+    const globals& v = gv();
+    dressed_theme_ = v.theme;
+    dressed_ruined_ = engine::truthy(v.gadgets[gadget::destroyed].active);
+    theme_ = static_cast<int>(engine::clamp(engine::round_even(v.theme), 0, 6));
+    if (theme_ == 6) theme_ = static_cast<int>(gm.rng().floor_random(6));
+    ensure_menu_images(gm, theme_);
+    design_menu(gm, theme_);
 }
 
 menu_point menu::target_of(int target) const {
@@ -116,6 +124,11 @@ void menu::step() {
             set_speed(0);
             change = 0;
         }
+    }
+    if (engine::ne(v.theme, dressed_theme_) ||
+        engine::truthy(v.gadgets[gadget::destroyed].active) != dressed_ruined_) {
+        dress();
+        redress_decorations(gm);
     }
     start_music();
     if (p == menu_page::main && engine::eq(y, menu_row_y(gm.room_height(), menu_row::middle)) &&
@@ -189,13 +202,17 @@ void menu::draw() {
     draw_hills(gm, look[art::menu_role::paralback], 7);
 }
 
+double hill_x(double room_w, double view_centre, double divisor) {
+    return view_centre + engine::round_even(room_w / 2 - view_centre) / divisor;
+}
+
 void draw_hills(game& g, int image, double divisor) {
     if (image < 0) return;
     // On screen the layer travels 1 - 1/divisor of the camera's way from the room's centre.
     const double W = g.room_width();
     const auto& view = g.view();
     const double c = view.x + view.w / 2;
-    const double hx = c + std::round(W / 2 - c) / divisor;
+    const double hx = hill_x(W, c, divisor);
     const double lw = g.images()[image].width;
     for (double k : {-1.0, 0.0, 1.0})
         g.draw().sprite(image, 0, hx + k * lw, menu_ground_y);

@@ -4,10 +4,10 @@
 #include "engine/numbers.h"
 #include "game/run/control.h"
 #include "game/run/player.h"
-#include "game/run/weapons.h"
 #include "game/world/aircraft.h"
 #include "game/world/effects_api.h"
 #include "game/world/projectiles.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
 
 namespace borvash {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/numbers.h"
-#include "game/run/weapons.h"
 #include "game/world/effects.h"
-#include "game/world/popups.h"
+#include "game/world/pickup_notes.h"
+#include "game/world/shots.h"
 
 namespace borvash {
 

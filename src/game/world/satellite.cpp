@@ -4,8 +4,8 @@
 #include "engine/numbers.h"
 #include "game/run/control.h"
 #include "game/run/player.h"
-#include "game/run/weapons.h"
 #include "game/world/effects.h"
+#include "game/world/shots.h"
 
 namespace borvash {
 

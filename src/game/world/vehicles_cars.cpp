@@ -2,8 +2,8 @@
 // drive to a stop, brake and let their people out.
 #include "engine/numbers.h"
 #include "game/run/control.h"
-#include "game/run/weapons.h"
 #include "game/world/projectiles.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
 #include "game/world/vehicles_effects.h"
 

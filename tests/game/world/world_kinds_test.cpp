@@ -48,7 +48,7 @@ TEST(world_kinds, each_row_makes_finds_and_counts_its_own_kind) {
         }
         made->remove();
     }
-    EXPECT_EQ(borvash::world_kind_named("car5"), nullptr);
+    EXPECT_EQ(borvash::world_kind_named("no such kind"), nullptr);
 }
 
 // The worm's side casts to the family its row names, so a row in the wrong family would

@@ -12,10 +12,10 @@
 #include "game/run/parallax.h"
 #include "game/run/pause.h"
 #include "game/run/player.h"
+#include "game/run_fixture.h"
 #include "game/world/add.h"
 #include "game/world/projectiles.h"
-#include "run_fixture.h"
-#include "worm_fixture.h"
+#include "game/worm_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/world/effects.h"
 #include "game/world/powerups.h"
 #include "game/world/projectiles.h"
-#include "worm_fixture.h"
+#include "game/worm_fixture.h"
 
 namespace {
 

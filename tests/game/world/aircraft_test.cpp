@@ -8,13 +8,14 @@
 #include "game/run/camera.h"
 #include "game/run/control.h"
 #include "game/run/generator.h"
-#include "game/run/weapons.h"
 #include "game/world/aircraft.h"
 #include "game/world/effects.h"
 #include "game/world/projectiles.h"
 #include "game/world/satellite.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
-#include "worm_fixture.h"
+#include "game/world/world_kinds.h"
+#include "game/worm_fixture.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ TEST(aircraft_hit, a_blast_living_five_frames_scores_once_and_shows_the_wreck) {
     EXPECT_EQ(w.g().count<bulletkill>(), 0);
     EXPECT_DOUBLE_EQ(w.g().g.airplaneseaten, 1);
     EXPECT_DOUBLE_EQ(w.g().g.killmeter, 4);
-    EXPECT_DOUBLE_EQ(w.pending(), 25);
+    EXPECT_DOUBLE_EQ(w.pending(), borvash::world_kind_named("plane2")->points);
     EXPECT_EQ(w.g().find_as<plane2>(id)->sprite_index, w.g().pictures["plane2spritedestroyed"]);
 }
 
@@ -739,7 +740,7 @@ TEST(satellite, eaten_or_blasted_it_scores_two_hundred_once) {
         EXPECT_EQ(w.g().count<satellite>(), 0) << r.name;
         EXPECT_DOUBLE_EQ(w.g().g.satelliteeaten, eaten + 1) << r.name;
         EXPECT_DOUBLE_EQ(w.g().g.killmeter, 5) << r.name;
-        EXPECT_DOUBLE_EQ(w.pending(), 200) << r.name;
+        EXPECT_DOUBLE_EQ(w.pending(), borvash::world_kind_named("satellite")->points) << r.name;
         ASSERT_EQ(w.g().count<explosion_in>(), 1) << r.name;
         EXPECT_DOUBLE_EQ(w.g().first<explosion_in>()->x, air_run::site) << r.name;
     }

@@ -13,11 +13,11 @@
 #include "game/run/player_contacts.h"
 #include "game/world/aircraft.h"
 #include "game/world/effects.h"
+#include "game/world/pickup_notes.h"
 #include "game/world/pickups.h"
-#include "game/world/popups.h"
 #include "game/world/projectiles.h"
 #include "game/world/vehicles.h"
-#include "worm_fixture.h"
+#include "game/worm_fixture.h"
 
 namespace {
 

@@ -7,13 +7,14 @@
 #include <set>
 
 #include "engine/numbers.h"
-#include "field_fixture.h"
+#include "game/field_fixture.h"
 #include "game/run/control.h"
 #include "game/run/generator.h"
-#include "game/run/weapons.h"
 #include "game/world/people.h"
 #include "game/world/powerups.h"
 #include "game/world/projectiles.h"
+#include "game/world/shots.h"
+#include "game/world/world_kinds.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(person_contacts, a_blast_over_its_whole_life_kills_and_scores_once) {
     f.g().create<bulletkill>(p.x, p.y - 10);
     f.frames(6);
     EXPECT_FALSE(f.g().exists<person4>());
-    EXPECT_DOUBLE_EQ(f.scored(), 20);
+    EXPECT_DOUBLE_EQ(f.scored(), borvash::world_kind_named("person4")->points);
     EXPECT_DOUBLE_EQ(f.g().g.humaneaten, 0);
 }
 
@@ -114,7 +115,7 @@ TEST(person_contacts, the_worm_swimming_through_a_person_eats_it) {
     f.frames(2);
     EXPECT_FALSE(f.g().exists<person1>());
     EXPECT_DOUBLE_EQ(f.g().g.humaneaten, 1);
-    EXPECT_DOUBLE_EQ(f.scored(), 5);
+    EXPECT_DOUBLE_EQ(f.scored(), borvash::world_kind_named("person1")->points);
 }
 
 // --- walking about ---------------------------------------------------------------------

@@ -8,8 +8,8 @@
 
 #include "art/images/theme_art.h"
 #include "game/core/assets.h"
+#include "game/game_fixture.h"
 #include "game/world/theme_tables.h"
-#include "game_fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "engine/numbers.h"
-#include "field_fixture.h"
 #include "game/core/assets.h"
+#include "game/field_fixture.h"
 #include "game/run/camera.h"
 #include "game/run/control.h"
 #include "game/run/generator.h"
