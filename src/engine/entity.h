@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -114,6 +115,10 @@ class entity {
              [handler](entity& self, entity& other) {
                  (static_cast<Self&>(self).*handler)(static_cast<T&>(other));
              }});
+    }
+    // The same for a kind known only at run time: `matches` tells its entities.
+    void on_collision(bool (*matches)(const entity&), std::function<void(entity&, entity&)> run) {
+        collisions_.push_back({matches, std::move(run)});
     }
     struct collision_handler {
         bool (*matches)(const entity&);

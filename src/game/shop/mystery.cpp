@@ -63,12 +63,14 @@ void credit(globals& g, const prize& p) {
 
 void upgrade_mystery::update() {
     // Without a box, during a show or under the prize list it takes no press and makes no sound.
-    enabled = engine::gt(gv().mysteryboxen, 0) && !G().exists<mysteryback>() &&
-              !G().exists<mysteryinfo>();
+    enabled =
+        engine::gt(gv().mysteryboxen, 0) && !box_being_opened(G()) && !G().exists<mysteryinfo>();
 }
 
 void upgrade_mystery::action() {
     globals& v = gv();
+    // The last show may still be fading: the new one takes its place.
+    G().each<mysteryback>([](mysteryback& b) { b.close(); });
     v.mysteryboxen -= 1;
     double cx = 0, cy = 0;
     view_centre(G(), cx, cy);
@@ -96,7 +98,8 @@ void upgrade_mystery::draw() {
 // --- the prize list
 
 void mysteryinfobutton::update() {
-    enabled = !G().exists<mysteryback>();
+    clicks = false;  // the prize list opens and closes without a sound
+    enabled = !box_being_opened(G());
 }
 
 void mysteryinfobutton::action() {

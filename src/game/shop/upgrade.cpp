@@ -67,6 +67,8 @@ void upgrade::set_host(ui::screen& h) {
     for (const auto& a : arrows) {
         auto& arrow = h.add<shop_arrow>(x + a.dx, y + a.dy);
         arrow.dir = a.dir;
+        // Under a box's show an arrow still clicks, and changes nothing.
+        arrow.reached_under_modal = true;
         arrow.look(a.dir == arrow_dir::main_left || a.dir == arrow_dir::page_left
                        ? "spr_arrow_left"
                        : "spr_arrow_right");
@@ -79,7 +81,7 @@ int upgrade::pages() const {
 }
 
 bool upgrade::busy() {
-    return G().exists<mysteryback>() || G().exists<mysteryinfo>();
+    return box_being_opened(G()) || G().exists<mysteryinfo>();
 }
 
 void upgrade::make_pictures() {

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "game/core/assets.h"
+#include "game/game_fixture.h"
 #include "game/run/autoplay.h"
 #include "game/run/player.h"
-#include "game_fixture.h"
 
 namespace {
 

@@ -5,15 +5,17 @@
 
 #include "engine/input.h"
 #include "game/run/camera.h"
+#include "game/run/fades.h"
 #include "game/run/gameover.h"
 #include "game/run/generator.h"
 #include "game/run/hud.h"
 #include "game/run/parallax.h"
 #include "game/run/pause.h"
 #include "game/run/player.h"
+#include "game/run_fixture.h"
 #include "game/world/add.h"
-#include "run_fixture.h"
-#include "worm_fixture.h"
+#include "game/world/projectiles.h"
+#include "game/worm_fixture.h"
 
 namespace {
 
@@ -34,6 +36,11 @@ struct scorer : borvash::actor {
 // A still thing with an image, for the culling.
 struct prop : borvash::actor {};
 
+template <class T>
+engine::entity& make(borvash::game& gm, double x, double y) {
+    return gm.create<T>(x, y);
+}
+
 struct run_start : run_fixture {};
 
 TEST_F(run_start, lays_out_the_room_and_sets_the_run_constants) {
@@ -53,8 +60,8 @@ TEST_F(run_start, lays_out_the_room_and_sets_the_run_constants) {
     EXPECT_EQ(g.g.gamesplayed, 1);
     EXPECT_EQ(g.g.death, 0);
     EXPECT_GT(g.g.health, 0);
-    EXPECT_GE(g.g.bodensprite, 0);  // dressed in the theme
-    EXPECT_EQ(g.backgrounds()[0].image, g.g.background[0]);
+    EXPECT_GE(g.pictures["bodensprite"], 0);  // dressed in the theme
+    EXPECT_EQ(g.backgrounds()[0].image, g.pictures["background0"]);
 
     // The view follows the camera.
     h.frames(5);
@@ -318,6 +325,33 @@ TEST_F(culling, an_entity_without_an_image_shows_exactly_inside_the_view) {
         h.frames(1);
         EXPECT_EQ(p.visible, dx < 0) << dx;
         p.remove();
+    }
+}
+
+// What is pinned to the view or covers the screen says so once, and the culler leaves it shown
+// however far from the view it stands; an ordinary thing at the same place is hidden.
+TEST_F(culling, kinds_that_are_never_culled_show_far_outside_the_view) {
+    struct row {
+        const char* what;
+        engine::entity& (*make)(borvash::game&, double, double);
+        bool shown;
+    };
+    const row rows[] = {
+        {"score pop-up", &make<borvash::add>, true},
+        {"hud", &make<borvash::hud>, true},
+        {"end of the run", &make<borvash::gameover>, true},
+        {"fade in", &make<borvash::fadein>, true},
+        {"fade out", &make<borvash::fadeouttoroom>, true},
+        {"electro bomb", &make<borvash::bomb3>, true},
+        {"an ordinary thing", &make<prop>, false},
+    };
+    for (const row& r : rows) {
+        const auto& v = g.view();
+        engine::entity& e = r.make(g, v.x + v.w + 5000, v.y + v.h + 3000);
+        e.visible = !r.shown;
+        g.first<control>()->step();  // the culler
+        EXPECT_EQ(e.visible, r.shown) << r.what;
+        e.remove();
     }
 }
 

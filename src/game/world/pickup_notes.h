@@ -1,6 +1,7 @@
 #pragma once
-// Small pop-ups of the run: the coin pop-up over a collected thing and the growing, fading
-// copy of an eaten pickup. (The score pop-up is `add`, in add.h.)
+// What a swallowed pickup leaves for a moment: the rising coin note over it and its growing,
+// fading copy. (The score note at the top of the view is `add`, in add.h; the menu's pop-up
+// screens are screens/popups.h.)
 #include "game/core/actor.h"
 
 namespace borvash {

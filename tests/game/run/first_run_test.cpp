@@ -10,7 +10,7 @@
 #include "game/run/player.h"
 #include "game/run/whichcontrol.h"
 #include "game/screens/tutorial.h"
-#include "touch_fixture.h"
+#include "game/touch_fixture.h"
 
 namespace {
 

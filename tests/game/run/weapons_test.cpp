@@ -9,12 +9,13 @@
 
 #include "engine/geometry.h"
 #include "engine/input.h"
-#include "field_fixture.h"
+#include "game/field_fixture.h"
 #include "game/run/control.h"
 #include "game/run/weapons.h"
 #include "game/world/effects.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
-#include "worm_fixture.h"
+#include "game/worm_fixture.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/world/projectiles.h"
 #include "game/world/satellite.h"
 #include "game/world/vehicles.h"
-#include "worm_fixture.h"
+#include "game/worm_fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "game/run/fades.h"
 #include "game/run/player.h"
+#include "game/run_fixture.h"
 #include "game/world/powerups.h"
-#include "run_fixture.h"
 
 namespace {
 

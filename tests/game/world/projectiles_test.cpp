@@ -10,7 +10,7 @@
 #include "game/world/effects.h"
 #include "game/world/powerups.h"
 #include "game/world/projectiles.h"
-#include "worm_fixture.h"
+#include "game/worm_fixture.h"
 
 namespace {
 
@@ -52,19 +52,19 @@ TEST(enemy_bullet, each_kind_flies_at_eight_for_its_own_life) {
         const char* name;
         enemy_bullet& (*fire)(shot_run&, double, double, double);
         int life;
-        int globals::*image;
+        borvash::theme_role image;
     };
     const row rows[] = {
-        {"bullet1", shoot<bullet1>, 60, &globals::bullet1sprite},
-        {"bullet2", shoot<bullet2>, 30, &globals::bullet2sprite},
-        {"bullet3", shoot<bullet3>, 48, &globals::bullet3sprite},
-        {"bullet4", shoot<bullet4>, 48, &globals::bullet4sprite},
+        {"bullet1", shoot<bullet1>, 60, "bullet1sprite"},
+        {"bullet2", shoot<bullet2>, 30, "bullet2sprite"},
+        {"bullet3", shoot<bullet3>, 48, "bullet3sprite"},
+        {"bullet4", shoot<bullet4>, 48, "bullet4sprite"},
     };
     for (const row& r : rows) {
         shot_run w;
         enemy_bullet& b = r.fire(w, shot_run::site, w.surface() - 200, 0);
         const engine::handle id = b.id();
-        EXPECT_EQ(b.sprite_index, w.g().g.*r.image) << r.name;
+        EXPECT_EQ(b.sprite_index, w.g().pictures[r.image]) << r.name;
         EXPECT_DOUBLE_EQ(b.speed(), 8) << r.name;
         EXPECT_NEAR(b.hspeed(), 8, 1e-9) << r.name;
         w.frames(r.life - 1);

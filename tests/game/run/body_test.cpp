@@ -11,7 +11,7 @@
 #include "engine/random.h"
 #include "game/run/body.h"
 #include "game/run/player.h"
-#include "worm_fixture.h"
+#include "game/worm_fixture.h"
 
 namespace {
 

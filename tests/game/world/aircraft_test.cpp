@@ -8,13 +8,14 @@
 #include "game/run/camera.h"
 #include "game/run/control.h"
 #include "game/run/generator.h"
-#include "game/run/weapons.h"
 #include "game/world/aircraft.h"
 #include "game/world/effects.h"
 #include "game/world/projectiles.h"
 #include "game/world/satellite.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
-#include "worm_fixture.h"
+#include "game/world/world_kinds.h"
+#include "game/worm_fixture.h"
 
 namespace {
 
@@ -74,24 +75,24 @@ TEST(aircraft_create, each_kind_flies_at_its_height_and_speed_facing_its_way) {
     struct row {
         const char* name;
         std::function<aircraft&(air_run&)> make;
-        double low, high, worth, anim;
+        double low, high, anim;
         bool frame0;
     };
     const row rows[] = {
         {"plane1",
          [](air_run& w) -> aircraft& { return w.g().create<plane1>(air_run::site, w.surface()); },
-         128, 191, 10, 0.4, false},
+         128, 191, 0.4, false},
         {"helicopter1",
          [](air_run& w) -> aircraft& {
              return w.g().create<helicopter1>(air_run::site, w.surface());
          },
-         136, 199, 10, 0.75, false},
+         136, 199, 0.75, false},
         {"plane2",
          [](air_run& w) -> aircraft& { return w.g().create<plane2>(air_run::site, w.surface()); },
-         128, 191, 25, 0.4, false},
+         128, 191, 0.4, false},
         {"plane3",
          [](air_run& w) -> aircraft& { return w.g().create<plane3>(air_run::site, w.surface()); },
-         328, 391, 50, 0.4, true},
+         328, 391, 0.4, true},
     };
     air_run w;
     for (const row& r : rows) {
@@ -105,7 +106,6 @@ TEST(aircraft_create, each_kind_flies_at_its_height_and_speed_facing_its_way) {
             EXPECT_TRUE(std::fabs(a.hspeed()) == 2 || std::fabs(a.hspeed()) == 3) << r.name;
             EXPECT_EQ(a.hspeed() > 0, a.dir > 0) << r.name;
             EXPECT_DOUBLE_EQ(a.image_xscale, a.dir) << r.name;
-            EXPECT_DOUBLE_EQ(a.worth, r.worth) << r.name;
             EXPECT_DOUBLE_EQ(a.image_speed, r.anim) << r.name;
             EXPECT_NE(a.angle, 0) << r.name;
             EXPECT_GE(a.angle, -3) << r.name;
@@ -141,7 +141,7 @@ TEST(aircraft_create,
 
 // --- being brought down ------------------------------------------------------------------------
 
-enum hitter { by_blast, by_stone, by_car2, by_car3, by_car4, by_panzer, by_roboter };
+enum hitter { by_blast, by_stone, by_car1, by_car2, by_car3, by_car4, by_panzer, by_roboter };
 
 // Puts the hitter on the aircraft, moving at `speed`.
 void hit_with(air_run& w, aircraft& a, hitter h, double speed) {
@@ -156,6 +156,9 @@ void hit_with(air_run& w, aircraft& a, hitter h, double speed) {
             break;
         case by_stone:
             fly(make<stone>(w, a.x, a.y));
+            break;
+        case by_car1:
+            fly(make<car1>(w, a.x, a.y));
             break;
         case by_car2:
             fly(make<car2>(w, a.x, a.y));
@@ -188,34 +191,32 @@ TEST(aircraft_hit, each_hitter_brings_it_down_once_with_its_victim_count) {
         const char* name;
         maker make;
         hitter by;
-        double kills_low, kills_high, worth;
-        int globals::*wreck;
+        double kills_low, kills_high;
+        borvash::theme_role wreck;
     };
     const row rows[] = {
-        {"plane1 blast", aircraft_at<plane1>, by_blast, 4, 4, 10, &globals::plane1spritedestroyed},
-        {"plane1 stone", aircraft_at<plane1>, by_stone, 4, 4, 10, &globals::plane1spritedestroyed},
-        {"plane1 car2", aircraft_at<plane1>, by_car2, 4, 4, 10, &globals::plane1spritedestroyed},
-        {"helicopter blast", aircraft_at<helicopter1>, by_blast, 4, 4, 10,
-         &globals::helicopter1spritedestroyed},
-        {"helicopter stone", aircraft_at<helicopter1>, by_stone, 2, 2, 10,
-         &globals::helicopter1spritedestroyed},
-        {"helicopter robot", aircraft_at<helicopter1>, by_roboter, 2, 2, 10,
-         &globals::helicopter1spritedestroyed},
-        {"plane2 blast", aircraft_at<plane2>, by_blast, 4, 4, 25, &globals::plane2spritedestroyed},
-        {"plane2 stone", aircraft_at<plane2>, by_stone, 6, 6, 25, &globals::plane2spritedestroyed},
-        {"plane2 tank", aircraft_at<plane2>, by_panzer, 2, 2, 25, &globals::plane2spritedestroyed},
-        {"plane3 blast", aircraft_at<plane3>, by_blast, 50, 99, 50,
-         &globals::plane3spritedestroyed},
-        {"plane3 stone", aircraft_at<plane3>, by_stone, 50, 99, 50,
-         &globals::plane3spritedestroyed},
-        {"plane3 car3", aircraft_at<plane3>, by_car3, 2, 2, 50, &globals::plane3spritedestroyed},
-        {"plane3 car4", aircraft_at<plane3>, by_car4, 2, 2, 50, &globals::plane3spritedestroyed},
+        {"plane1 blast", aircraft_at<plane1>, by_blast, 4, 4, "plane1spritedestroyed"},
+        {"plane1 stone", aircraft_at<plane1>, by_stone, 4, 4, "plane1spritedestroyed"},
+        {"plane1 car2", aircraft_at<plane1>, by_car2, 4, 4, "plane1spritedestroyed"},
+        {"helicopter blast", aircraft_at<helicopter1>, by_blast, 4, 4,
+         "helicopter1spritedestroyed"},
+        {"helicopter stone", aircraft_at<helicopter1>, by_stone, 2, 2,
+         "helicopter1spritedestroyed"},
+        {"helicopter robot", aircraft_at<helicopter1>, by_roboter, 2, 2,
+         "helicopter1spritedestroyed"},
+        {"plane2 blast", aircraft_at<plane2>, by_blast, 4, 4, "plane2spritedestroyed"},
+        {"plane2 stone", aircraft_at<plane2>, by_stone, 6, 6, "plane2spritedestroyed"},
+        {"plane2 tank", aircraft_at<plane2>, by_panzer, 2, 2, "plane2spritedestroyed"},
+        {"plane3 blast", aircraft_at<plane3>, by_blast, 50, 99, "plane3spritedestroyed"},
+        {"plane3 stone", aircraft_at<plane3>, by_stone, 50, 99, "plane3spritedestroyed"},
+        {"plane3 car3", aircraft_at<plane3>, by_car3, 2, 2, "plane3spritedestroyed"},
+        {"plane3 car4", aircraft_at<plane3>, by_car4, 2, 2, "plane3spritedestroyed"},
     };
     for (const row& r : rows) {
         air_run w;
         aircraft& a = r.make(w);
         const engine::handle id = a.id();
-        const double eaten = w.g().g.airplaneseaten;
+        const double eaten = w.g().g.airplaneseaten, points = a.kind().points;
         hit_with(w, a, r.by, 5);
         w.frames(1);
         aircraft* after = w.g().find_as<aircraft>(id);
@@ -224,14 +225,14 @@ TEST(aircraft_hit, each_hitter_brings_it_down_once_with_its_victim_count) {
         EXPECT_DOUBLE_EQ(w.g().g.airplaneseaten, eaten + 1) << r.name;
         EXPECT_GE(w.g().g.killmeter, r.kills_low) << r.name;
         EXPECT_LE(w.g().g.killmeter, r.kills_high) << r.name;
-        EXPECT_DOUBLE_EQ(w.pending(), r.worth) << r.name;
-        EXPECT_EQ(after->sprite_index, w.g().g.*r.wreck) << r.name;
+        EXPECT_DOUBLE_EQ(w.pending(), points) << r.name;
+        EXPECT_EQ(after->sprite_index, w.g().pictures[r.wreck]) << r.name;
         // Still overlapping next frame: nothing more.
         const double kills = w.g().g.killmeter;
         w.frames(1);
         EXPECT_DOUBLE_EQ(w.g().g.killmeter, kills) << r.name;
         EXPECT_DOUBLE_EQ(w.g().g.airplaneseaten, eaten + 1) << r.name;
-        EXPECT_DOUBLE_EQ(w.pending(), r.worth) << r.name;
+        EXPECT_DOUBLE_EQ(w.pending(), points) << r.name;
     }
 }
 
@@ -242,9 +243,14 @@ TEST(aircraft_hit, slow_hitters_and_touched_aircraft_are_left_alone) {
         double speed, touched;
     };
     const row rows[] = {
-        {"stone at speed 1", by_stone, 1, 0}, {"car2 at speed 1", by_car2, 1, 0},
-        {"tank at speed 1", by_panzer, 1, 0}, {"stone on a wreck", by_stone, 5, 1},
-        {"blast on a wreck", by_blast, 0, 1}, {"car4 on a wreck", by_car4, 5, 1},
+        {"stone at speed 1", by_stone, 1, 0},
+        {"car2 at speed 1", by_car2, 1, 0},
+        {"tank at speed 1", by_panzer, 1, 0},
+        {"stone on a wreck", by_stone, 5, 1},
+        {"blast on a wreck", by_blast, 0, 1},
+        {"car4 on a wreck", by_car4, 5, 1},
+        // Only the cars that drive in and the walkers bring it down.
+        {"a flung standing car", by_car1, 5, 0},
     };
     for (const row& r : rows) {
         air_run w;
@@ -274,8 +280,8 @@ TEST(aircraft_hit, a_blast_living_five_frames_scores_once_and_shows_the_wreck) {
     EXPECT_EQ(w.g().count<bulletkill>(), 0);
     EXPECT_DOUBLE_EQ(w.g().g.airplaneseaten, 1);
     EXPECT_DOUBLE_EQ(w.g().g.killmeter, 4);
-    EXPECT_DOUBLE_EQ(w.pending(), 25);
-    EXPECT_EQ(w.g().find_as<plane2>(id)->sprite_index, w.g().g.plane2spritedestroyed);
+    EXPECT_DOUBLE_EQ(w.pending(), borvash::world_kind_named("plane2")->points);
+    EXPECT_EQ(w.g().find_as<plane2>(id)->sprite_index, w.g().pictures["plane2spritedestroyed"]);
 }
 
 TEST(aircraft_hit, a_worm_bullet_stops_at_a_flying_aircraft_and_passes_a_wreck) {
@@ -307,7 +313,7 @@ TEST(aircraft_fall, a_wreck_spins_while_it_falls_unless_the_worm_crushed_it) {
         aircraft* p = w.g().find_as<aircraft>(id);
         ASSERT_NE(p, nullptr);
         EXPECT_NEAR(p->image_angle, crushed ? start : start + 3 * spin, 1e-9);
-        EXPECT_EQ(p->sprite_index, w.g().g.plane1spritedestroyed);
+        EXPECT_EQ(p->sprite_index, w.g().pictures["plane1spritedestroyed"]);
         EXPECT_NEAR(p->gravity, 0.2, 1e-12);
         EXPECT_GT(p->vspeed(), 0);
         EXPECT_NEAR(p->hspeed(), 2, 1e-9);  // it keeps its speed: an arc
@@ -548,7 +554,6 @@ TEST(bird, it_bobs_within_eighteen_units_of_its_height_and_faces_its_way) {
     const engine::handle id = b.id();
     EXPECT_DOUBLE_EQ(b.flyheight, w.surface() - 128);
     EXPECT_DOUBLE_EQ(b.bobmax, b.flightspeed / 2);
-    EXPECT_DOUBLE_EQ(b.worth, 2);
     b.flightspeed = 1;
     b.bobmax = 0.5;
     b.dir = -1;
@@ -609,6 +614,7 @@ TEST(bird, what_kills_it_and_what_does_not) {
         {"thrown car4", bh_car4, 3, 1, true, 1},   {"slow thrown car4", bh_car4, 1, 1, false, 0},
         {"driving car4", bh_car4, 3, 0, false, 0},
     };
+    const double bird_points = borvash::world_kind_named("bird1")->points;
     for (const row& r : rows) {
         air_run w([](globals& v) { v.effects = 1; });
         if (r.by == bh_worm) w.worm(true);
@@ -651,7 +657,7 @@ TEST(bird, what_kills_it_and_what_does_not) {
         const int squish = w.plays("snd_squish"), eat = w.plays("snd_eat");
         w.frames(1);
         EXPECT_EQ(w.g().find(id) == nullptr, r.dies) << r.name;
-        EXPECT_DOUBLE_EQ(w.pending(), r.dies ? 2 : 0) << r.name;
+        EXPECT_DOUBLE_EQ(w.pending(), r.dies ? bird_points : 0) << r.name;
         EXPECT_EQ(w.plays("snd_squish") - squish, r.squish) << r.name;
         EXPECT_EQ(w.g().count<blood>() > 0, r.dies) << r.name;
         if (r.by == bh_worm) {
@@ -700,7 +706,6 @@ TEST(satellite, it_drifts_slowly_and_turns_half_a_degree_to_one_a_frame) {
         EXPECT_DOUBLE_EQ(s.image_angle, std::floor(s.image_angle));
         EXPECT_GE(s.image_angle, 0);
         EXPECT_LT(s.image_angle, 360);
-        EXPECT_DOUBLE_EQ(s.worth, 200);
         const double a = s.image_angle, x = s.x;
         const engine::handle id = s.id();
         w.frames(1);
@@ -735,7 +740,7 @@ TEST(satellite, eaten_or_blasted_it_scores_two_hundred_once) {
         EXPECT_EQ(w.g().count<satellite>(), 0) << r.name;
         EXPECT_DOUBLE_EQ(w.g().g.satelliteeaten, eaten + 1) << r.name;
         EXPECT_DOUBLE_EQ(w.g().g.killmeter, 5) << r.name;
-        EXPECT_DOUBLE_EQ(w.pending(), 200) << r.name;
+        EXPECT_DOUBLE_EQ(w.pending(), borvash::world_kind_named("satellite")->points) << r.name;
         ASSERT_EQ(w.g().count<explosion_in>(), 1) << r.name;
         EXPECT_DOUBLE_EQ(w.g().first<explosion_in>()->x, air_run::site) << r.name;
     }

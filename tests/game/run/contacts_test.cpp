@@ -13,11 +13,11 @@
 #include "game/run/player_contacts.h"
 #include "game/world/aircraft.h"
 #include "game/world/effects.h"
+#include "game/world/pickup_notes.h"
 #include "game/world/pickups.h"
-#include "game/world/popups.h"
 #include "game/world/projectiles.h"
 #include "game/world/vehicles.h"
-#include "worm_fixture.h"
+#include "game/worm_fixture.h"
 
 namespace {
 
@@ -60,20 +60,21 @@ TEST(contact_prey, fling_stomp_and_power_fling_of_a_car_follow_speed_side_and_fl
         const char* what;
         bool in_earth;
         double hs, vs, poweron, touched, destroyed;
-        double points, touched_after, destroyed_after, vs_after;
+        bool scores;
+        double touched_after, destroyed_after, vs_after;
     };
     const row rows[] = {
-        {"rising in the air: flung", false, 5, -3, 0, 0, 0, 5, 1, 0, -3},
-        {"falling slower than the limit: flung", false, 5, 0.4, 0, 0, 0, 5, 1, 0, 0.4},
-        {"rising in the earth: left alone", true, 5, -3, 0, 0, 0, 0, 0, 0, -3},
-        {"falling at exactly 0.5: neither", false, 5, 0.5, 0, 0, 0, 0, 0, 0, 0.5},
-        {"falling: stomped, the head bounces", false, 2, 3, 0, 0, 0, 5, 0, 1, -8},
-        {"falling from the earth side: stomped too", true, 2, 3, 0, 0, 0, 5, 0, 1, -8},
-        {"already flung: nothing", false, 5, -3, 0, 1, 0, 0, 1, 0, -3},
-        {"a wreck, falling: no bounce, no points", false, 2, 3, 0, 0, 1, 0, 0, 1, 3},
-        {"a wreck, rising: not flung a second time", false, 5, -3, 0, 0, 1, 0, 0, 1, -3},
-        {"powerdash in the earth: power-flung", true, 0, 3, 1, 0, 0, 5, 1, 0, 3},
-        {"powerdash on a wreck: nothing", false, 0, 3, 1, 0, 1, 0, 0, 1, 3},
+        {"rising in the air: flung", false, 5, -3, 0, 0, 0, true, 1, 0, -3},
+        {"falling slower than the limit: flung", false, 5, 0.4, 0, 0, 0, true, 1, 0, 0.4},
+        {"rising in the earth: left alone", true, 5, -3, 0, 0, 0, false, 0, 0, -3},
+        {"falling at exactly 0.5: neither", false, 5, 0.5, 0, 0, 0, false, 0, 0, 0.5},
+        {"falling: stomped, the head bounces", false, 2, 3, 0, 0, 0, true, 0, 1, -8},
+        {"falling from the earth side: stomped too", true, 2, 3, 0, 0, 0, true, 0, 1, -8},
+        {"already flung: nothing", false, 5, -3, 0, 1, 0, false, 1, 0, -3},
+        {"a wreck, falling: no bounce, no points", false, 2, 3, 0, 0, 1, false, 0, 1, 3},
+        {"a wreck, rising: not flung a second time", false, 5, -3, 0, 0, 1, false, 0, 1, -3},
+        {"powerdash in the earth: power-flung", true, 0, 3, 1, 0, 0, true, 1, 0, 3},
+        {"powerdash on a wreck: nothing", false, 0, 3, 1, 0, 1, false, 0, 1, 3},
     };
     for (const row& r : rows) {
         contact_run w;
@@ -84,8 +85,8 @@ TEST(contact_prey, fling_stomp_and_power_fling_of_a_car_follow_speed_side_and_fl
         c.destroyed = r.destroyed;
         const double before = w.pending(), km = w.v().killmeter, eaten = w.v().carseaten;
         borvash::worm_contact(p, c);
-        const bool scored = r.points > 0;
-        EXPECT_NEAR(w.pending() - before, r.points, 1e-9) << r.what;
+        const bool scored = r.scores;
+        EXPECT_NEAR(w.pending() - before, scored ? c.kind().points : 0, 1e-9) << r.what;
         EXPECT_NEAR(w.v().killmeter - km, scored ? 2 : 0, 1e-9) << r.what;
         EXPECT_NEAR(w.v().carseaten - eaten, scored ? 1 : 0, 1e-9) << r.what;
         EXPECT_NEAR(c.touched, r.touched_after, 1e-9) << r.what;
@@ -93,8 +94,8 @@ TEST(contact_prey, fling_stomp_and_power_fling_of_a_car_follow_speed_side_and_fl
         EXPECT_NEAR(p.vspeed(), r.vs_after, 1e-9) << r.what;
         if (scored && r.destroyed_after > 0.5) {
             EXPECT_NEAR(c.alarm[borvash::ground_vehicle::removal_timer], 120, 1e-9) << r.what;
-            if (w.v().car2spritedestroyed >= 0) {
-                EXPECT_EQ(c.sprite_index, w.v().car2spritedestroyed) << r.what;
+            if (w.g().pictures["car2spritedestroyed"] >= 0) {
+                EXPECT_EQ(c.sprite_index, w.g().pictures["car2spritedestroyed"]) << r.what;
             }
         }
     }
@@ -128,7 +129,7 @@ TEST(contact_prey, every_kind_scores_counts_and_bounces_by_its_row) {
     struct row {
         const char* what;
         std::function<borvash::world_entity&(contact_run&)> make;
-        double points, killmeter_min, killmeter_max, cars, planes, vs_after, touched_after;
+        double killmeter_min, killmeter_max, cars, planes, vs_after, touched_after;
     };
     auto make = [](auto tag) {
         return [](contact_run& w) -> borvash::world_entity& {
@@ -137,14 +138,14 @@ TEST(contact_prey, every_kind_scores_counts_and_bounces_by_its_row) {
     };
     const row rows[] = {
         // The standing car: the falling speed of 2 times -8.
-        {"car1", make(std::type_identity<borvash::car1>{}), 5, 0, 0, 0, 0, -16, 0},
-        {"car2", make(std::type_identity<borvash::car2>{}), 5, 2, 2, 1, 0, -8, 0},
-        {"car3", make(std::type_identity<borvash::car3>{}), 5, 2, 2, 1, 0, -8, 0},
-        {"car4", make(std::type_identity<borvash::car4>{}), 10, 2, 2, 1, 0, -8, 0},
-        {"plane1", make(std::type_identity<borvash::plane1>{}), 10, 4, 4, 0, 1, -10, 1},
-        {"helicopter1", make(std::type_identity<borvash::helicopter1>{}), 10, 2, 2, 0, 1, -10, 1},
-        {"plane2", make(std::type_identity<borvash::plane2>{}), 25, 6, 6, 0, 1, -10, 1},
-        {"plane3", make(std::type_identity<borvash::plane3>{}), 50, 50, 99, 0, 1, -20, 1},
+        {"car1", make(std::type_identity<borvash::car1>{}), 0, 0, 0, 0, -16, 0},
+        {"car2", make(std::type_identity<borvash::car2>{}), 2, 2, 1, 0, -8, 0},
+        {"car3", make(std::type_identity<borvash::car3>{}), 2, 2, 1, 0, -8, 0},
+        {"car4", make(std::type_identity<borvash::car4>{}), 2, 2, 1, 0, -8, 0},
+        {"plane1", make(std::type_identity<borvash::plane1>{}), 4, 4, 0, 1, -10, 1},
+        {"helicopter1", make(std::type_identity<borvash::helicopter1>{}), 2, 2, 0, 1, -10, 1},
+        {"plane2", make(std::type_identity<borvash::plane2>{}), 6, 6, 0, 1, -10, 1},
+        {"plane3", make(std::type_identity<borvash::plane3>{}), 50, 99, 0, 1, -20, 1},
     };
     for (const row& r : rows) {
         contact_run w;
@@ -152,16 +153,9 @@ TEST(contact_prey, every_kind_scores_counts_and_bounces_by_its_row) {
         borvash::world_entity& e = r.make(w);
         const double before = w.pending(), km = w.v().killmeter, cars = w.v().carseaten,
                      planes = w.v().airplaneseaten;
-        // Each kind's own contact runs through its overload.
-        if (auto* k = dynamic_cast<borvash::car1*>(&e)) borvash::worm_contact(p, *k);
-        if (auto* k = dynamic_cast<borvash::car2*>(&e)) borvash::worm_contact(p, *k);
-        if (auto* k = dynamic_cast<borvash::car3*>(&e)) borvash::worm_contact(p, *k);
-        if (auto* k = dynamic_cast<borvash::car4*>(&e)) borvash::worm_contact(p, *k);
-        if (auto* k = dynamic_cast<borvash::plane1*>(&e)) borvash::worm_contact(p, *k);
-        if (auto* k = dynamic_cast<borvash::helicopter1*>(&e)) borvash::worm_contact(p, *k);
-        if (auto* k = dynamic_cast<borvash::plane2*>(&e)) borvash::worm_contact(p, *k);
-        if (auto* k = dynamic_cast<borvash::plane3*>(&e)) borvash::worm_contact(p, *k);
-        EXPECT_NEAR(w.pending() - before, r.points, 1e-9) << r.what;
+        borvash::worm_contact(p, e);
+        EXPECT_GT(e.kind().points, 0) << r.what;
+        EXPECT_NEAR(w.pending() - before, e.kind().points, 1e-9) << r.what;
         EXPECT_GE(w.v().killmeter - km, r.killmeter_min - 1e-9) << r.what;
         EXPECT_LE(w.v().killmeter - km, r.killmeter_max + 1e-9) << r.what;
         EXPECT_NEAR(w.v().carseaten - cars, r.cars, 1e-9) << r.what;
@@ -176,13 +170,9 @@ TEST(contact_prey, every_kind_scores_counts_and_bounces_by_its_row) {
         // A second touch of the same wreck, falling or rising, neither scores nor bounces.
         const double scored = w.pending();
         p.set_vspeed(3);
-        if (auto* k = dynamic_cast<borvash::car2*>(&e)) borvash::worm_contact(p, *k);
-        if (auto* k = dynamic_cast<borvash::plane1*>(&e)) borvash::worm_contact(p, *k);
-        if (auto* k = dynamic_cast<borvash::plane3*>(&e)) borvash::worm_contact(p, *k);
+        borvash::worm_contact(p, e);
         EXPECT_NEAR(w.pending(), scored, 1e-9) << r.what << ", second touch";
-        if (dynamic_cast<borvash::car2*>(&e) || dynamic_cast<borvash::plane1*>(&e)) {
-            EXPECT_NEAR(p.vspeed(), 3, 1e-9) << r.what << ", second touch";
-        }
+        EXPECT_NEAR(p.vspeed(), 3, 1e-9) << r.what << ", second touch";
     }
 }
 

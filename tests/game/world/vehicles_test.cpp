@@ -10,16 +10,17 @@
 #include <vector>
 
 #include "engine/numbers.h"
-#include "field_fixture.h"
+#include "game/field_fixture.h"
 #include "game/run/control.h"
 #include "game/run/generator.h"
-#include "game/run/weapons.h"
 #include "game/world/aircraft.h"
 #include "game/world/effects.h"
 #include "game/world/people.h"
 #include "game/world/powerups.h"
 #include "game/world/projectiles.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
+#include "game/world/world_kinds.h"
 
 namespace {
 
@@ -49,12 +50,11 @@ TEST(car_contacts, stones_bullets_and_blasts_follow_the_table) {
     struct kind {
         const char* name;
         std::function<car&(field&)> make;
-        double points;
     };
     const kind kinds[] = {
-        {"car2", [](field& f) -> car& { return f.make<car2>(2000); }, 5},
-        {"car3", [](field& f) -> car& { return f.make<car3>(2000); }, 5},
-        {"car4", [](field& f) -> car& { return f.make<car4>(2000); }, 10},
+        {"car2", [](field& f) -> car& { return f.make<car2>(2000); }},
+        {"car3", [](field& f) -> car& { return f.make<car3>(2000); }},
+        {"car4", [](field& f) -> car& { return f.make<car4>(2000); }},
     };
     for (const kind& k : kinds)
         for (const row& r : rows) {
@@ -96,7 +96,7 @@ TEST(car_contacts, stones_bullets_and_blasts_follow_the_table) {
                 EXPECT_EQ(pb->alive(), !r.bullet_gone);
             }
             EXPECT_DOUBLE_EQ(f.events(), r.events);
-            EXPECT_DOUBLE_EQ(f.pending(), r.events * k.points);
+            EXPECT_DOUBLE_EQ(f.pending(), r.events * c.kind().points);
             EXPECT_DOUBLE_EQ(f.g().g.killmeter - km, 2 * r.events);
             EXPECT_DOUBLE_EQ(f.g().g.carseaten - ce, r.events);
         }
@@ -119,11 +119,11 @@ TEST(car_contacts, a_blast_over_its_whole_life_throws_a_car_once_and_scores_once
     f.frames(6);
     EXPECT_FALSE(f.g().exists<bulletkill>());
     EXPECT_TRUE(engine::truthy(c.touched));
-    EXPECT_DOUBLE_EQ(f.scored(), 5);
+    EXPECT_DOUBLE_EQ(f.scored(), c.kind().points);
     EXPECT_DOUBLE_EQ(f.g().g.killmeter, 2);
 }
 
-TEST(car1_contacts, a_fast_stone_wrecks_it_once_for_five_points_and_no_counters) {
+TEST(car1_contacts, a_fast_stone_wrecks_it_once_for_its_points_and_no_counters) {
     field f;
     car1& c = f.make<car1>(2000);
     EXPECT_DOUBLE_EQ(c.y, f.surface() - c.sprite_height() / 2);
@@ -134,7 +134,7 @@ TEST(car1_contacts, a_fast_stone_wrecks_it_once_for_five_points_and_no_counters)
     EXPECT_DOUBLE_EQ(c.image_index, 1);
     EXPECT_TRUE(engine::truthy(c.destroyed));
     EXPECT_DOUBLE_EQ(f.events(), 1);
-    EXPECT_DOUBLE_EQ(f.pending(), 5);
+    EXPECT_DOUBLE_EQ(f.pending(), c.kind().points);
     EXPECT_DOUBLE_EQ(f.g().g.killmeter, 0);
     EXPECT_DOUBLE_EQ(f.g().g.carseaten, 0);
 }
@@ -292,9 +292,9 @@ TEST(walker_armour, blasts_take_a_point_each_with_protection_then_wreck_in_place
     struct row {
         const char* kind;
         int blasts_to_wreck;
-        double points, killmeter, carseaten, robots;
+        double killmeter, carseaten, robots;
     };
-    for (const row r : {row{"panzer", 2, 50, 3, 1, 0}, row{"roboter", 3, 150, 1, 0, 1}}) {
+    for (const row r : {row{"panzer", 2, 3, 1, 0}, row{"roboter", 3, 1, 0, 1}}) {
         SCOPED_TRACE(r.kind);
         field f;
         walker* w = nullptr;
@@ -318,7 +318,7 @@ TEST(walker_armour, blasts_take_a_point_each_with_protection_then_wreck_in_place
         EXPECT_FALSE(engine::truthy(w->touched));
         EXPECT_EQ(w->sprite_index, w->wreck_image());
         f.frames(4);
-        EXPECT_DOUBLE_EQ(f.scored(), r.points);
+        EXPECT_DOUBLE_EQ(f.scored(), w->kind().points);
         EXPECT_DOUBLE_EQ(f.g().g.killmeter, r.killmeter);
         EXPECT_DOUBLE_EQ(f.g().g.carseaten, r.carseaten);
         EXPECT_DOUBLE_EQ(f.g().g.robotsdestroyed, r.robots);
@@ -616,7 +616,7 @@ TEST(vehicle_looks, farmers_ride_on_their_car_until_it_stops) {
         f.gfx.recording = true;
         f.frames(1);
         std::vector<double> behind;
-        for (const drawn_call& d : drawn(f, f.g().g.person3sprite)) {
+        for (const drawn_call& d : drawn(f, f.g().pictures["person3sprite"])) {
             EXPECT_DOUBLE_EQ(d.y, c.y + 16);
             behind.push_back((c.x - d.x) * r.facing);
         }
@@ -694,7 +694,7 @@ TEST(vehicle_looks, the_robot_arm_flips_when_facing_left_and_goes_with_the_wreck
         rb.destroyed = r.destroyed ? 1 : 0;
         f.gfx.recording = true;
         f.frames(1);
-        const auto calls = drawn(f, f.g().g.roboterrohr);
+        const auto calls = drawn(f, f.g().pictures["roboterrohr"]);
         ASSERT_EQ(calls.size(), r.destroyed ? 0u : 1u);
         if (!r.destroyed) {
             EXPECT_DOUBLE_EQ(calls[0].frame, r.arm);
@@ -718,7 +718,7 @@ TEST(car_vs_bird, a_bird_hit_by_a_fast_thrown_armoured_car_dies_once_like_the_ot
     c.motion_set(90, 4);
     f.frames(3);
     EXPECT_FALSE(f.g().exists<bird1>());
-    EXPECT_DOUBLE_EQ(f.scored(), 2);
+    EXPECT_DOUBLE_EQ(f.scored(), borvash::world_kind_named("bird1")->points);
 }
 
 }  // namespace

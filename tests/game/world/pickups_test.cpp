@@ -4,17 +4,17 @@
 
 #include <functional>
 
-#include "field_fixture.h"
 #include "game/core/assets.h"
+#include "game/field_fixture.h"
 #include "game/run/camera.h"
 #include "game/run/control.h"
 #include "game/run/generator.h"
 #include "game/run/player.h"
-#include "game/run/weapons.h"
 #include "game/world/add.h"
 #include "game/world/effects.h"
+#include "game/world/pickup_notes.h"
 #include "game/world/pickups.h"
-#include "game/world/popups.h"
+#include "game/world/shots.h"
 #include "game/world/world_entity.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include "engine/input.h"
 #include "game/run/generator.h"
 #include "game/run/player.h"
+#include "game/run_fixture.h"
 #include "game/world/aircraft.h"
 #include "game/world/effects.h"
 #include "game/world/people.h"
 #include "game/world/pickups.h"
 #include "game/world/projectiles.h"
 #include "game/world/vehicles.h"
-#include "run_fixture.h"
 
 namespace {
 

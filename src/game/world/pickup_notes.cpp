@@ -1,15 +1,15 @@
-#include "game/world/popups.h"
+#include "game/world/pickup_notes.h"
 
 #include "engine/numbers.h"
 
 namespace borvash {
 
 namespace {
-constexpr double pickup_popup_depth = -3;  // over the field, under the HUD
+constexpr double pickup_note_depth = -3;  // over the field, under the HUD
 }
 
 void coinsadd::create() {
-    depth = pickup_popup_depth;
+    depth = pickup_note_depth;
     image_speed = 0;
 }
 
@@ -41,7 +41,7 @@ void coinsadd::draw() {
 }
 
 void objectsaten::create() {
-    depth = pickup_popup_depth;
+    depth = pickup_note_depth;
     image_speed = 0;
 }
 

@@ -7,13 +7,14 @@
 #include <set>
 
 #include "engine/numbers.h"
-#include "field_fixture.h"
+#include "game/field_fixture.h"
 #include "game/run/control.h"
 #include "game/run/generator.h"
-#include "game/run/weapons.h"
 #include "game/world/people.h"
 #include "game/world/powerups.h"
 #include "game/world/projectiles.h"
+#include "game/world/shots.h"
+#include "game/world/world_kinds.h"
 
 namespace {
 
@@ -28,13 +29,12 @@ struct field : field_test::quiet_field {
 struct kind {
     const char* name;
     std::function<person&(field&)> make;
-    double worth;
 };
 const kind kinds[] = {
-    {"person1", [](field& f) -> person& { return f.make<person1>(2000); }, 5},
-    {"person2", [](field& f) -> person& { return f.make<person2>(2000); }, 10},
-    {"person3", [](field& f) -> person& { return f.make<person3>(2000); }, 10},
-    {"person4", [](field& f) -> person& { return f.make<person4>(2000); }, 20},
+    {"person1", [](field& f) -> person& { return f.make<person1>(2000); }},
+    {"person2", [](field& f) -> person& { return f.make<person2>(2000); }},
+    {"person3", [](field& f) -> person& { return f.make<person3>(2000); }},
+    {"person4", [](field& f) -> person& { return f.make<person4>(2000); }},
 };
 
 // --- contacts ------------------------------------------------------------------------
@@ -88,7 +88,7 @@ TEST(person_contacts, worm_stones_blasts_and_bullets_follow_the_table) {
             }
             EXPECT_EQ(p.alive(), !r.dies);
             EXPECT_DOUBLE_EQ(f.events(), r.dies ? 1 : 0);
-            EXPECT_DOUBLE_EQ(f.pending(), r.dies ? k.worth : 0);
+            EXPECT_DOUBLE_EQ(f.pending(), r.dies ? p.kind().points : 0);
             EXPECT_DOUBLE_EQ(v.humaneaten, r.counts ? 1 : 0);
             EXPECT_DOUBLE_EQ(v.killmeter, r.counts ? 1 : 0);
             EXPECT_NEAR(v.health - health, r.heals ? v.helthperunit : 0, 1e-9);
@@ -104,7 +104,7 @@ TEST(person_contacts, a_blast_over_its_whole_life_kills_and_scores_once) {
     f.g().create<bulletkill>(p.x, p.y - 10);
     f.frames(6);
     EXPECT_FALSE(f.g().exists<person4>());
-    EXPECT_DOUBLE_EQ(f.scored(), 20);
+    EXPECT_DOUBLE_EQ(f.scored(), borvash::world_kind_named("person4")->points);
     EXPECT_DOUBLE_EQ(f.g().g.humaneaten, 0);
 }
 
@@ -115,7 +115,7 @@ TEST(person_contacts, the_worm_swimming_through_a_person_eats_it) {
     f.frames(2);
     EXPECT_FALSE(f.g().exists<person1>());
     EXPECT_DOUBLE_EQ(f.g().g.humaneaten, 1);
-    EXPECT_DOUBLE_EQ(f.scored(), 5);
+    EXPECT_DOUBLE_EQ(f.scored(), borvash::world_kind_named("person1")->points);
 }
 
 // --- walking about ---------------------------------------------------------------------
@@ -354,9 +354,9 @@ TEST(person_looks, a_shooter_holds_its_arm_at_the_shoulder_turned_to_the_aim) {
         f.gfx.recording = true;
         f.frames(1);
         const std::string hand =
-            f.g().images().all()[static_cast<std::size_t>(s->hand_image())].name;
+            f.g().images().all()[static_cast<std::size_t>(s->picture(s->kind().arm))].name;
         const std::string body =
-            f.g().images().all()[static_cast<std::size_t>(s->body_image())].name;
+            f.g().images().all()[static_cast<std::size_t>(s->picture(s->kind().body))].name;
         int arms = 0, bodies = 0;
         for (const auto& c : f.gfx.sprites) {
             const std::string n = f.texture_name(c.texture).first;

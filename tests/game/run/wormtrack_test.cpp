@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/run/wormtrack.h"
-#include "worm_fixture.h"
+#include "game/worm_fixture.h"
 
 namespace {
 

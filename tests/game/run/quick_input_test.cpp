@@ -1,7 +1,7 @@
 // Presses shorter than a frame: a tap of Space, a click or a touch that goes down and up
 // before the frame is over still opens and closes the pause screen, every time.
 #include "game/run/pause.h"
-#include "run_fixture.h"
+#include "game/run_fixture.h"
 
 namespace {
 

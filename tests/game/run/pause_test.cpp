@@ -9,8 +9,8 @@
 #include "game/run/fades.h"
 #include "game/run/gameover.h"
 #include "game/run/player.h"
-#include "run_fixture.h"
-#include "still_fixture.h"
+#include "game/run_fixture.h"
+#include "game/still_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/run/analog.h"
 #include "game/run/device_input.h"
 #include "game/run/player.h"
-#include "touch_fixture.h"
+#include "game/touch_fixture.h"
 
 using namespace borvash;
 using platform::event_kind;

@@ -12,10 +12,10 @@
 #include "game/run/player.h"
 #include "game/run/steering.h"
 #include "game/run/wormtrack.h"
+#include "game/run_fixture.h"
 #include "game/world/add.h"
 #include "game/world/dirt.h"
 #include "game/world/satellite.h"
-#include "run_fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "engine/numbers.h"
-#include "field_fixture.h"
 #include "game/core/assets.h"
+#include "game/field_fixture.h"
 #include "game/run/camera.h"
 #include "game/run/control.h"
 #include "game/run/generator.h"
@@ -94,7 +94,8 @@ TEST_F(effects_field, blood_wears_the_extra_image_with_more_blood) {
     for (double on : {0.0, 1.0}) {
         g.g.gadgets[borvash::gadget::blood].active = on;
         const blood& b = g.create<blood>(mid_x(), surface() - 50);
-        EXPECT_EQ(b.sprite_index, on > 0.5 ? g.image("spr_blood_extra") : g.g.bloodsprite);
+        EXPECT_EQ(b.sprite_index,
+                  on > 0.5 ? g.image("spr_blood_extra") : g.pictures["bloodsprite"]);
         EXPECT_GE(b.sprite_index, 0);
     }
 }
