@@ -272,9 +272,12 @@ TEST(sdl_window, delivers_events_from_the_sdl_queue) {
     o.width = 720;
     o.height = 480;
     o.hidden = true;
+    SDL_ResetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH);
     auto w = platform::sdl::sdl_window::create(o);
     if (!w) GTEST_SKIP() << "no video driver: " << SDL_GetError();
     EXPECT_GT(w->window_size().width, 0);
+    // A click that gives the window the focus is a click like any other.
+    EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
     std::vector<input_event> out;
     w->poll(out);  // whatever the start-up queued
     SDL_Event down = key(SDL_KEYDOWN, SDLK_x);

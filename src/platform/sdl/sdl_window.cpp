@@ -62,6 +62,9 @@ sdl_window::sdl_window()
 sdl_window::~sdl_window() = default;
 
 std::unique_ptr<sdl_window> sdl_window::create(const window_options& options) {
+    // SDL drops a click that comes within a few milliseconds of the window getting the focus
+    // (on X11 and macOS): a tap on a key of a window that has just come back would be lost.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     auto w = std::unique_ptr<sdl_window>(new sdl_window());
     if (!w->video_.ok()) {
         SDL_Log("no video: %s", SDL_GetError());
