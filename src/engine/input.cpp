@@ -156,9 +156,10 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
             continue;
         }
         const int n = std::clamp(e.touch, 0, max_touches - 1);
-        if (e.kind == event_kind::pointer_down || e.kind == event_kind::pointer_up ||
-            e.kind == event_kind::pointer_move)
-            pointer_seen_ = true;
+        // A release can come from outside (the mouse let go beyond the window's edge).
+        if (e.kind == event_kind::pointer_down || e.kind == event_kind::pointer_move)
+            pointer_in_window_ = true;
+        if (e.kind == event_kind::pointer_leave) pointer_in_window_ = false;
         switch (e.kind) {
             case event_kind::key_down:
             case event_kind::key_up: {

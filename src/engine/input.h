@@ -63,8 +63,9 @@ class input_state {
     // Touch 0 is the mouse on a desktop.
     const touch_state& touch(int n) const { return touches_[static_cast<std::size_t>(n)]; }
     const touch_state& pointer() const { return touches_[0]; }
-    // Whether the mouse has told where it is yet (nothing to draw a pointer at before).
-    bool pointer_seen() const { return pointer_seen_; }
+    // Whether the mouse is over the window, as far as it has told (nothing to draw a pointer
+    // at before its first word, nor once it has left).
+    bool pointer_in_window() const { return pointer_in_window_; }
     // Every press and release of this frame, in order (several for quick taps).
     const std::vector<touch_edge>& touch_edges() const { return edges_; }
     double tilt_x() const { return tilt_x_; }
@@ -104,7 +105,7 @@ class input_state {
     std::vector<key_area> areas_;
     std::uint64_t next_area_ = 1;
     double tilt_x_ = 0, tilt_y_ = 0;
-    bool pointer_seen_ = false;
+    bool pointer_in_window_ = false;
 };
 
 // Parses a replay script: lines "FRAME EVENT ARGS", '#' comments. Positions are screen-layer

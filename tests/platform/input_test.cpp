@@ -229,6 +229,7 @@ TEST(input_translator, window_life_events) {
     const row rows[] = {
         {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, event_kind::focus_lost},
         {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, event_kind::focus_gained},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_LEAVE, event_kind::pointer_leave},
         {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, event_kind::resized},
         {SDL_RENDER_TARGETS_RESET, 0, event_kind::device_lost},
         {SDL_RENDER_DEVICE_RESET, 0, event_kind::device_lost},

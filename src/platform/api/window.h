@@ -14,6 +14,7 @@ enum class event_kind {
     pointer_down,
     pointer_up,
     pointer_move,
+    pointer_leave,  // the mouse went out of the window; the next move brings it back
     touch_down,
     touch_up,
     touch_move,

@@ -93,10 +93,9 @@ void sdl_window::poll(std::vector<input_event>& out) {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
     SDL_GetWindowSize(window_.get(), &ww, &wh);
-    // The mouse may rest over the window from the start: the game's pointer belongs there at
-    // once, not after the first move.
-    if (!mouse_placed_ && SDL_GetMouseFocus() == window_.get()) {
-        mouse_placed_ = true;
+    // The game's pointer belongs where the mouse is: at once when it rests over the window
+    // from the start, and where it comes back in.
+    const auto place_mouse = [&] {
         int mx = 0, my = 0;
         SDL_GetMouseState(&mx, &my);
         SDL_Event e{};
@@ -104,6 +103,10 @@ void sdl_window::poll(std::vector<input_event>& out) {
         e.motion.x = mx;
         e.motion.y = my;
         input_.translate(e, out, {pw, ph}, {ww, wh});
+    };
+    if (!mouse_placed_ && SDL_GetMouseFocus() == window_.get()) {
+        mouse_placed_ = true;
+        place_mouse();
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -126,6 +129,7 @@ void sdl_window::poll(std::vector<input_event>& out) {
              e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED))
             on_exposed();
         input_.translate(e, out, {pw, ph}, {ww, wh});
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_ENTER) place_mouse();
         if (e.type == SDL_CONTROLLERDEVICEREMOVED) controllers_.erase(e.cdevice.which);
     }
     tilt_.poll(out, SDL_GetWindowDisplayIndex(window_.get()));
