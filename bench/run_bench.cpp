@@ -24,6 +24,7 @@
 #include "game/run/generator.h"
 #include "game/run/player.h"
 #include "game/world/effects.h"
+#include "game/world/world_kinds.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/null_audio.h"
 #include "platform/sdl/file_storage.h"

@@ -6,7 +6,7 @@
 // Where the platform needs its own entry point (Windows), this renames main for SDL's.
 #include <SDL2/SDL_main.h>
 
-#include "game/core/app.h"
+#include "app/app.h"
 #include "game/core/cli.h"
 #include "game/core/version.h"
 #include "platform/console.h"

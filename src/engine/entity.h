@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -68,6 +69,9 @@ class entity {
     bool persistent = false;
     // A screen working by mouse: the game's pointer shows while it is active, in any room.
     bool takes_pointer = false;
+    // Passed by every freeze (the menu's pages out of view, the overlays' still pictures): what
+    // the player must see wherever the game stands.
+    bool never_frozen = false;
 
     // Timers: a value above 0 counts down one per frame and fires on reaching 0.
     std::array<double, timer_count> alarm{};
@@ -103,6 +107,10 @@ class entity {
              [handler](entity& self, entity& other) {
                  (static_cast<Self&>(self).*handler)(static_cast<T&>(other));
              }});
+    }
+    // The same for a kind known only at run time: `matches` tells its entities.
+    void on_collision(bool (*matches)(const entity&), std::function<void(entity&, entity&)> run) {
+        collisions_.push_back({matches, std::move(run)});
     }
     struct collision_handler {
         bool (*matches)(const entity&);

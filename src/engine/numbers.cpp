@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace engine {
 
@@ -9,14 +10,24 @@ double round_even(double v) {
     return std::nearbyint(v);
 }  // default mode is to-nearest-even
 
+long long whole(double v) {
+    // 2^63 is exact as a double, the largest long long is not: compare against the power.
+    constexpr double limit = 9223372036854775808.0;
+    if (!(v == v)) return 0;
+    const double r = round_even(v);
+    if (r >= limit) return std::numeric_limits<long long>::max();
+    if (r < -limit) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+}
+
+std::string whole_text(double v) {
+    return std::to_string(whole(v));
+}
+
 std::string num_text(double v) {
     if (!finite(v)) return "0";
-    const double r = std::round(v);
+    if (std::fabs(v - std::round(v)) < epsilon) return whole_text(std::round(v));
     char buf[64];
-    if (std::fabs(v - r) < epsilon) {
-        std::snprintf(buf, sizeof buf, "%.0f", r == 0 ? 0.0 : r);
-        return buf;
-    }
     std::snprintf(buf, sizeof buf, "%.2f", v);
     std::string s = buf;
     while (!s.empty() && s.back() == '0')

@@ -34,7 +34,14 @@ inline double flag(bool b) {
 
 // Nearest whole number, a half going to the even neighbour (2.5 -> 2, 7.5 -> 8).
 double round_even(double v);
-// Whole numbers as "12", others with up to two decimals ("0.50" -> "0.5").
+// The nearest whole number (a half to the even neighbour) as a 64-bit integer, for text:
+// beyond that range its end, NaN 0. Every real made a whole number for text goes through
+// here, so a hand-edited count of 1e300 shows as a number and never as what an overflowing
+// conversion happens to leave.
+long long whole(double v);
+// whole(v) in digits.
+std::string whole_text(double v);
+// Whole numbers as whole_text gives them, others with up to two decimals ("0.50" -> "0.5").
 std::string num_text(double v);
 // Remainder that keeps the sign of the dividend, as the classic runtime's mod.
 double mod(double a, double b);

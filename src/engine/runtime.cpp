@@ -76,7 +76,7 @@ void runtime::for_active(F&& f) {
 
 void runtime::deactivate_all_except(const entity* keep) {
     for (auto& e : all_)
-        if (e.get() != keep) e->active_ = false;
+        if (e.get() != keep && !e->never_frozen) e->active_ = false;
 }
 
 void runtime::activate_all() {
@@ -86,7 +86,7 @@ void runtime::activate_all() {
 
 void runtime::deactivate_outside(const rect& r, const entity* keep) {
     for (auto& e : all_)
-        if (e.get() != keep && !r.contains(e->x, e->y)) e->active_ = false;
+        if (e.get() != keep && !e->never_frozen && !r.contains(e->x, e->y)) e->active_ = false;
 }
 
 void runtime::activate_inside(const rect& r) {

@@ -1,5 +1,7 @@
 #include "platform/backend.h"
 
+#include <SDL2/SDL.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -84,7 +86,14 @@ std::unique_ptr<backend> make_backend(const backend_options& o) {
         b->audio = std::make_unique<sdl::sdl_audio>();
     }
     if (b->sdl_gfx) b->sdl_gfx->set_cache_folder(cache);
-    b->services = services_impl::make_services(o.platform, o.simulated_phone, o.web_addresses);
+    // The system's browser, never a shell.
+    auto open = [](const std::string& a) {
+        if (SDL_OpenURL(a.c_str()) == 0) return true;
+        SDL_Log("could not open %s: %s", a.c_str(), SDL_GetError());
+        return false;
+    };
+    b->services =
+        services_impl::make_services(o.platform, o.simulated_phone, o.web_addresses, open);
     return b;
 }
 

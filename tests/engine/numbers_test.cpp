@@ -58,6 +58,33 @@ TEST(numbers, truth_rounding_and_text) {
     EXPECT_EQ(engine::mod(-7, 3), -1);  // keeps the dividend's sign
 }
 
+TEST(numbers, whole_numbers_for_text_stay_in_the_range_of_a_whole_number) {
+    constexpr long long top = std::numeric_limits<long long>::max();
+    constexpr long long bottom = std::numeric_limits<long long>::min();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct row {
+        double v;
+        long long whole;
+    };
+    for (const row r : {row{2.5, 2},
+                        {7.5, 8},
+                        {-2.5, -2},
+                        {-0.0, 0},
+                        {1e15 + 1, 1000000000000001},
+                        {9223372036854774784.0, 9223372036854774784},  // the last below 2^63
+                        {9223372036854775808.0, top},                  // 2^63
+                        {1e300, top},
+                        {inf, top},
+                        {-9223372036854775808.0, bottom},  // -2^63 itself fits
+                        {-1e19, bottom},
+                        {-inf, bottom},
+                        {std::numeric_limits<double>::quiet_NaN(), 0}}) {
+        EXPECT_EQ(engine::whole(r.v), r.whole) << r.v;
+        EXPECT_EQ(engine::whole_text(r.v), std::to_string(r.whole)) << r.v;
+    }
+    EXPECT_EQ(engine::num_text(1e300), "9223372036854775807") << "shown numbers go through it";
+}
+
 TEST(random, draws_stay_in_range_and_repeat_with_the_seed) {
     engine::random_source a(42), b(42);
     bool saw_zero = false, saw_n = false;

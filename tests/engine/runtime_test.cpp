@@ -129,6 +129,19 @@ TEST_F(runtime_fixture, inactive_timer_stands_still) {
     EXPECT_EQ(e.fired, 1);
 }
 
+TEST_F(runtime_fixture, what_is_never_frozen_passes_every_freeze) {
+    auto& plain = rt->create<box>(5000, 5000);
+    auto& notice = rt->create<box>(5000, 5000);
+    notice.never_frozen = true;
+    rt->deactivate_outside({0, 0, 100, 100}, nullptr);  // both lie outside
+    EXPECT_FALSE(plain.active());
+    EXPECT_TRUE(notice.active());
+    rt->activate_all();
+    rt->deactivate_all_except(&plain);
+    EXPECT_TRUE(plain.active());
+    EXPECT_TRUE(notice.active());
+}
+
 TEST_F(runtime_fixture, gravity_is_added_before_the_move) {
     auto& e = rt->create<box>(50, 50);
     e.gravity = 0.5;

@@ -40,7 +40,7 @@ TEST(landscape, both_layers_fill_the_view_at_the_room_ends_and_in_the_middle) {
         w.gfx.recording = true;
         borvash::draw_landscape_layers(w.g());
         w.gfx.recording = false;
-        for (int image : {w.g().g.parallexback, w.g().g.parallexfront}) {
+        for (int image : {w.g().pictures["parallexback"], w.g().pictures["parallexfront"]}) {
             const auto spans = spans_of(w, image);
             ASSERT_FALSE(spans.empty()) << x;
             EXPECT_TRUE(covers(spans, v.x, v.x + v.w)) << "view at " << x << ", layer " << image;

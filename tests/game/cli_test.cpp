@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -34,6 +35,17 @@ int run(const std::string& args) {
     const std::string cmd = "'" + binary() + "' " + args + " >/dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs a shell command; its exit status (as pclose gives it) and what it printed.
+std::pair<int, std::string> run_reading(const std::string& cmd) {
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return {-1, {}};
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p))
+        out += buf;
+    return {pclose(p), out};
 }
 
 #define NEED_BINARY() \
@@ -103,13 +115,8 @@ TEST(cli, a_scripted_quit_ends_the_game_after_its_frame) {
     const std::string cmd = "'" + binary() + "' --headless --autoplay --frames 600 --script '" +
                             dir.file("s.txt").string() + "' --save-dir '" + dir.path.string() +
                             "' 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, p))
-        out += buf;
-    EXPECT_EQ(pclose(p), 0);
+    const auto [status, out] = run_reading(cmd);
+    EXPECT_EQ(status, 0);
     EXPECT_NE(out.find("autoplay: frames 5,"), std::string::npos) << out;
 }
 
@@ -292,15 +299,76 @@ TEST(cli, a_save_folder_that_cannot_be_locked_is_told_and_exits_with_code_four) 
         dir.path, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
     const std::string cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups '" + binary() +
                             "' --headless --frames 30 --save-dir '" + saves.string() + "' 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p))
-        out += buf;
-    const int status = pclose(p);
+    const auto [status, out] = run_reading(cmd);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == borvash::exit_save_folder_in_use)
         << out;
     EXPECT_NE(out.find((saves / "borvash.lock").string()), std::string::npos) << out;
     EXPECT_NE(out.find("--save-dir"), std::string::npos) << "says what to do: " << out;
+}
+
+namespace {
+
+struct banner_seen {
+    double face_share = 0;  // of the banner's inside, in its light face colour
+    bool badge = false;     // the red warning badge at its left end
+};
+
+// Looks at where the banner stands (top middle) in a screenshot of the 720 x 480 window.
+banner_seen look_for_banner(const std::filesystem::path& png) {
+    banner_seen seen;
+    SDL_Surface* raw = IMG_Load(png.string().c_str());
+    if (!raw) return seen;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return seen;
+    auto at = [s](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    auto near = [](std::array<int, 3> c, std::array<int, 3> want) {
+        return std::abs(c[0] - want[0]) + std::abs(c[1] - want[1]) + std::abs(c[2] - want[2]) < 40;
+    };
+    int face = 0, all = 0;
+    for (int y = 20; y <= 90; y += 2)
+        for (int x = 120; x <= 640; x += 4, ++all)
+            face += near(at(x, y), {255, 244, 214});
+    seen.face_share = double(face) / all;
+    seen.badge = near(at(74, 55), {200, 16, 46});
+    SDL_FreeSurface(s);
+    return seen;
+}
+
+}  // namespace
+
+// The banner about a damaged save stands on the first screens the player sees, the makers'
+// logo and the title, and a start without trouble shows none.
+TEST(cli, a_damaged_save_is_told_on_the_logo_and_the_title_screens) {
+    NEED_BINARY();
+    temp_folder first;  // its pictures, made once, serve the second start too
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "a save cut short" : "a first start");
+        temp_folder second;
+        const temp_folder& dir = damaged ? first : second;
+        if (damaged)
+            std::ofstream(dir.file("savefile.ini")) << "[Dailybonus]\ndailybonus=3\n[Fa";
+        else
+            std::filesystem::copy(first.file("atlas-cache"), dir.file("atlas-cache"),
+                                  std::filesystem::copy_options::recursive);
+        const auto logo = dir.file("logo.png"), title = dir.file("title.png");
+        ASSERT_EQ(
+            run("--headless --frames 320 --save-dir '" + dir.path.string() + "' --screenshot 60:'" +
+                logo.string() + "' --screenshot 310:'" + title.string() + "'"),
+            0);
+        for (const auto& shot : {logo, title}) {
+            SCOPED_TRACE(shot.filename().string());
+            const banner_seen seen = look_for_banner(shot);
+            if (damaged) {
+                EXPECT_GT(seen.face_share, 0.6);
+                EXPECT_TRUE(seen.badge);
+            } else {
+                EXPECT_LT(seen.face_share, 0.05);
+                EXPECT_FALSE(seen.badge);
+            }
+        }
+    }
 }

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "engine/ini.h"
 #include "game/state/save_file.h"
@@ -23,16 +22,9 @@ namespace fs = std::filesystem;
 using borvash::globals;
 using borvash::save_table;
 
-std::string data_file(const std::string& name) {
-    std::ifstream in(std::string(BORVASH_TEST_DATA) + "/" + name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // Every field apart from its default (whatinfo reads as 3 whatever is stored).
 const std::string& full_save() {
-    static const std::string text = data_file("savefile_every_field.ini");
+    static const std::string text = test_data("savefile_every_field.ini");
     return text;
 }
 
@@ -172,6 +164,37 @@ TEST(save_recovery, a_value_that_cannot_be_read_never_beats_the_good_copy) {
         EXPECT_EQ(f.g.highscore, 1057.25) << "from the newer file";
         EXPECT_NE(f.told, "");
         EXPECT_EQ(f.kept_aside(), std::vector<std::string>{r.main});
+    }
+}
+
+// The game ends every file with a line end: a whole file without one was edited by hand, or
+// cut inside its last value, which the last good copy tells apart.
+TEST(save_recovery, a_whole_file_cut_inside_its_last_value_takes_it_from_the_copy) {
+    const std::string& whole = full_save();  // ends "fullscreen=1130.25\n"
+    struct row {
+        const char* what;
+        std::string main;
+        double fullscreen;
+        bool aside;
+    };
+    const row rows[] = {
+        {"cut inside the last value", whole.substr(0, whole.size() - 3), 1130.25, true},
+        {"the last value edited by hand",
+         with_value(whole, "fullscreen", "2").substr(0, whole.size() - 7), 2, false},
+        // Shortened to its own beginning it cannot be told from a cut: kept aside and told.
+        {"the last value shortened by hand",
+         with_value(whole, "fullscreen", "11").substr(0, whole.size() - 6), 1130.25, true},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        folder f;
+        f.put(borvash::save_backup_name, whole);
+        f.put(borvash::save_file_name, r.main);
+        f.load();
+        EXPECT_EQ(f.g.fullscreen, r.fullscreen);
+        EXPECT_EQ(f.g.allcoins, 1074.25);
+        EXPECT_EQ(f.told.empty(), !r.aside);
+        EXPECT_EQ(f.kept_aside().size(), r.aside ? 1u : 0u);
     }
 }
 

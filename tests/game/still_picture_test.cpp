@@ -1,75 +1,17 @@
 // The still picture behind the run's overlays is the live frame: a frame drawn before an
 // overlay and one drawn while it stands match where the overlay draws nothing. Drawn for
 // real, in memory, by the software renderer.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
-#include <string>
 
-#include "art/fonts/fonts.h"
-#include "game/core/assets.h"
+#include "game/drawn_fixture.h"
 #include "game/run/firsttut.h"
 #include "game/run/pause.h"
 #include "game/run/player.h"
 #include "game/world/powerups.h"
-#include "game_fixture.h"
-#include "platform/backend.h"
 
 namespace {
-
-using surface_ptr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-struct drawn_game {
-    temp_folder dir;
-    std::unique_ptr<platform::backend> be;
-    std::unique_ptr<borvash::game> g;
-    int shots = 0;
-
-    drawn_game() {
-        platform::backend_options bo;
-        bo.headless = bo.headless_drawing = true;
-        bo.width = 720;
-        bo.height = 480;
-        bo.save_dir = dir.path.string();
-        be = platform::make_backend(bo);
-        if (!be) return;
-        engine::platform_parts parts;
-        parts.gfx = be->gfx.get();
-        parts.audio = be->audio.get();
-        parts.window = be->win.get();
-        parts.storage = be->files.get();
-        parts.services = be->services->api;
-        borvash::settings s;
-        s.headless = s.fixed_seed = true;
-        g = std::make_unique<borvash::game>(parts, s, 1);
-        borvash::load_assets(*g, true);
-        g->boot();
-        frames(1);
-    }
-    void frames(int n, const std::vector<platform::input_event>& first = {}) {
-        for (int i = 0; i < n; ++i)
-            g->frame(i == 0 ? first : std::vector<platform::input_event>{});
-    }
-    template <class F>
-    bool until(F&& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i)
-            frames(1);
-        return done();
-    }
-    // The last frame drawn, as RGBA pixels.
-    surface_ptr shot() {
-        const std::string path = dir.file("shot" + std::to_string(shots++) + ".png").string();
-        if (!g->gfx().screenshot_png(path)) return {nullptr, SDL_FreeSurface};
-        SDL_Surface* raw = IMG_Load(path.c_str());
-        if (!raw) return {nullptr, SDL_FreeSurface};
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-        return {s, SDL_FreeSurface};
-    }
-};
 
 struct strip_compare {
     long pixels = 0, differing = 0, colour_changes = 0;
@@ -151,6 +93,28 @@ TEST(still_picture, shows_the_field_as_the_live_frame_did) {
         SCOPED_TRACE("the pause screen");
         expect_alike(*running, *paused, 120);
     }
+}
+
+// The first tutorial's panel stands clear of the HUD: the health bar and its "100 / 100" show
+// whole over the still field, as in the live frame before it.
+TEST(still_picture, the_first_tutorial_leaves_the_hud_whole) {
+    drawn_game d;
+    ASSERT_TRUE(d.g) << "no offscreen renderer";
+    borvash::game& g = *d.g;
+    g.g.whichcontrol = 0;
+    g.goto_room(g.rooms.play);
+    d.frames(2);
+    auto live = d.shot();
+    ASSERT_TRUE(d.until([&] { return g.exists<borvash::firsttut>(); }, 5));
+    d.frames(2);
+    auto tutorial = d.shot();
+    ASSERT_TRUE(live && tutorial) << IMG_GetError();
+    // The HUD's top rows across the panel's width.
+    const double k = live->h / 480.0;
+    const strip_compare r = compare(*live, *tutorial, static_cast<int>(100 * k),
+                                    static_cast<int>(620 * k), 0, static_cast<int>(44 * k));
+    EXPECT_GT(r.colour_changes, 100) << "the HUD shows nothing to compare";
+    EXPECT_LT(r.differing * 100, r.pixels) << r.differing << " of " << r.pixels;
 }
 
 }  // namespace

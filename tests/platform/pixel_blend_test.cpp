@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdint>
 #include <vector>
 
 namespace {
 
 using platform::sdl::blend_row_add;
+using platform::sdl::blend_row_modulated;
 using platform::sdl::blend_row_over;
 using platform::sdl::painted_span;
 using platform::sdl::row_span;
@@ -126,6 +129,61 @@ TEST(pixel_blend, a_rows_painted_span_leaves_out_only_clear_ends) {
         EXPECT_EQ(s.first, r.first) << r.pixels.size() << " pixels";
         EXPECT_EQ(s.end, r.end) << r.pixels.size() << " pixels";
     }
+}
+
+// The rows that stand in for SDL's own blits are pinned to them: the same pixels blitted by SDL
+// (blended or added, tinted or not, its alpha scaled or not) onto the same backdrop, for both
+// kinds of output SDL's renderer draws into. A tint is made into the source as SDL makes it.
+TEST(pixel_blend, the_rows_standing_in_for_sdls_blits_are_them_to_the_bit) {
+    constexpr int n = 67;  // past a multiple of four
+    struct row {
+        bool adding;
+        unsigned alpha;
+        SDL_Color tint;
+    };
+    const row rows[] = {
+        {false, 255, {255, 255, 255, 255}},  // plain: SDL's own row, shifting by 8 bits
+        {false, 77, {255, 255, 255, 255}},   {false, 254, {255, 255, 255, 255}},
+        {false, 1, {255, 255, 255, 255}},    {false, 255, {255, 214, 84, 255}},
+        {false, 128, {40, 90, 250, 255}},    {true, 255, {255, 255, 255, 255}},
+        {true, 77, {255, 214, 84, 255}},     {true, 200, {255, 255, 255, 255}},
+    };
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (const row& r : rows) {
+            SCOPED_TRACE(testing::Message()
+                         << SDL_GetPixelFormatName(format) << (r.adding ? " added" : " blended")
+                         << " at " << r.alpha << " tinted " << int{r.tint.g});
+            std::vector<std::uint32_t> src = pixels(n, 3u + r.alpha);
+            const std::vector<std::uint32_t> backdrop = pixels(n, 41u + r.alpha);
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(src.data(), n, 1, 32, n * 4,
+                                                                SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, n, 1, 32, format);
+            ASSERT_TRUE(s && d);
+            std::copy(backdrop.begin(), backdrop.end(), static_cast<std::uint32_t*>(d->pixels));
+            SDL_SetSurfaceBlendMode(s, r.adding ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceAlphaMod(s, static_cast<Uint8>(r.alpha));
+            SDL_SetSurfaceColorMod(s, r.tint.r, r.tint.g, r.tint.b);
+            ASSERT_EQ(SDL_BlitSurface(s, nullptr, d, nullptr), 0) << SDL_GetError();
+            std::vector<std::uint32_t> tinted = src, got = backdrop;
+            const bool white = r.tint.r == 255 && r.tint.g == 255 && r.tint.b == 255;
+            for (auto& p : tinted)
+                p = (p & 0xff000000u) | (channel(p, 16) * r.tint.r / 255) << 16 |
+                    (channel(p, 8) * r.tint.g / 255) << 8 | channel(p, 0) * r.tint.b / 255;
+            if (r.adding)
+                platform::sdl::add_row_modulated(got.data(), tinted.data(), n, r.alpha);
+            else if (white && r.alpha == 255)
+                platform::sdl::blend_row_plain(got.data(), src.data(), n);
+            else
+                blend_row_modulated(got.data(), tinted.data(), n, r.alpha);
+            const auto* want = static_cast<const std::uint32_t*>(d->pixels);
+            const std::uint32_t colour = format == SDL_PIXELFORMAT_RGB888 ? 0x00ffffffu : ~0u;
+            for (int i = 0; i < n; ++i)
+                EXPECT_EQ(got[static_cast<std::size_t>(i)] & colour, want[i] & colour)
+                    << "pixel " << i << " of " << std::hex << src[static_cast<std::size_t>(i)]
+                    << " over " << backdrop[static_cast<std::size_t>(i)];
+            SDL_FreeSurface(s);
+            SDL_FreeSurface(d);
+        }
 }
 
 }  // namespace

@@ -482,6 +482,7 @@ class shortcuts : public ::testing::Test {
     struct frame_diff {
         double mean = 0;  // largest channel difference, averaged over the frame
         int far_off = 0;  // pixels more than a quarter of the range apart
+        int differ = 0;   // pixels not the same
     };
     using scene = std::function<void(sdl_renderer&, const std::vector<int>&)>;
 
@@ -515,6 +516,7 @@ class shortcuts : public ::testing::Test {
                     std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
                 d.mean += m;
                 if (m > 64) ++d.far_off;
+                if (m > 0) ++d.differ;
             }
         d.mean /= a->w * a->h;
         return d;
@@ -529,6 +531,7 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
         // Allowed to differ: SDL filters turned copies and may place them a pixel over, so
         // about one rim's worth; a wrong turn, place or tint differs over the whole sprite.
         int edge_pixels;
+        bool to_the_bit = false;  // worked out by SDL's own arithmetic
     };
     const row rows[] = {
         {"turned about an off-centre origin, tinted, between fills",
@@ -589,18 +592,21 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
              r.draw_texture(t[0], 10.4, 20.7, 40, 24, 0, 0, 4.0 / 3, 4.0 / 3, 0, c_white, 1);
              r.draw_texture(t[0], 80.2, 50.5, 40, 24, 0, 0, 4.0 / 3, 4.0 / 3, 0, c_white, 0.5);
          },
-         0},
+         0,
+         true},
         {"twice the size across the target's edges, as the sky on a large window",
          [](sdl_renderer& r, const std::vector<int>& t) {
              r.draw_texture(t[0], -30.5, -10.2, 40, 24, 0, 0, 2, 2, 0, c_white, 1);
              r.draw_texture(t[0], 130.3, 90.6, 40, 24, 0, 0, 2, 2, 0, c_white, 0.8);
          },
-         0},
+         0,
+         true},
         {"halved and tinted",
          [](sdl_renderer& r, const std::vector<int>& t) {
              r.draw_texture(t[1], 30, 30, 40, 24, 0, 0, 0.5, 0.5, 0, {255, 180, 90}, 0.9);
          },
-         0},
+         0,
+         true},
         {"added, tinted and grown a little, as a focus glow",
          [](sdl_renderer& r, const std::vector<int>& t) {
              r.set_blend(platform::blend_mode::additive);
@@ -608,7 +614,8 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
                  r.draw_texture(t[0], 80, 60, 40, 24, 20, 12, grow, grow, 0, {255, 214, 84}, 0.3);
              r.set_blend(platform::blend_mode::normal);
          },
-         0},
+         0,
+         true},
         {"opaque fill on fractional edges",
          [](sdl_renderer& r, const std::vector<int>&) {
              r.draw_rect(10.3, 20.7, 60.5, 80.2, green, 1, false);
@@ -649,7 +656,10 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
         ASSERT_TRUE(sdl && quick);
         const frame_diff d = compare(sdl.get(), quick.get());
         EXPECT_LE(d.far_off, w.edge_pixels);
-        EXPECT_LT(d.mean, w.edge_pixels == 0 ? 0.5 : 3);
+        EXPECT_LT(d.mean, 3);
+        if (w.to_the_bit) {
+            EXPECT_EQ(d.differ, 0);
+        }
     }
 }
 
@@ -771,6 +781,72 @@ TEST(outline_shortcut, lays_what_the_copies_lay) {
         if (!(w.colour == c_white)) {
             EXPECT_GT(outline, 150) << "the outline shows";
         }
+    }
+}
+
+// A picture drawn at twice its size with some transparency keeps its stretched tiles and makes
+// again only those painted into since: frame after frame, painted between frames, moved about
+// and across the edges, it must lay what SDL lays.
+TEST(picture_shortcut, twice_its_size_lays_what_sdl_lays_frame_after_frame) {
+    struct step {
+        double paint_x, paint_y;  // where a dark spot is painted before the frame
+        double x, y;              // where the picture is drawn
+        double alpha;
+    };
+    const step steps[] = {
+        {10, 10, 10.5, 5.25, 0.3}, {14, 12, 10.5, 5.25, 0.3}, {40, 30, 11.75, 6.5, 0.3},
+        {52, 8, -20, 30, 0.3},     {20, 35, 100, 70, 0.5},    {-1, 0, 100, 70, 0.299},
+    };
+    const auto run = [&](bool quick) {
+        std::vector<surface_ptr> frames;
+        auto r = sdl_renderer::offscreen(160, 120);
+        if (!r) return frames;
+        r->set_shortcuts(quick);
+        const int tex = r->load_vector_images({{test_support::solid_svg("#201010", 8, 8), 8, 8}})[0];
+        const int pic = r->surface_create(60, 40);
+        r->surface_set_target(pic);
+        r->clear(c_black, 0);
+        r->surface_reset_target();
+        for (const step& s : steps) {
+            if (s.paint_x >= 0) {
+                r->surface_set_target(pic);
+                r->draw_texture(tex, s.paint_x, s.paint_y, 8, 8, 4, 4, 1.3, 1.3, 0, c_white, 1);
+                r->draw_circle(s.paint_x + 6, s.paint_y, 3, c_black, 0.8, false);
+                r->surface_reset_target();
+            }
+            r->begin_frame({90, 140, 60});
+            r->draw_triangle(0, 0, 160, 0, 0, 120, red, green, blue, 1);
+            r->draw_surface(pic, s.x, s.y, 2, 2, s.alpha);
+            r->end_frame();
+            frames.push_back(r->read_output());
+        }
+        if (quick) {
+            EXPECT_GT(r->scaled_copies(), 0u) << "the stretched tiles are kept";
+        }
+        return frames;
+    };
+    const std::vector<surface_ptr> sdl = run(false), quick = run(true);
+    ASSERT_EQ(sdl.size(), std::size(steps));
+    ASSERT_EQ(quick.size(), std::size(steps));
+    for (std::size_t f = 0; f < sdl.size(); ++f) {
+        SCOPED_TRACE(f);
+        int differ = 0, darkened = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const SDL_Color p = pixel(sdl[f].get(), x, y), q = pixel(quick[f].get(), x, y);
+                differ += p.r != q.r || p.g != q.g || p.b != q.b;
+            }
+        // The spots show: the frame is not the backdrop alone.
+        auto bare = sdl_renderer::offscreen(160, 120);
+        bare->begin_frame({90, 140, 60});
+        bare->draw_triangle(0, 0, 160, 0, 0, 120, red, green, blue, 1);
+        bare->end_frame();
+        const surface_ptr b = bare->read_output();
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                darkened += pixel(b.get(), x, y).g > pixel(sdl[f].get(), x, y).g + 8;
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(darkened, 30);
     }
 }
 

@@ -2,6 +2,7 @@
 // The main menu's landscape in each theme: sky, ground, hills, walkers, animals, birds, ground
 // decoration and buried skeletons. The pictures are the run's, registered again under menu
 // names so the menu makes only its own few when it opens, not a whole theme.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace art {
 
 // The nine roles of the menu's theme pictures.
 enum class menu_role { back, boden, paralback, paralfront, person, animal, bird, deko, skeleton };
+inline constexpr std::size_t menu_role_count = 9;
 
 // Registers every theme's menu pictures (after the world's, whose drawings they share) and the
 // deep earth under the options row.

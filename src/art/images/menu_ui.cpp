@@ -120,6 +120,13 @@ std::string icon_more(int) {
     return s.str();
 }
 
+// A bare arrow for the square Back button (an arrow button inside a button reads as two).
+std::string icon_back(int) {
+    svg s(44, 44);
+    ui::fat_arrow(s, 22, 22, 17, highlight, true);
+    return s.str();
+}
+
 std::string icon_tutorial(int) {
     svg s(44, 44);
     ui::silhouette([&s](const style& st) {
@@ -365,23 +372,14 @@ std::string share_plateau(int) {
     return s.str();
 }
 
-// The daily bonus's coin prize: a little pile.
-std::string coins_pile(int) {
-    svg s(110, 86);
-    ui::coin(s, 34, 54, 26, 1);
-    ui::coin(s, 76, 54, 26, 1);
-    ui::coin(s, 55, 32, 26, 1);
-    return s.str();
-}
-
 constexpr ui::image_def menu_table[] = {
-    {"spr_coins_pile", 1, 110, 86, 55, 43, coins_pile},
     {"spr_logo_game", 1, 380, 180, 190, 90, logo_game},
     {"spr_logo_maker", 1, 200, 200, 100, 100, logo_maker},
     {"spr_icon_leaderboard", 1, 44, 44, 22, 22, icon_leaderboard},
     {"spr_icon_options", 1, 44, 44, 22, 22, icon_options},
     {"spr_icon_more", 1, 44, 44, 22, 22, icon_more},
     {"spr_icon_tutorial", 1, 44, 44, 22, 22, icon_tutorial},
+    {"spr_icon_back", 1, 44, 44, 22, 22, icon_back},
     {"spr_icon_credits", 1, 44, 44, 22, 22, icon_credits},
     {"spr_icon_fullscreen", 1, 44, 44, 22, 22, icon_fullscreen},
     {"spr_icon_gameplay", 2, 44, 44, 22, 22, icon_gameplay},

@@ -8,8 +8,9 @@ namespace art {
 
 namespace {
 
-// The tutorial panel fits between the view's top and the first run's Start button.
-constexpr double panel_w = 520, panel_h = 384;
+// The tutorial panel fits between the run's HUD (the first run shows it over the field) and
+// the first run's Start button.
+constexpr double panel_w = 520, panel_h = 352;
 constexpr double choice_w = 420, choice_h = 440;
 constexpr double choice_button_w = 180, choice_button_h = 104;
 

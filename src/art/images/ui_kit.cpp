@@ -58,6 +58,9 @@ std::string coin_spin(int frame) {
 
 std::string icon_music(int frame) {
     svg s(44, 44);
+    // Muted: the note steps up and aside for the cross, so both still read.
+    const bool off = frame == 1;
+    if (off) s.begin_group("translate(-1 -1) scale(0.8)");
     ui::silhouette([&s](const style& st) {
         s.rect(16.5, 9, 3.6, 24, st);
         s.rect(32, 6, 3.6, 24, st);
@@ -69,7 +72,10 @@ std::string icon_music(int frame) {
         s.ellipse(28.5, 30, 6.5, 4.8, st);
         s.end_group();
     });
-    if (frame == 1) ui::off_cross(s, 22, 23, 12);
+    if (off) {
+        s.end_group();
+        ui::off_cross(s, 34, 33, 6.5);
+    }
     return s.str();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "art/images/theme_art.h"
 #include "art/images/world_draw.h"
 #include "art/images/world_families.h"
 
@@ -429,37 +430,20 @@ constexpr std::array<car_kind, 3> kinds = {{
      {engine::shape_kind::box, 4, 8, 110, 56}},
 }};
 
-struct owner_row {
-    int kind, theme;
-};
-
-constexpr std::array<owner_row, 11> owners = {{
-    {0, basic},
-    {0, alien},
-    {0, halloween},
-    {0, arctic},
-    {1, basic},
-    {1, alien},
-    {1, halloween},
-    {1, arctic},
-    {2, basic},
-    {2, alien},
-    {2, halloween},
-}};
-
 }  // namespace
 
 void add_car_images(engine::image_bank& bank) {
     add_image(bank, "spr_car1", 2, 88, 40, 44, 20, box(3, 7, 86, 40), sedan);
-    for (const owner_row& o : owners) {
-        const car_kind& k = kinds[static_cast<std::size_t>(o.kind)];
-        const car_drawer draw = k.draw;
-        const int theme = o.theme;
-        add_image(bank, owned_name(k.role, theme), 4, k.w, k.h, k.w / 2, k.h / 2, k.mask,
-                  [draw, theme](int f) { return draw(theme, f, false); });
-        add_image(bank, owned_name(k.wreck_role, theme), 1, k.w, k.h, k.w / 2, k.h / 2, k.mask,
-                  [draw, theme](int) { return draw(theme, 0, true); });
-    }
+    // Each car in the themes that draw their own (the role table says which).
+    for (const car_kind& k : kinds)
+        for (int theme = 0; theme < theme_count; ++theme) {
+            if (!theme_draws_own(k.role, theme)) continue;
+            const car_drawer draw = k.draw;
+            add_image(bank, owned_name(k.role, theme), 4, k.w, k.h, k.w / 2, k.h / 2, k.mask,
+                      [draw, theme](int f) { return draw(theme, f, false); });
+            add_image(bank, owned_name(k.wreck_role, theme), 1, k.w, k.h, k.w / 2, k.h / 2, k.mask,
+                      [draw, theme](int) { return draw(theme, 0, true); });
+        }
 }
 
 }  // namespace art::world

@@ -14,9 +14,11 @@ namespace {
 // sun, moon or planets stand at its top and the clouds drift lower, so both show in a jump
 // and the clouds peek over the landscape even from the earth.
 struct sky_place {
+    theme_role role;
     double above_ground;
 };
-constexpr std::array<sky_place, 3> sky_places = {{{600}, {480}, {600}}};
+constexpr std::array<sky_place, 3> sky_places = {
+    {{"background0", 600}, {"background1", 480}, {"background2", 600}}};
 
 constexpr double ground_width = 800;
 constexpr int ground_copies = 8;
@@ -56,13 +58,14 @@ void draw_landscape_layers(game& g) {
     const auto& v = g.view();
     const double c = v.x + v.w / 2;
     const double half_room = g.room_width() / 2;
-    landscape_layer(g, g.g.parallexback, c + engine::round_even(half_room - c) / 7, g.g.erdheight);
-    landscape_layer(g, g.g.parallexfront, c + engine::round_even(half_room - c) / 3.5,
+    landscape_layer(g, g.pictures["parallexback"], c + engine::round_even(half_room - c) / 7,
+                    g.g.erdheight);
+    landscape_layer(g, g.pictures["parallexfront"], c + engine::round_even(half_room - c) / 3.5,
                     g.g.erdheight);
 }
 
 void draw_stone_strip(game& g) {
-    draw_background_tiled_horizontal(g, g.g.parallexstone,
+    draw_background_tiled_horizontal(g, g.pictures["parallexstone"],
                                      g.room_width() / 2 - engine::round_even(g.view().x * 0.5),
                                      g.room_height());
 }
@@ -75,7 +78,7 @@ void draw_ground_strip(game& g) {
     auto& d = g.draw();
     d.set_blend(platform::blend_mode::opaque);
     for (int i = 0; i < ground_copies; ++i)
-        d.sprite(g.g.bodensprite, 0, i * ground_width, g.room_height());
+        d.sprite(g.pictures["bodensprite"], 0, i * ground_width, g.room_height());
     d.set_blend(platform::blend_mode::normal);
 }
 
@@ -83,7 +86,7 @@ void place_sky(game& g, int picture_theme) {
     auto& layers = g.backgrounds();
     for (std::size_t i = 0; i < sky_places.size(); ++i) {
         auto& b = layers[i];
-        b.image = g.g.background[i];
+        b.image = g.pictures[sky_places[i].role];
         b.x = 0;
         b.y = g.g.erdheight - sky_places[i].above_ground;
         b.visible = b.image >= 0;

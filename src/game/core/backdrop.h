@@ -17,7 +17,7 @@ void draw_stone_strip(game& g);
 // The ground image in eight opaque copies 800 apart, hanging from the room's bottom edge.
 void draw_ground_strip(game& g);
 
-// Hangs the theme's three sky layers (globals.background, set by design_sprite) into the
+// Hangs the theme's three sky layers (the roles background0..2, dressed by design_sprite) into the
 // current room's background layers and gives the room the sky's top colour, so the air above
 // the sky picture runs on without a seam. `picture_theme` is the theme the images came from.
 void place_sky(game& g, int picture_theme);

@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "game/state/globals.h"
 #include "game/state/save_file.h"
+#include "game/state/theme_pictures.h"
 
 namespace borvash {
 
@@ -47,6 +48,8 @@ class game : public engine::runtime {
     game(engine::platform_parts parts, settings s, std::uint64_t seed);
 
     globals g;
+    theme_pictures pictures;  // of the worn theme
+    theme_sounds gun_sounds;
     settings cfg;
     save_store store;
     room_ids rooms;

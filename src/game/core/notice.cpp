@@ -30,7 +30,8 @@ void rounded_box(engine::painter& d, double x1, double y1, double x2, double y2,
 
 void notice::create() {
     persistent = true;
-    depth = -1000000;  // over every screen
+    never_frozen = true;  // the menu freezes what lies outside its view, where this stands
+    depth = -1000000;     // over every screen
 }
 
 void notice::step() {

@@ -11,7 +11,7 @@ namespace borvash {
 
 class notice final : public actor {
   public:
-    static constexpr int shown_frames = 6 * 60;
+    static constexpr int shown_frames = 10 * 60;  // over the logo and well into the title
     static constexpr int fade_frames = 30;
 
     void create() override;

@@ -179,7 +179,11 @@ bool autoplay::shop(game& g, std::vector<platform::input_event>& out) {
     last_coins_ = g.g.allcoins;
     last_boxes_ = g.g.mysteryboxen;
     if (g.exists<shop::mysteryback>()) {
-        // The show: a press skips it, a later one closes it.
+        // The show: a press skips it, a later one closes it; a fading one is waited out.
+        if (!shop::box_being_opened(g)) {
+            shop_wait_ = 20;
+            return true;
+        }
         const auto& vw = g.view();
         tap_at(g, vw.x + vw.w / 2, vw.y + vw.h / 2, out);
         shop_wait_ = 20;

@@ -161,6 +161,11 @@ void control::cull() {
     const engine::rect view = gm.view_rect();
     for (const auto& e : gm.all()) {
         if (!e->active()) continue;
+        // Every entity of the game is an actor.
+        if (static_cast<const actor&>(*e).never_culled()) {
+            e->visible = true;
+            continue;
+        }
         double w = 0, h = 0;
         raw_size(gm, *e, w, h);
         // The game's margin is the scaled width times the scale again: for a mirrored

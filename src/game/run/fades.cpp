@@ -20,8 +20,11 @@ void fadein::step() {
         remove();
 }
 
+// The covers reach over the whole view, however wide: a wide phone's would show a bright strip
+// at its right past the classic 800.
 void fadein::draw_gui() {
-    G().draw().rectangle_colour(0, 0, 800, 480, platform::c_black, alpha, false);
+    G().draw().rectangle_colour(0, 0, G().gui_width(), G().gui_height(), platform::c_black, alpha,
+                                false);
 }
 
 void fadeouttoroom::create() {
@@ -37,7 +40,7 @@ void fadeouttoroom::step() {
 
 void fadeouttoroom::draw() {
     const auto& v = G().view();
-    G().draw().rectangle_colour(v.x, v.y, v.x + 800, v.y + 480, platform::c_black, alpha, false);
+    G().draw().rectangle_colour(v.x, v.y, v.x + v.w, v.y + v.h, platform::c_black, alpha, false);
 }
 
 void fadeouttoroom::destroyed() {

@@ -10,7 +10,7 @@ class fadein : public actor {
     double alpha = 1;
     void create() override;
     void step() override;
-    void end_step() override { visible = true; }
+    bool never_culled() const override { return true; }
     void draw() override {}
     void draw_gui() override;
 };
@@ -21,7 +21,7 @@ class fadeouttoroom : public actor {
     int toroom = -1;  // set by the creator
     void create() override;
     void step() override;
-    void end_step() override { visible = true; }
+    bool never_culled() const override { return true; }
     void draw() override;
     void destroyed() override;
 };

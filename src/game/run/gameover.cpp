@@ -40,10 +40,6 @@ void gameover::timer(int n) {
     if (n == 0) start = 1;
 }
 
-void gameover::end_step() {
-    visible = true;  // the fade covers the screen wherever the worm lies
-}
-
 void gameover::draw_gui() {
     auto& gm = G();
     gm.draw().rectangle_colour(0, 0, gm.gui_width(), gm.gui_height(), platform::c_black, alpha,

@@ -14,7 +14,8 @@ class gameover : public actor {
     void create() override;
     void step() override;
     void timer(int n) override;
-    void end_step() override;
+    // The fade covers the screen wherever the worm lies.
+    bool never_culled() const override { return true; }
     void draw() override {}
     void draw_gui() override;
 };

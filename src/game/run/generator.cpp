@@ -5,12 +5,10 @@
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "game/run/player.h"
-#include "game/world/aircraft.h"
 #include "game/world/effects.h"
-#include "game/world/people.h"
 #include "game/world/pickups.h"
 #include "game/world/projectiles.h"
-#include "game/world/vehicles.h"
+#include "game/world/world_kinds.h"
 
 namespace borvash {
 
@@ -19,39 +17,25 @@ namespace {
 constexpr double fps = 60;
 constexpr double nominal_view = 800;  // spawns take the view as 800 wide from its left edge
 
-using K = spawn_kind;
-
 // The ground mix by wave. A kind listed twice is twice as likely.
 constexpr std::array<wave_row, 11> waves = {{
-    {1, 20, {K::person1}, 1},
-    {15, 20, {K::person1, K::person1, K::person1, K::person1, K::person3}, 5},
-    {35, 12, {K::person1, K::person1, K::person1, K::person3, K::car2}, 5},
-    {55, 0, {K::person1, K::person1, K::person3, K::car2}, 4},
-    {100, 0, {K::person1, K::person2, K::person3, K::car2}, 4},
-    {180, 0, {K::person1, K::person2, K::person3, K::car3}, 4},
-    {240, 0, {K::person1, K::person2, K::car3, K::person1, K::person2, K::plane2}, 6},
-    {320, 0, {K::person2, K::person4, K::person4, K::person2, K::person2, K::car4, K::plane2}, 7},
+    {1, 20, {"person1"}, 1},
+    {15, 20, {"person1", "person1", "person1", "person1", "person3"}, 5},
+    {35, 12, {"person1", "person1", "person1", "person3", "car2"}, 5},
+    {55, 0, {"person1", "person1", "person3", "car2"}, 4},
+    {100, 0, {"person1", "person2", "person3", "car2"}, 4},
+    {180, 0, {"person1", "person2", "person3", "car3"}, 4},
+    {240, 0, {"person1", "person2", "car3", "person1", "person2", "plane2"}, 6},
+    {320, 0, {"person2", "person4", "person4", "person2", "person2", "car4", "plane2"}, 7},
     {400,
      0,
-     {K::person2, K::person4, K::person4, K::person2, K::person2, K::car4, K::plane2, K::panzer},
+     {"person2", "person4", "person4", "person2", "person2", "car4", "plane2", "panzer"},
      8},
-    {500, 0, {K::person2, K::person4, K::person4, K::car4, K::plane2, K::panzer, K::roboter}, 7},
-    {600, 0, {K::person4, K::person4, K::car4, K::plane2, K::panzer, K::roboter}, 6},
+    {500, 0, {"person2", "person4", "person4", "car4", "plane2", "panzer", "roboter"}, 7},
+    {600, 0, {"person4", "person4", "car4", "plane2", "panzer", "roboter"}, 6},
 }};
 
 constexpr std::array<double, 5> eggs_by_level = {4, 5, 6, 7, 8};
-
-template <class T>
-void make(game& g, double x, double y) {
-    g.create<T>(x, y);
-}
-using maker = void (*)(game&, double, double);
-// Indexed by spawn_kind.
-constexpr std::array<maker, 13> makers = {
-    &make<person1>, &make<person2>, &make<person3>,     &make<person4>, &make<car2>,
-    &make<car3>,    &make<car4>,    &make<panzer>,      &make<roboter>, &make<plane1>,
-    &make<plane2>,  &make<plane3>,  &make<helicopter1>,
-};
 
 // A whole number 0..n, never below 0 when a room is too small for the range.
 double whole_upto(engine::random_source& r, double n) {
@@ -87,9 +71,8 @@ double eggs_for_upgrade(double eggupgrades) {
     return eggs_by_level[static_cast<std::size_t>(level)];
 }
 
-void spawn(game& g, spawn_kind k, double x, double y) {
-    const auto i = static_cast<std::size_t>(k);
-    if (i < makers.size()) makers[i](g, x, y);
+std::span<const wave_row> wave_rows() {
+    return waves;
 }
 
 double generator::spawn_x(double margin) {
@@ -135,7 +118,7 @@ void generator::lay_out_field() {
     // 4. The crowd.
     const double crowd = 15 + r.irandom(9);
     for (int i = 0; i < crowd; ++i)
-        gm.create<person1>(96 + whole_upto(r, w - 193), surface);
+        spawn(gm, "person1", 96 + whole_upto(r, w - 193), surface);
     // 5.
     alarm[bird_timer] = 5 * fps;
     alarm[aircraft_timer] = 5 * fps;
@@ -155,11 +138,9 @@ void generator::lay_out_field() {
 }
 
 bool generator::room_for_batch() {
-    game& gm = G();
-    const double cap = hardness;
-    return engine::lt(gm.count<person1>(), cap) && engine::lt(gm.count<person3>(), cap) &&
-           engine::lt(gm.count<car2>(), cap) && engine::lt(gm.count<person2>(), cap) &&
-           engine::lt(gm.count<person4>(), cap) && engine::lt(gm.count<car3>(), cap);
+    for (const world_kind& k : world_kinds())
+        if (k.capped && !engine::lt(k.hooks.count(G()), hardness)) return false;
+    return true;
 }
 
 void generator::step() {
@@ -236,7 +217,7 @@ void generator::timer(int n) {
 
 void generator::send_birds() {
     game& gm = G();
-    if (gm.count<bird1>() < 8) gm.create<bird1>(spawn_x(minabstand), gv().erdheight);
+    if (count_of(gm, "bird1") < 8) spawn(gm, "bird1", spawn_x(minabstand), gv().erdheight);
     alarm[bird_timer] = 2 * fps + gm.rng().irandom(3 * fps - 1);
 }
 
@@ -244,9 +225,11 @@ void generator::send_aircraft() {
     game& gm = G();
     auto& r = gm.rng();
     const bool late = engine::ge(welle, 175);
-    if (gm.count<plane3>() < 4 && gm.count<plane1>() < 4 && gm.count<plane2>() < 4) {
-        const spawn_kind k = late ? r.choose({K::plane2, K::plane1, K::helicopter1, K::plane3})
-                                  : r.choose({K::plane3, K::plane1, K::helicopter1});
+    // Four of a plane at most; helicopters are never held back.
+    if (count_of(gm, "plane3") < 4 && count_of(gm, "plane1") < 4 && count_of(gm, "plane2") < 4) {
+        const std::string_view k =
+            late ? r.choose<std::string_view>({"plane2", "plane1", "helicopter1", "plane3"})
+                 : r.choose<std::string_view>({"plane3", "plane1", "helicopter1"});
         spawn(gm, k, spawn_x(minabstand), gv().erdheight);
     }
     alarm[aircraft_timer] = (late ? 6 : 4) * fps + r.irandom(3 * fps - 1);

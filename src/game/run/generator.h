@@ -6,38 +6,25 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "engine/random.h"
 #include "game/core/actor.h"
 
 namespace borvash {
 
-// What the wave mix and the aircraft timer can send.
-enum class spawn_kind {
-    person1,
-    person2,
-    person3,
-    person4,
-    car2,
-    car3,
-    car4,
-    panzer,
-    roboter,
-    plane1,
-    plane2,
-    plane3,
-    helicopter1,
-};
-
-// One row of the ground mix: from which wave on, the cap it sets (0: leaves it) and the kinds,
-// each listing equally likely.
+// One row of the ground mix: from which wave on, the cap it sets (0: leaves it) and the kinds
+// of the world table by name, each listing equally likely.
 struct wave_row {
     double from_welle;
     double hardness;
-    std::array<spawn_kind, 8> kinds;
+    std::array<std::string_view, 8> kinds;
     std::size_t count;
-    std::span<const spawn_kind> mix() const { return {kinds.data(), count}; }
+    std::span<const std::string_view> mix() const { return {kinds.data(), count}; }
 };
+
+// Every row of the ground mix, by wave.
+std::span<const wave_row> wave_rows();
 
 // The row in force at a wave (waves below 1 read the first row).
 const wave_row& wave_for(double welle);
@@ -48,9 +35,6 @@ double offscreen_x(engine::random_source& rng, double view_left, double room_wid
 
 // Eggs a run may drop by the egg upgrade level 0..4.
 double eggs_for_upgrade(double eggupgrades);
-
-// Creates one entity of a kind at (x, y); it places itself at its own height.
-void spawn(game& g, spawn_kind k, double x, double y);
 
 class generator : public actor {
   public:
@@ -74,7 +58,7 @@ class generator : public actor {
 
     // The off-screen x for the current view.
     double spawn_x(double margin);
-    // Whether every counted ground kind is below the cap.
+    // Whether every capped kind of the world table is below the cap.
     bool room_for_batch();
 
   private:

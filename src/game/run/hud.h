@@ -31,7 +31,7 @@ class hud : public actor {
   public:
     void create() override;
     void step() override;
-    void end_step() override { visible = true; }  // drawn relative to the view
+    bool never_culled() const override { return true; }  // drawn relative to the view
     void draw() override;
 };
 

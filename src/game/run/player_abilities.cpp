@@ -8,13 +8,10 @@
 #include "engine/numbers.h"
 #include "game/run/camera.h"
 #include "game/run/player.h"
-#include "game/world/aircraft.h"
 #include "game/world/dirt.h"
-#include "game/world/people.h"
 #include "game/world/pickups.h"
 #include "game/world/projectiles.h"
-#include "game/world/satellite.h"
-#include "game/world/vehicles.h"
+#include "game/world/world_kinds.h"
 
 namespace borvash {
 
@@ -69,7 +66,7 @@ void player::create_satellites() {
     for (int i = 0; i < n; ++i) {
         const double sx = 96 + r.irandom(w - 97);
         const double sy = 48 + r.irandom(top - 97);
-        g.create<satellite>(sx, sy);
+        spawn(g, "satellite", sx, sy);
     }
 }
 
@@ -82,9 +79,8 @@ double box_gap(const engine::rect& a, const engine::rect& b) {
     return std::hypot(dx, dy);
 }
 
-// The nearest entity of any of the kinds Ks, by position.
-template <class... Ks>
-engine::entity* nearest_of(game& g, double x, double y) {
+// The nearest prey by position: a kind of the world table that opens the mouth, or a pick-up.
+engine::entity* nearest_prey(game& g, double x, double y) {
     engine::entity* best = nullptr;
     double best_d = 0;
     auto consider = [&](engine::entity* e) {
@@ -95,7 +91,13 @@ engine::entity* nearest_of(game& g, double x, double y) {
             best_d = d;
         }
     };
-    (consider(g.nearest<Ks>(x, y)), ...);
+    consider(g.nearest<material>(x, y));
+    consider(g.nearest<mysterybox>(x, y));
+    consider(g.nearest<gem>(x, y));
+    consider(g.nearest<ballon>(x, y));
+    for (const world_kind& k : world_kinds())
+        if (k.opens_mouth) consider(k.hooks.nearest(g, x, y));
+    consider(g.nearest<eggs>(x, y));
     return best;
 }
 
@@ -111,10 +113,7 @@ bool gap_to(const engine::entity& head, const engine::entity* e, double& gap) {
 
 void player::update_mouth() {
     // Prey only: tanks, robots, stones, bombs and bullets never open it.
-    const engine::entity* prey =
-        nearest_of<material, mysterybox, gem, ballon, helicopter1, bird1, person1, person2, person3,
-                   person4, car1, car2, car3, car4, satellite, plane1, plane2, plane3, eggs>(G(), x,
-                                                                                             y);
+    const engine::entity* prey = nearest_prey(G(), x, y);
     double gap = 0;
     mouth = gap_to(*this, prey, gap) && gap < mouthdis ? 1 : 0;
 }

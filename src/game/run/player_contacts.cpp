@@ -1,11 +1,11 @@
-// The head declares its side of every contact here; the rules live per family in
+// The head declares its side of every contact here: one per kind of the world table that it
+// meets itself, in the table's order, then the small things. The rules live in
 // player_contacts_prey.cpp and player_contacts_items.cpp.
 #include "game/run/player_contacts.h"
 
-#include "game/world/aircraft.h"
 #include "game/world/pickups.h"
 #include "game/world/projectiles.h"
-#include "game/world/vehicles.h"
+#include "game/world/world_entity.h"
 
 namespace borvash {
 
@@ -15,16 +15,12 @@ void player::contact(T& other) {
 }
 
 void player::register_contacts() {
-    on_collision(&player::contact<car1>);
-    on_collision(&player::contact<car2>);
-    on_collision(&player::contact<car3>);
-    on_collision(&player::contact<car4>);
-    on_collision(&player::contact<panzer>);
-    on_collision(&player::contact<roboter>);
-    on_collision(&player::contact<plane1>);
-    on_collision(&player::contact<helicopter1>);
-    on_collision(&player::contact<plane2>);
-    on_collision(&player::contact<plane3>);
+    // One handler per kind, not one for a family: a frame's contacts keep the table's order.
+    for (const world_kind& k : world_kinds())
+        if (k.prey.contact != worm_meets::own)
+            on_collision(k.hooks.is, [](engine::entity& self, engine::entity& other) {
+                worm_contact(static_cast<player&>(self), static_cast<world_entity&>(other));
+            });
     on_collision(&player::contact<stone>);
     on_collision(&player::contact<material>);
     on_collision(&player::contact<gem>);

@@ -7,16 +7,7 @@
 namespace borvash {
 
 class world_entity;
-class car1;
-class car2;
-class car3;
-class car4;
-class panzer;
-class roboter;
-class plane1;
-class helicopter1;
-class plane2;
-class plane3;
+struct world_kind;
 class stone;
 class material;
 class gem;
@@ -33,23 +24,6 @@ class bomb3;
 
 // --- ground vehicles, tanks, robots and aircraft (player_contacts_prey.cpp)
 
-// How hard the head comes back up off a stomped thing.
-enum class stomp_bounce {
-    scaled,     // the standing car: the head's vertical speed times -bounceonobject
-    object,     // -bounceonobject
-    airplane,   // -bounceairplane
-    passenger,  // the big airliner throws the worm highest
-};
-
-struct prey_row {
-    double points;             // < 0: the thing's own worth
-    double killmeter;          // added to the kill meter
-    double killmeter_random;   // plus a whole number 0..this
-    double globals::*counter;  // + 1 on the kill; null for none
-    stomp_bounce bounce;
-    bool aircraft;  // a stomp marks it touched; a wreck can still be bounced on
-};
-
 // What the head's side needs to turn a thing into a wreck.
 struct wreck_look {
     int image = -1;         // -1: keep the picture
@@ -60,28 +34,18 @@ struct wreck_look {
 inline constexpr double wreck_frames = 2 * 60;
 inline constexpr double passenger_bounce = -20;
 
-// The shared rule: fling in the air, stomp from above, power fling during a powerdash.
-void prey_contact(player& p, world_entity& e, const prey_row& row, const wreck_look& wreck);
+// The shared rule by the kind's row: fling in the air, stomp from above, power fling during a
+// powerdash. A stomped aircraft is marked touched, and its wreck can still be bounced on.
+void prey_contact(player& p, world_entity& e, const world_kind& k, const wreck_look& wreck);
 
-// Armour of tanks and robots: points and counters of one extra hit.
-struct armour_row {
-    double hit_points;
-    double globals::*hit_counter;  // + 1 per hit; null for none
-};
+// Tanks and robots lose their armour first, one hit at a time.
 inline constexpr double armour_power_protect = 60;  // frames after a powerdash hit
 inline constexpr double armour_bounce_protect = 0.7 * 60;
 inline constexpr double armour_hit_speed = 3;
 
-void worm_contact(player& p, car1& e);
-void worm_contact(player& p, car2& e);
-void worm_contact(player& p, car3& e);
-void worm_contact(player& p, car4& e);
-void worm_contact(player& p, panzer& e);
-void worm_contact(player& p, roboter& e);
-void worm_contact(player& p, plane1& e);
-void worm_contact(player& p, helicopter1& e);
-void worm_contact(player& p, plane2& e);
-void worm_contact(player& p, plane3& e);
+// The head against a kind of the world table, by how the row says it meets it (nothing for
+// the kinds that take the touch themselves).
+void worm_contact(player& p, world_entity& e);
 
 // --- stones, pick-ups and dangers (player_contacts_items.cpp)
 

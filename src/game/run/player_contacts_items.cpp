@@ -9,7 +9,7 @@
 #include "game/run/player_contacts.h"
 #include "game/world/effects.h"
 #include "game/world/pickups.h"
-#include "game/world/popups.h"
+#include "game/world/pickup_notes.h"
 #include "game/world/projectiles.h"
 
 namespace borvash {

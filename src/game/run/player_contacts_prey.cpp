@@ -15,27 +15,10 @@ using engine::truthy;
 
 namespace {
 
-// clang-format off
-constexpr prey_row car1_row        {5,  0, 0,  nullptr,                    stomp_bounce::scaled,    false};
-constexpr prey_row car_row         {5,  2, 0,  &globals::carseaten,        stomp_bounce::object,    false};
-constexpr prey_row car4_row        {10, 2, 0,  &globals::carseaten,        stomp_bounce::object,    false};
-constexpr prey_row panzer_row      {50, 3, 0,  &globals::carseaten,        stomp_bounce::object,    false};
-constexpr prey_row roboter_row     {-1, 1, 0,  &globals::robotsdestroyed,  stomp_bounce::object,    false};
-constexpr prey_row plane1_row      {10, 4, 0,  &globals::airplaneseaten,   stomp_bounce::airplane,  true};
-constexpr prey_row helicopter1_row {10, 2, 0,  &globals::airplaneseaten,   stomp_bounce::airplane,  true};
-constexpr prey_row plane2_row      {25, 6, 0,  &globals::airplaneseaten,   stomp_bounce::airplane,  true};
-constexpr prey_row plane3_row      {50, 50, 49, &globals::airplaneseaten,  stomp_bounce::passenger, true};
-
-constexpr armour_row panzer_armour  {25, nullptr};
-constexpr armour_row roboter_armour {5,  &globals::robotsdestroyed};
-// clang-format on
-
-void score_kill(player& p, const world_entity& e, const prey_row& row) {
-    globals& v = p.gv();
-    scoreadd(p.G(), row.points < 0 ? e.worth : row.points);
-    v.killmeter += row.killmeter;
-    if (row.killmeter_random > 0) v.killmeter += p.G().rng().irandom(row.killmeter_random);
-    if (row.counter) v.*row.counter += 1;
+void score_worm_kill(player& p, const world_kind& k) {
+    score_kill(p.G(), k);
+    if (k.prey.killmeter_random > 0)
+        p.gv().killmeter += p.G().rng().irandom(k.prey.killmeter_random);
 }
 
 double bounce_speed(const player& p, stomp_bounce b) {
@@ -52,19 +35,15 @@ double bounce_speed(const player& p, stomp_bounce b) {
     return -p.bounceonobject;
 }
 
-void ground_contact(player& p, ground_vehicle& e, const prey_row& row, int wreck_image,
-                    double frame = -1) {
-    prey_contact(p, e, row, {wreck_image, frame, ground_vehicle::removal_timer});
+wreck_look wreck_of(const world_entity& e, int removal_timer) {
+    const world_kind& k = e.kind();
+    return {e.picture(k.wreck), k.wreck_frame, removal_timer};
 }
 
-void air_contact(player& p, aircraft& e, const prey_row& row, int wreck_image) {
-    prey_contact(p, e, row, {wreck_image, -1, aircraft::removal_timer});
-}
-
-void walker_contact(player& p, walker& e, const prey_row& finished, const armour_row& armour,
-                    int wreck_image) {
+void walker_contact(player& p, walker& e) {
+    const world_kind& k = e.kind();
     if (!gt(e.live, 0)) {
-        ground_contact(p, e, finished, wreck_image);
+        prey_contact(p, e, k, wreck_of(e, ground_vehicle::removal_timer));
         return;
     }
     // The armour timer field, not the timer handler of the kind.
@@ -81,13 +60,13 @@ void walker_contact(player& p, walker& e, const prey_row& finished, const armour
     }
     e.motion_set(dir, armour_hit_speed);
     e.live -= 1;
-    scoreadd(p.G(), armour.hit_points);
-    if (armour.hit_counter) p.gv().*armour.hit_counter += 1;
+    scoreadd(p.G(), k.armour.hit_points);
+    if (k.armour.hit_counter) p.gv().*k.armour.hit_counter += 1;
 }
 
 }  // namespace
 
-void prey_contact(player& p, world_entity& e, const prey_row& row, const wreck_look& wreck) {
+void prey_contact(player& p, world_entity& e, const world_kind& k, const wreck_look& wreck) {
     engine::random_source& r = p.G().rng();
     // A wreck waiting for its removal has been scored already; flinging it again would
     // count it twice.
@@ -96,58 +75,44 @@ void prey_contact(player& p, world_entity& e, const prey_row& row, const wreck_l
         if (!fresh) return;
         e.motion_set(upward_direction(p), 6 + r.random(p.hitstrength));
         e.touched = 1;
-        score_kill(p, e, row);
+        score_worm_kill(p, k);
         return;
     }
     if (fresh && gt(p.speed(), p.minspeed) && lt(p.vspeed(), p.minspeed) &&
         !truthy(p.erdetouched)) {
         e.motion_set(fling_direction(p), p.speed() + r.random(p.hitstrength));
         e.touched = 1;
-        score_kill(p, e, row);
+        score_worm_kill(p, k);
     }
     // A fling above has set touched, so one contact never does both.
-    const bool stompable = !truthy(e.touched) && (row.aircraft || !truthy(e.destroyed));
+    const bool aircraft = k.prey.contact == worm_meets::aircraft;
+    const bool stompable = !truthy(e.touched) && (aircraft || !truthy(e.destroyed));
     if (!gt(p.vspeed(), p.minspeed) || !stompable) return;
-    p.set_vspeed(bounce_speed(p, row.bounce));
+    p.set_vspeed(bounce_speed(p, k.prey.bounce));
     if (wreck.image >= 0) e.sprite_index = wreck.image;
     if (wreck.frame >= 0) e.image_index = wreck.frame;
     if (!truthy(e.destroyed)) {
         e.alarm[wreck.removal_timer] = wreck_frames;
         e.destroyed = 1;
-        score_kill(p, e, row);
+        score_worm_kill(p, k);
     }
-    if (row.aircraft) e.touched = 1;
+    if (aircraft) e.touched = 1;
 }
 
-void worm_contact(player& p, car1& e) {
-    ground_contact(p, e, car1_row, -1, 1);
-}
-void worm_contact(player& p, car2& e) {
-    ground_contact(p, e, car_row, p.gv().car2spritedestroyed);
-}
-void worm_contact(player& p, car3& e) {
-    ground_contact(p, e, car_row, p.gv().car3spritedestroyed);
-}
-void worm_contact(player& p, car4& e) {
-    ground_contact(p, e, car4_row, p.gv().car4spritedestroyed);
-}
-void worm_contact(player& p, panzer& e) {
-    walker_contact(p, e, panzer_row, panzer_armour, p.gv().panzerdestroyed);
-}
-void worm_contact(player& p, roboter& e) {
-    walker_contact(p, e, roboter_row, roboter_armour, p.gv().roboterdestroyed);
-}
-void worm_contact(player& p, plane1& e) {
-    air_contact(p, e, plane1_row, p.gv().plane1spritedestroyed);
-}
-void worm_contact(player& p, helicopter1& e) {
-    air_contact(p, e, helicopter1_row, p.gv().helicopter1spritedestroyed);
-}
-void worm_contact(player& p, plane2& e) {
-    air_contact(p, e, plane2_row, p.gv().plane2spritedestroyed);
-}
-void worm_contact(player& p, plane3& e) {
-    air_contact(p, e, plane3_row, p.gv().plane3spritedestroyed);
+void worm_contact(player& p, world_entity& e) {
+    switch (e.kind().prey.contact) {
+        case worm_meets::ground:
+            prey_contact(p, e, e.kind(), wreck_of(e, ground_vehicle::removal_timer));
+            break;
+        case worm_meets::walker:
+            walker_contact(p, static_cast<walker&>(e));
+            break;
+        case worm_meets::aircraft:
+            prey_contact(p, e, e.kind(), wreck_of(e, aircraft::removal_timer));
+            break;
+        case worm_meets::own:
+            break;
+    }
 }
 
 }  // namespace borvash

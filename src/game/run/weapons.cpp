@@ -1,7 +1,5 @@
 #include "game/run/weapons.h"
 
-#include <string>
-
 #include "engine/geometry.h"
 #include "engine/input.h"
 #include "engine/numbers.h"
@@ -10,6 +8,7 @@
 #include "game/run/steering.h"
 #include "game/world/aircraft.h"
 #include "game/world/effects.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
 
 namespace borvash {
@@ -17,55 +16,8 @@ namespace borvash {
 using engine::truthy;
 
 namespace {
-constexpr double bullet_depth = -1;
 constexpr double launcher_depth = -0.5;  // over its segment, under the head
-// Where the nominal 800 wide view, grown by 64 on each side, still shows a burst.
-constexpr double view_margin = 64, nominal_view_w = 800;
 }  // namespace
-
-// --- playerbullet
-
-void playerbullet::create() {
-    sprite_index = G().image("spr_playerbullet");
-    image_speed = 0;
-    depth = bullet_depth;
-}
-
-void playerbullet::step() {
-    const double w = sprite_width();
-    const double rw = G().room_width();
-    if (x < w || y < -w || x > rw + w || y > gv().erdheight) remove();
-}
-
-void playerbullet::destroyed() {
-    const double w = sprite_width();
-    if (!(x > w / 2 && y > -w / 2 && x < G().room_width() + w / 2)) return;
-    const double left = G().view().x;
-    if (x > left - view_margin && x < left + nominal_view_w + view_margin)
-        G().create<bulletexplosion>(x, y);
-    G().create<bulletkill>(x, y);
-}
-
-// --- bulletkill
-
-int bulletkill::mask_for_level(const game& g, double shootupgrade) {
-    const int level = upgrade_index(shootupgrade);
-    if (level <= 1) return g.image("spr_mask_worm_small");
-    return g.image("spr_mask_worm" + std::to_string(level - 1));
-}
-
-int bulletkill::rocket_mask(const game& g) {
-    return g.image("spr_mask_worm3");
-}
-
-void bulletkill::create() {
-    mask_index = mask_for_level(G(), gv().upgrades[ability::shoot].level);
-    alarm[0] = life_frames;
-}
-
-void bulletkill::timer(int n) {
-    if (n == 0) remove();
-}
 
 // --- rocketsgadget_back
 
@@ -119,7 +71,7 @@ void rocketsgadget_back::timer(int n) {
 void rocketsgadget_rockets::create() {
     sprite_index = G().image("spr_rocket");
     image_speed = 0;
-    depth = bullet_depth;
+    depth = shot_depth;
     on_collision(&rocketsgadget_rockets::hit_target<car>);
     on_collision(&rocketsgadget_rockets::hit_target<walker>);
     on_collision(&rocketsgadget_rockets::hit_target<aircraft>);

@@ -58,7 +58,7 @@ void credits::draw() {
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
     d.set_font("font_header");
-    draw_text_outline(d, x, y - 150, 2, "CREDITS", 1, 1, outline_ink, platform::c_white);
+    draw_text_outline(d, x, y - half_h + 42, 2, "CREDITS", 1, 1, outline_ink, platform::c_white);
     d.set_colour(text_brown);
     d.set_font("font_button");
     d.text(x, y + half_h - arrow_inset,

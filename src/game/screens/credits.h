@@ -18,7 +18,7 @@ class credits : public actor {
   public:
     double seite = 0;
     double maxseite = 5;
-    static constexpr double half_w = 260, half_h = 192;
+    static constexpr double half_w = 260, half_h = 176;
     void create() override;
     void draw() override;
     void page_left();

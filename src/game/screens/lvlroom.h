@@ -59,7 +59,7 @@ class newlvlback : public actor {
 
     void create() override;
     void step() override;
-    void end_step() override { visible = true; }
+    bool never_culled() const override { return true; }
     void draw() override;
 };
 

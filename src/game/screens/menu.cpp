@@ -34,16 +34,8 @@ void design_menu(game& g, int theme) {
     auto pick = [&g, theme, ruined](menu_role r) {
         return g.image(art::menu_image_name(r, theme, ruined));
     };
-    globals& v = g.g;
-    v.menuback = pick(menu_role::back);
-    v.menuboden = pick(menu_role::boden);
-    v.menuparalback = pick(menu_role::paralback);
-    v.menuparalfront = pick(menu_role::paralfront);
-    v.menuperson = pick(menu_role::person);
-    v.menuanimal = pick(menu_role::animal);
-    v.menubird = pick(menu_role::bird);
-    v.menudeko = pick(menu_role::deko);
-    v.menuskeleton = pick(menu_role::skeleton);
+    for (std::size_t r = 0; r < art::menu_role_count; ++r)
+        g.pictures.menu[r] = pick(static_cast<menu_role>(r));
 }
 
 void layout_menu(engine::runtime& rt) {
@@ -55,10 +47,7 @@ void menu::create() {
     globals& v = gv();
     depth = depth_back;
     const double W = gm.room_width(), H = gm.room_height();
-    theme_ = static_cast<int>(engine::clamp(engine::round_even(v.theme), 0, 6));
-    if (theme_ == 6) theme_ = static_cast<int>(gm.rng().floor_random(6));
-    ensure_menu_images(gm, theme_);
-    design_menu(gm, theme_);
+    dress();
 
     if (!engine::truthy(v.played)) {
         page = menu_page::centre;
@@ -85,6 +74,17 @@ void menu::create() {
         gm.cfg.platform != platform::platform_class::ios)
         open_promotion(gm);
     menu_decorations(gm);
+}
+
+void menu::dress() {
+    game& gm = G();
+    const globals& v = gv();
+    dressed_theme_ = v.theme;
+    dressed_ruined_ = engine::truthy(v.gadgets[gadget::destroyed].active);
+    theme_ = static_cast<int>(engine::clamp(engine::round_even(v.theme), 0, 6));
+    if (theme_ == 6) theme_ = static_cast<int>(gm.rng().floor_random(6));
+    ensure_menu_images(gm, theme_);
+    design_menu(gm, theme_);
 }
 
 menu_point menu::target_of(int target) const {
@@ -124,6 +124,11 @@ void menu::step() {
             set_speed(0);
             change = 0;
         }
+    }
+    if (engine::ne(v.theme, dressed_theme_) ||
+        engine::truthy(v.gadgets[gadget::destroyed].active) != dressed_ruined_) {
+        dress();
+        redress_decorations(gm);
     }
     start_music();
     if (p == menu_page::main && engine::eq(y, menu_row_y(gm.room_height(), menu_row::middle)) &&
@@ -189,12 +194,16 @@ void menu::start_run() {
 
 void menu::draw() {
     game& gm = G();
-    globals& v = gv();
+    const theme_pictures& look = gm.pictures;
     auto& d = gm.draw();
     const double W = gm.room_width();
     for (double tx = 0; tx < W; tx += tile_w)
-        d.sprite(v.menuback, 0, tx, 0);
-    draw_hills(gm, v.menuparalback, 7);
+        d.sprite(look[art::menu_role::back], 0, tx, 0);
+    draw_hills(gm, look[art::menu_role::paralback], 7);
+}
+
+double hill_x(double room_w, double view_centre, double divisor) {
+    return view_centre + engine::round_even(room_w / 2 - view_centre) / divisor;
 }
 
 void draw_hills(game& g, int image, double divisor) {
@@ -203,7 +212,7 @@ void draw_hills(game& g, int image, double divisor) {
     const double W = g.room_width();
     const auto& view = g.view();
     const double c = view.x + view.w / 2;
-    const double hx = c + std::round(W / 2 - c) / divisor;
+    const double hx = hill_x(W, c, divisor);
     const double lw = g.images()[image].width;
     for (double k : {-1.0, 0.0, 1.0})
         g.draw().sprite(image, 0, hx + k * lw, menu_ground_y);
@@ -215,15 +224,14 @@ void menu_scenery::create() {
 
 void menu_scenery::draw() {
     game& gm = G();
-    globals& v = gv();
+    const int ground = gm.pictures[art::menu_role::boden];
     auto& d = gm.draw();
     const double W = gm.room_width();
-    draw_hills(gm, v.menuparalfront, 3.5);
-    const double earth_bottom =
-        menu_ground_y + (v.menuboden >= 0 ? gm.images()[v.menuboden].height : 0);
+    draw_hills(gm, gm.pictures[art::menu_role::paralfront], 3.5);
+    const double earth_bottom = menu_ground_y + (ground >= 0 ? gm.images()[ground].height : 0);
     const int deep = gm.image(art::menu_deep_name(menu_theme(gm)));
     for (double tx = 0; tx < W; tx += tile_w) {
-        d.sprite(v.menuboden, 0, tx, earth_bottom);
+        d.sprite(ground, 0, tx, earth_bottom);
         d.sprite(deep, 0, tx, earth_bottom);
     }
     const menu* m = gm.first<menu>();

@@ -82,7 +82,12 @@ class menu : public actor {
 
   private:
     void start_music();
+    // Dresses the landscape in the worn theme (Random draws one); again whenever the shop
+    // changes the theme or the "Destruction" gadget, so the menu always wears what is worn.
+    void dress();
     int theme_ = 0;
+    double dressed_theme_ = -1;  // the `theme` setting the landscape wears
+    bool dressed_ruined_ = false;
     int music_ = -1;
     bool leaving_ = false;  // Start was taken: the music stays off
 };
@@ -119,6 +124,10 @@ class logo : public actor {
     void draw() override;
 };
 
+// Where a hill layer stands seen from a view centred on x = `view_centre`: it travels 1 -
+// 1/divisor of the camera's way from the room's centre, that way taken to a whole unit (halves
+// to even).
+double hill_x(double room_w, double view_centre, double divisor);
 // A hill layer standing on the main row's ground, moved by the parallax of `divisor`.
 void draw_hills(game& g, int image, double divisor);
 

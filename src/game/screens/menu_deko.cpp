@@ -1,5 +1,8 @@
 #include "game/screens/menu_deko.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/numbers.h"
 #include "game/screens/menu.h"
 
@@ -20,7 +23,7 @@ double mirror(game& g) {
 void skeleton_menu::create() {
     game& gm = G();
     depth = depth_skeleton;
-    sprite_index = gv().menuskeleton;
+    sprite_index = G().pictures[art::menu_role::skeleton];
     image_speed = 0;
     image_xscale = mirror(gm);
     const int frames = std::max(1, image_number());
@@ -38,7 +41,7 @@ void skeleton_menu::collide_skeleton(skeleton_menu& other) {
 
 void dekomenu::create() {
     depth = depth_deko;
-    sprite_index = gv().menudeko;
+    sprite_index = G().pictures[art::menu_role::deko];
     image_speed = 0;
     image_xscale = mirror(G());
     image_index = G().rng().floor_random(std::max(1, image_number()));
@@ -47,7 +50,8 @@ void dekomenu::create() {
 void menu_person1::create() {
     game& gm = G();
     auto& rng = gm.rng();
-    sprite_index = rng.floor_random(5) < 4 ? gv().menuperson : gv().menuanimal;
+    role = rng.floor_random(5) < 4 ? art::menu_role::person : art::menu_role::animal;
+    sprite_index = G().pictures[role];
     depth = rng.floor_random(3) < 2 ? depth_in_front : depth_behind;
     image_speed = 0;
     alarm[0] = 1;
@@ -81,7 +85,7 @@ void menu_person1::step() {
 void menu_bird1::create() {
     game& gm = G();
     depth = depth_bird;
-    sprite_index = gv().menubird;
+    sprite_index = G().pictures[art::menu_role::bird];
     image_speed = 0.5;
     set_hspeed(gm.rng().choose({1.0, 1.1, 1.2, 1.3, 1.4, 1.5}) * mirror(gm));
     image_xscale = hspeed() > 0 ? 1 : -1;
@@ -131,6 +135,23 @@ void menu_decorations(game& g) {
         if (x > W) return;
         g.create<dekomenu>(x, menu_ground_y);
         g.create<menu_person1>(64 + rng.floor_random(W - 128), menu_ground_y);
+    }
+}
+
+void redress_decorations(game& g) {
+    auto wear = [&g](engine::entity& e, art::menu_role r) {
+        e.sprite_index = g.pictures[r];
+        // A frame the new picture lacks comes round to one it has.
+        const int frames = std::max(1, e.image_number());
+        e.image_index = std::fmod(std::max(0.0, e.image_index), frames);
+    };
+    // Frozen ones too: the landscape outside the view stands still, it is not gone.
+    for (const auto& e : g.all()) {
+        if (!e->alive()) continue;
+        if (dynamic_cast<skeleton_menu*>(e.get())) wear(*e, art::menu_role::skeleton);
+        if (dynamic_cast<dekomenu*>(e.get())) wear(*e, art::menu_role::deko);
+        if (dynamic_cast<menu_bird1*>(e.get())) wear(*e, art::menu_role::bird);
+        if (auto* p = dynamic_cast<menu_person1*>(e.get())) wear(*e, p->role);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The menu landscape's life: buried skeletons, ground decoration, people and animals walking
 // about, and birds bobbing over the title.
+#include "art/images/menu_landscape.h"
 #include "game/core/actor.h"
 
 namespace borvash {
@@ -18,6 +19,7 @@ class dekomenu : public actor {
 
 class menu_person1 : public actor {
   public:
+    art::menu_role role = art::menu_role::person;  // or an animal
     void create() override;
     void timer(int n) override;
     void step() override;
@@ -36,5 +38,8 @@ class menu_bird1 : public actor {
 
 // Fills the landscape: four skeletons, two birds, then the ground dressing along the surface.
 void menu_decorations(game& g);
+// Puts the theme's pictures of the moment on everything already standing in the landscape,
+// where it stands.
+void redress_decorations(game& g);
 
 }  // namespace borvash

@@ -189,7 +189,7 @@ void add_back(game& g, ui::screen& s, const back_row& row) {
     menu_button* b;
     if (row.left_corner) {
         b = &add_button(s, row.kind, c.x - view_w(g) / 2 + 50, bottom - 4, "spr_button_square");
-        b->icon = g.image("spr_arrow_left");
+        b->icon = g.image("spr_icon_back");
     } else {
         b = &add_button(s, row.kind, c.x, bottom, "spr_button_wide", 150, 52);
         b->label = "Back";

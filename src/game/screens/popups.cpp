@@ -11,7 +11,8 @@ namespace borvash {
 
 namespace {
 
-constexpr double depth_info = -2400, depth_note = -4000, depth_ownad = -500;
+// The news stands over the confetti of the daily bonus it may follow (-3000).
+constexpr double depth_info = -3100, depth_note = -4000, depth_ownad = -500;
 constexpr platform::rgb text_brown{74, 48, 30};
 constexpr platform::rgb outline_ink{42, 29, 26};
 constexpr double note_hold = 1.5 * 60, note_fade = 0.05;

@@ -33,7 +33,7 @@ void tutorial::create() {
     header = "TUTORIAL";
     header_outline = true;
     outline_colour = outline_ink;
-    header_dy = -150;
+    header_dy = -half_h + 42;  // on the panel's header band
 }
 
 tutorial& open_tutorial(ui::screen& s, double x, double y) {
@@ -117,9 +117,9 @@ void tutorial::draw() {
     d.set_valign(platform::valign::middle);
     d.set_font("font_button");
     d.set_colour(text_brown);
-    d.text(x, y - 104, tutorial_heading(p, desktop));
+    d.text(x, y - 94, tutorial_heading(p, desktop));
 
-    draw_picture(x, y - 30);
+    draw_picture(x, y - 28);
 
     d.set_font("font_ingame_small");
     d.set_valign(platform::valign::top);

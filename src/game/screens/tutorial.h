@@ -43,7 +43,7 @@ class tutorial : public ui::panel {
     double seite = 0;      // page shown, from 0
     double maxseite = 26;  // the last page
 
-    static constexpr double half_w = 260, half_h = 192;
+    static constexpr double half_w = 260, half_h = 176;
 
     void create() override;
     void draw() override;

@@ -31,8 +31,7 @@ void coin_anim::step() {
 }
 
 std::string coin_anim::text() const {
-    return std::string(negative() ? "-" : "+") +
-           std::to_string(static_cast<long long>(engine::round_even(amount)));
+    return std::string(negative() ? "-" : "+") + engine::whole_text(amount);
 }
 
 void coin_anim::draw() {

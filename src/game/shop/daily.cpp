@@ -33,7 +33,7 @@ void upgrade_dailybonus::draw() {
     d.text(left, top + 60, "watch up to 3 videos per day.");
     d.set_alpha(1);
     d.set_font("font_ingame");
-    d.text(left, top + 92, "Videos left: " + whole_text(v.dailybonus2count));
+    d.text(left, top + 92, "Videos left: " + engine::whole_text(v.dailybonus2count));
     d.set_font("font_shop_small");
     d.text(left, top + 150, "Prizes");
     const double frame = std::clamp(3 - engine::round_even(v.dailybonus2count), 0.0, 3.0);
@@ -62,7 +62,7 @@ void upgrade_dailybonus_button::end_step() {
         image_index = 1;
         text = "Please connect to the internet!";
     } else if (engine::gt(_timer, 0)) {
-        text = "Please wait: " + whole_text(_timer / 60) + "sec.";
+        text = "Please wait: " + engine::whole_text(_timer / 60) + "sec.";
     } else if (engine::gt(v.dailybonus2count, 0)) {
         text = "Press to watch a video!";
     } else {

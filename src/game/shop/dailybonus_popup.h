@@ -19,6 +19,9 @@ class dailybonus : public ui::screen {
 
     // Closes the pop-up once the prize is shown; returns whether it closed.
     bool close();
+
+  private:
+    void draw_words();
 };
 
 }  // namespace borvash

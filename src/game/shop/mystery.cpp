@@ -24,7 +24,7 @@ std::size_t entry(int pick) {
 }
 
 prize coins(double amount, int frame) {
-    return {amount, -1, whole_text(amount), frame};
+    return {amount, -1, engine::whole_text(amount), frame};
 }
 
 }  // namespace
@@ -63,12 +63,14 @@ void credit(globals& g, const prize& p) {
 
 void upgrade_mystery::update() {
     // Without a box, during a show or under the prize list it takes no press and makes no sound.
-    enabled = engine::gt(gv().mysteryboxen, 0) && !G().exists<mysteryback>() &&
-              !G().exists<mysteryinfo>();
+    enabled =
+        engine::gt(gv().mysteryboxen, 0) && !box_being_opened(G()) && !G().exists<mysteryinfo>();
 }
 
 void upgrade_mystery::action() {
     globals& v = gv();
+    // The last show may still be fading: the new one takes its place.
+    G().each<mysteryback>([](mysteryback& b) { b.close(); });
     v.mysteryboxen -= 1;
     double cx = 0, cy = 0;
     view_centre(G(), cx, cy);
@@ -82,7 +84,7 @@ void upgrade_mystery::draw() {
     const auto [left, top] = draw_tall_heading(d, sprite_index, x, y, "Mystery boxes");
     d.sprite(G().image("spr_shop_box"), 0, x + row_w / 2 - 90, top + 64);
     d.set_font("font_ingame");
-    d.text(left, top + 34, "You have: " + whole_text(gv().mysteryboxen) + " boxes");
+    d.text(left, top + 34, "You have: " + engine::whole_text(gv().mysteryboxen) + " boxes");
     d.set_font("font_very_small");
     d.set_alpha(0.6);
     d.text(left, top + 62, "Find/Buy mysteryboxes to gain");
@@ -96,7 +98,8 @@ void upgrade_mystery::draw() {
 // --- the prize list
 
 void mysteryinfobutton::update() {
-    enabled = !G().exists<mysteryback>();
+    clicks = false;  // the prize list opens and closes without a sound
+    enabled = !box_being_opened(G());
 }
 
 void mysteryinfobutton::action() {

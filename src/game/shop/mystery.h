@@ -5,6 +5,7 @@
 // changes nothing more.
 #include <string>
 
+#include "engine/numbers.h"
 #include "engine/random.h"
 #include "game/shop/rows.h"
 
@@ -46,6 +47,11 @@ void credit(globals& g, const prize& p);
 
 class mysterymain;
 class mysteryprice;
+class mysteryback;
+
+// The show that is still opening a box, if any (one that fades out after its prize no longer
+// counts: the shop's arrows, its rows and Back answer again).
+mysteryback* box_being_opened(game& g);
 
 // A modal screen of the kit: the shop's buttons ignore the pointer under it, and a press
 // anywhere, Enter, Space, a pad's A or Back skip or end the show. The box and the prize are
@@ -60,6 +66,10 @@ class mysteryback : public ui::screen {
     platform::rgb _color{};
     double full_length() const;
     void press();
+    // The prize is taken: the show fades out and lets go of the pointer and the keys at once,
+    // so the first press after it reaches the shop (the fade is only a look).
+    void start_closing();
+    bool closing_down() const { return engine::truthy(back); }
     mysterymain* box() const;
     mysteryprice* price() const;
     mysteryprice& add_price(double px, double py);
@@ -95,6 +105,15 @@ class mysterymain : public actor {
     void make_price(double px, double py);
 };
 
+// The show's words ("< Press anywhere to skip >", the congratulation), drawn over the confetti
+// the show throws so they stay readable.
+class mystery_captions : public actor {
+  public:
+    void create() override;
+    void draw() override;
+    engine::handle show = 0;
+};
+
 class mysteryprice : public actor {
   public:
     void create() override;
@@ -103,6 +122,8 @@ class mysteryprice : public actor {
     void draw() override;
     // The show's press: ends the show once the prize stands and may be taken.
     void press();
+    // It has come down to the centre after the show: the congratulation shows.
+    bool shown() const;
 
     std::string unlock;
     double ready = 0;

@@ -41,6 +41,7 @@ void mysteryback::create() {
     auto& b = add<mysterymain>(x, y);
     b.show = id();
     box_ = b.id();
+    add<mystery_captions>(x, y).show = id();
 }
 
 mysterymain* mysteryback::box() const {
@@ -58,7 +59,22 @@ mysteryprice& mysteryback::add_price(double px, double py) {
     return p;
 }
 
+mysteryback* box_being_opened(game& g) {
+    mysteryback* found = nullptr;
+    g.each<mysteryback>([&found](mysteryback& b) {
+        if (!b.closing_down()) found = &b;
+    });
+    return found;
+}
+
+void mysteryback::start_closing() {
+    back = 1;
+    modal = false;
+    accepts_keys = false;
+}
+
 void mysteryback::press() {
+    if (closing_down()) return;
     mysteryprice* shown = price();  // not the one a skip makes now
     if (mysterymain* b = box()) b->press();
     if (shown) shown->press();
@@ -234,20 +250,12 @@ void mysterymain::draw() {
     if (stage == 3 || stage == 4)
         d.rectangle_colour(v.left, v.top, v.left + v.w, v.top + v.h, platform::c_white, flash_alpha,
                            false);
-    if (stage < 5) {
-        d.set_font("font_ingame_small");
-        d.set_halign(platform::halign::center);
-        d.set_valign(platform::valign::middle);
-        draw_text_outline(d, cx, v.top + v.h - 16, 2, "< Press anywhere to skip >", 1, 1,
-                          platform::c_black, platform::c_white);
-        d.reset_text_state();
-    }
 }
 
 // --- the prize
 
 void mysteryprice::create() {
-    depth = -2002;
+    depth = -2000.5;  // between the box's back and its front: it rises out of the box
     image_speed = 0;
     alarm[0] = fps / 4;
 }
@@ -274,29 +282,53 @@ void mysteryprice::press() {
     const mysterymain* b = owner_box();
     mysteryback* back = G().find_as<mysteryback>(show);
     if (!b || !back) return;
-    if (engine::ge(y, view_of(G()).y) && b->stage == 10 && engine::truthy(ready)) back->back = 1;
+    if (engine::ge(y, view_of(G()).y) && b->stage == 10 && engine::truthy(ready))
+        back->start_closing();
 }
 
 void mysteryprice::draw() {
-    auto& d = G().draw();
     const mysteryback* back = G().find_as<mysteryback>(show);
-    const mysterymain* b = owner_box();
     const double s = back ? back->alpha : 1;
-    d.sprite_ext(sprite_index, image_index, x, y, s * grow, s * grow, 0, platform::c_white, 1);
+    G().draw().sprite_ext(sprite_index, image_index, x, y, s * grow, s * grow, 0, platform::c_white,
+                          1);
+}
+
+bool mysteryprice::shown() const {
+    const mysterymain* b = owner_box();
+    return b && b->stage == 10 && engine::ge(y, view_of(G()).y);
+}
+
+// --- the words over it all
+
+void mystery_captions::create() {
+    depth = -3100;  // over the confetti (-3000)
+}
+
+void mystery_captions::draw() {
+    const mysteryback* back = G().find_as<mysteryback>(show);
+    if (!back) return;
+    auto& d = G().draw();
     const view_box v = view_of(G());
     const double cx = v.x, cy = v.y;
-    if (!b || b->stage != 10 || !engine::ge(y, cy)) return;
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
-    d.set_font("font_newlvl");
-    draw_text_outline(d, cx, cy - 128 * s, 3, "Congratulation!", s, s, platform::c_black,
-                      platform::c_white);
-    d.set_font("font_ingame");
-    draw_text_outline(d, cx, cy + 112 * s, 2, "You just unlocked: " + unlock, s, s,
-                      platform::c_black, platform::c_white);
-    d.set_font("font_ingame_small");
-    draw_text_outline(d, cx, cy + 208 * s, 2, "< Press anywhere to continue >", s, s,
-                      platform::c_black, platform::c_white);
+    if (const mysterymain* b = back->box(); b && b->stage < 5) {
+        d.set_font("font_ingame_small");
+        draw_text_outline(d, cx, v.top + v.h - 16, 2, "< Press anywhere to skip >", 1, 1,
+                          platform::c_black, platform::c_white);
+    }
+    if (const mysteryprice* p = back->price(); p && p->shown()) {
+        const double s = back->alpha;
+        d.set_font("font_newlvl");
+        draw_text_outline(d, cx, cy - 128 * s, 3, "Congratulation!", s, s, platform::c_black,
+                          platform::c_white);
+        d.set_font("font_ingame");
+        draw_text_outline(d, cx, cy + 112 * s, 2, "You just unlocked: " + p->unlock, s, s,
+                          platform::c_black, platform::c_white);
+        d.set_font("font_ingame_small");
+        draw_text_outline(d, cx, cy + 208 * s, 2, "< Press anywhere to continue >", s, s,
+                          platform::c_black, platform::c_white);
+    }
     d.reset_text_state();
 }
 

@@ -126,7 +126,7 @@ int upgrade_row::row_frame() const {
 void upgrade_row::update() {
     const double price = ladder_price(level());
     cost_coin = price > 0;
-    cost_text = cost_coin ? whole_text(price) : "Full";
+    cost_text = cost_coin ? engine::whole_text(price) : "Full";
 }
 
 void upgrade_row::action() {
@@ -147,7 +147,7 @@ int wear_row::row_frame() const {
 
 void wear_row::update() {
     cost_coin = !on(*owned_field(gv(), *art));
-    cost_text = cost_coin ? whole_text(art->cost) : row_frame() ? "Equipped" : "Equip";
+    cost_text = cost_coin ? engine::whole_text(art->cost) : row_frame() ? "Equipped" : "Equip";
 }
 
 void wear_row::action() {
@@ -178,7 +178,7 @@ int gadget_row::row_frame() const {
 
 void gadget_row::update() {
     cost_coin = !on(*owned_field(gv(), *art));
-    cost_text = cost_coin ? whole_text(art->cost) : row_frame() ? "On" : "Off";
+    cost_text = cost_coin ? engine::whole_text(art->cost) : row_frame() ? "On" : "Off";
 }
 
 void gadget_row::action() {
@@ -196,7 +196,7 @@ void gadget_row::action() {
 
 void minigame_row::update() {
     cost_coin = !on(*owned_field(gv(), *art));
-    cost_text = cost_coin ? whole_text(art->cost) : "Play";
+    cost_text = cost_coin ? engine::whole_text(art->cost) : "Play";
 }
 
 void minigame_row::action() {
@@ -223,7 +223,7 @@ bool mission_row::claimable() const {
 void mission_row::update() {
     const bool done = on(*owned_field(gv(), *art));
     cost_coin = !done && claimable();
-    cost_text = done ? "Completed" : cost_coin ? "+" + whole_text(art->cost) : "/";
+    cost_text = done ? "Completed" : cost_coin ? "+" + engine::whole_text(art->cost) : "/";
 }
 
 void mission_row::action() {

@@ -5,10 +5,6 @@
 
 namespace borvash::shop {
 
-std::string whole_text(double v) {
-    return std::to_string(static_cast<long long>(engine::round_even(v)));
-}
-
 tall_lines draw_tall_heading(engine::painter& d, int image, double x, double y,
                              const char* heading) {
     d.sprite(image, 0, x, y);

@@ -8,9 +8,6 @@ namespace borvash::shop {
 
 inline constexpr platform::rgb shop_ink{42, 29, 26};
 
-// A number as the shop shows it: whole, halves to even.
-std::string whole_text(double v);
-
 // The card of a tall row and its heading at the top left, in ink, left-aligned on the middle
 // line, in the button font; gives where the lines under it start.
 struct tall_lines {

@@ -67,6 +67,8 @@ void upgrade::set_host(ui::screen& h) {
     for (const auto& a : arrows) {
         auto& arrow = h.add<shop_arrow>(x + a.dx, y + a.dy);
         arrow.dir = a.dir;
+        // Under a box's show an arrow still clicks, and changes nothing.
+        arrow.reached_under_modal = true;
         arrow.look(a.dir == arrow_dir::main_left || a.dir == arrow_dir::page_left
                        ? "spr_arrow_left"
                        : "spr_arrow_right");
@@ -79,7 +81,7 @@ int upgrade::pages() const {
 }
 
 bool upgrade::busy() {
-    return G().exists<mysteryback>() || G().exists<mysteryinfo>();
+    return box_being_opened(G()) || G().exists<mysteryinfo>();
 }
 
 void upgrade::make_pictures() {
@@ -139,13 +141,15 @@ counters_line measure_counters(game& g, engine::painter& d, double cx, double cy
     c.y = cy + counters_dy;
     d.set_font("font_shop_small");
     const double left = cx - arrow_dx + 40;
-    c.coins_end = left + 26 + d.string_width(whole_text(g.g.allcoins));
+    c.coins = engine::whole_text(g.g.allcoins);
+    c.boxes = engine::whole_text(g.g.mysteryboxen);
+    c.coins_end = left + 26 + d.string_width(c.coins);
     double note = 0;  // the widest note after the coin count; two sales in a row overlap
     g.each<coin_anim>([&](const coin_anim& a) {
         if (!a.stands_after_boxes()) note = std::max(note, 4 + d.string_width(a.text()) + 6);
     });
     c.boxes_at = c.coins_end + std::max(24.0, note);
-    c.boxes_end = c.boxes_at + 22 + d.string_width(whole_text(g.g.mysteryboxen));
+    c.boxes_end = c.boxes_at + 22 + d.string_width(c.boxes);
     return c;
 }
 
@@ -161,15 +165,15 @@ void upgrade::draw() {
     d.set_font("font_shop_small");
     d.set_halign(platform::halign::right);
     d.text(x + arrow_dx - 40, y + counters_dy,
-           whole_text(v.page + 1) + "/" + std::to_string(pages()));
+           engine::whole_text(v.page + 1) + "/" + std::to_string(pages()));
 
     const counters_line line = measure_counters(G(), d, x, y);
     const double left = x - arrow_dx + 40;
     d.set_halign(platform::halign::left);
     d.sprite(G().image("spr_coin"), 0, left + 10, line.y);
-    d.text(left + 24, line.y, whole_text(v.allcoins));
+    d.text(left + 24, line.y, line.coins);
     d.sprite(G().image("spr_shop_box_small"), 0, line.boxes_at + 12, line.y);
-    d.text(line.boxes_at + 26, line.y, whole_text(v.mysteryboxen));
+    d.text(line.boxes_at + 26, line.y, line.boxes);
 
     d.set_halign(platform::halign::center);
     d.set_font("font_shop_header");

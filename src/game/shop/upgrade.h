@@ -2,6 +2,8 @@
 // The shop controller: the panel, the category and page shown, the four arrows, the counters'
 // line, and the rows of the page (made from the catalogue, removing themselves when their page
 // goes).
+#include <string>
+
 #include "engine/painter.h"
 #include "game/shop/catalogue.h"
 #include "game/ui/button.h"
@@ -39,6 +41,7 @@ class upgrade : public actor {
 // box counter steps aside while a note stands after the coin count.
 struct counters_line {
     double coins_end = 0, boxes_at = 0, boxes_end = 0, y = 0;
+    std::string coins, boxes;  // the counts as shown
 };
 counters_line measure_counters(game& g, engine::painter& d, double cx, double cy);
 

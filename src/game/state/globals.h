@@ -93,29 +93,6 @@ struct globals {
     // Handles of the on-screen key areas (0: none).
     std::uint64_t left = 0, right = 0, up = 0, space = 0, shootbutton = 0;
     double AskedForLogin = 0, Auth = 0;
-
-    // Images of the main menu for the current theme (-1: none yet).
-    int menuback = -1, menuboden = -1, menuparalback = -1, menuparalfront = -1, menuperson = -1,
-        menuanimal = -1, menubird = -1, menudeko = -1, menuskeleton = -1;
-
-    // Images of the run for the current theme (-1: none yet).
-    int car2sprite = -1, car2spritedestroyed = -1, car3sprite = -1, car3spritedestroyed = -1,
-        car4sprite = -1, car4spritedestroyed = -1, panzersprite = -1, panzerrohr = -1,
-        panzerdestroyed = -1, robotersprite = -1, roboterrohr = -1, roboterdestroyed = -1,
-        plane1sprite = -1, plane1spritedestroyed = -1, plane2sprite = -1,
-        plane2spritedestroyed = -1, plane3sprite = -1, plane3spritedestroyed = -1,
-        helicopter1sprite = -1, helicopter1spritedestroyed = -1, stonesprite = -1, satellite = -1,
-        animal = -1, bird1sprite = -1, person1sprite = -1, person2sprite = -1, person2hand = -1,
-        person3sprite = -1, person3hand = -1, person4sprite = -1, person4hand = -1, bomb = -1,
-        bomb2 = -1, bomb3 = -1, bomb3radius = -1, eggs = -1, eggssplash = -1, dekosprite = -1,
-        skeletonsprite = -1, dirtsprite = -1, bloodsprite = -1, bullet1sprite = -1,
-        bullet2sprite = -1, bullet3sprite = -1, bullet4sprite = -1, bodensprite = -1,
-        parallexfront = -1, parallexback = -1, parallexstone = -1;
-    std::array<int, 3> background{-1, -1, -1};  // the play room's three background layers
-
-    // Sounds of the run for the current theme (-1: none yet).
-    int pistolesound = -1, shotgunsound = -1, machinegunsound = -1, panzersound = -1,
-        eggssplashsound = -1;
 };
 
 }  // namespace borvash

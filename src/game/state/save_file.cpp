@@ -169,6 +169,16 @@ bool in_table(std::string_view section, std::string_view key) {
     return false;
 }
 
+// A whole file whose last line has no line end is a hand edit, or a cut inside its last value:
+// the second when that value is the beginning of what the last good copy holds there.
+bool cut_in_last_value(const engine::ini_file& parsed, const engine::ini_file& copy) {
+    const engine::ini_notes& n = parsed.notes();
+    if (!n.unterminated || n.tail_key.empty()) return false;
+    const auto cut = parsed.get(n.tail_section, n.tail_key);
+    const auto whole = copy.get(n.tail_section, n.tail_key);
+    return cut && whole && whole->size() > cut->size() && whole->compare(0, cut->size(), *cut) == 0;
+}
+
 }  // namespace
 
 std::string save_damage(const engine::ini_file& parsed, std::size_t bytes) {
@@ -323,13 +333,17 @@ save_status save_store::load(globals& g) {
         const platform::file_read main = storage_->read_checked(save_file_name, max_save_bytes);
         if (main.status == platform::read_status::ok) {
             engine::ini_file parsed = engine::ini_file::parse(main.content);
-            if (const std::string why = save_damage(parsed, main.content.size()); !why.empty()) {
+            const platform::file_read bak =
+                storage_->read_checked(save_backup_name, max_save_bytes);
+            std::string why = save_damage(parsed, main.content.size());
+            if (why.empty() && bak.status == platform::read_status::ok &&
+                cut_in_last_value(parsed, engine::ini_file::parse(bak.content)))
+                why = "it was cut short inside its last value";
+            if (!why.empty()) {
                 recover(std::move(parsed), why);
             } else {
                 // Only a whole file ever becomes the last good copy.
                 base_ = std::move(parsed);
-                const platform::file_read bak =
-                    storage_->read_checked(save_backup_name, max_save_bytes);
                 if ((bak.status != platform::read_status::ok || bak.content != main.content) &&
                     !storage_->write(save_backup_name, main.content))
                     std::fprintf(stderr, "borvash: cannot keep the last good copy %s\n",

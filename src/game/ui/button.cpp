@@ -34,7 +34,7 @@ void button::step() {
 
 bool button::pointer_reaches() const {
     const screen* s = owner_screen();
-    return !s || !s->below_modal();
+    return reached_under_modal || !s || !s->below_modal();
 }
 
 void button::pressed() {
@@ -66,7 +66,7 @@ void button::released_anywhere() {
 void button::activate() {
     if (!enabled) return;
     if (!held_) flash_ = key_flash_frames;
-    G().snd_play(G().sound("snd_button"));
+    if (clicks) G().snd_play(G().sound("snd_button"));
     action();
 }
 

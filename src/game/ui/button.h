@@ -21,12 +21,14 @@ class button : public actor {
     double label_dy = 0;  // from the button's centre
     int icon = -1;        // an image drawn on the face, -1 for none
     double icon_frame = 0;
-    double icon_dy = 0;              // from the button's centre
-    bool enabled = true;             // disabled: dimmed, no pressed look, no click, no action
-    bool on_press = false;           // acts on the press, not the release
-    bool checked = false;            // a switched-on toggle keeps the pressed look
-    std::function<void()> on_click;  // the action, after the click sound
-    engine::handle owner = 0;        // the screen that made it (0: none)
+    double icon_dy = 0;                // from the button's centre
+    bool enabled = true;               // disabled: dimmed, no pressed look, no click, no action
+    bool on_press = false;             // acts on the press, not the release
+    bool checked = false;              // a switched-on toggle keeps the pressed look
+    bool clicks = true;                // false: acts without the click sound
+    bool reached_under_modal = false;  // the pointer reaches it under a modal screen too
+    std::function<void()> on_click;    // the action, after the click sound
+    engine::handle owner = 0;          // the screen that made it (0: none)
 
     // The image (e.g. "spr_button_wide"); a width or height above 0 stretches it to that.
     void look(std::string_view image, double w = 0, double h = 0);

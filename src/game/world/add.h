@@ -12,7 +12,7 @@ class add : public actor {
 
     void create() override;
     void step() override;
-    void end_step() override { visible = true; }  // pinned to the view, never culled
+    bool never_culled() const override { return true; }  // pinned to the view
     void timer(int n) override;
     void draw() override;
 };

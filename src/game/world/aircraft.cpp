@@ -6,10 +6,10 @@
 #include "engine/numbers.h"
 #include "game/run/control.h"
 #include "game/run/generator.h"
-#include "game/run/weapons.h"
 #include "game/world/effects.h"
 #include "game/world/effects_api.h"
 #include "game/world/projectiles.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
 
 namespace borvash {
@@ -21,13 +21,6 @@ namespace {
 
 constexpr double halloween = 2, alien = 1;
 constexpr double fall_gravity = 0.2;
-
-// Flight height base and span, animation, random first frame, worth, then the victim counts
-// by blast, stone and thrown vehicle.
-constexpr aircraft_row plane1_row{128, 64, 0.4, true, 10, 4, 4, 4, false};
-constexpr aircraft_row helicopter1_row{136, 64, 0.75, true, 10, 4, 2, 2, false};
-constexpr aircraft_row plane2_row{128, 64, 0.4, true, 25, 4, 6, 2, false};
-constexpr aircraft_row plane3_row{328, 64, 0.4, false, 50, 50, 50, 2, true};
 
 constexpr double helicopter_alien_anim = 0.3;
 
@@ -43,8 +36,8 @@ double wreck_spin(engine::random_source& r) {
 
 void aircraft::create() {
     engine::random_source& r = G().rng();
-    const aircraft_row& w = row();
-    sprite_index = intact_image();
+    const flight_rules& w = kind().flight;
+    sprite_index = picture(kind().body);
     image_speed = w.anim;
     const int frames = image_number();
     image_index = w.random_frame && frames > 0 ? r.floor_random(frames) : 0;
@@ -54,21 +47,17 @@ void aircraft::create() {
     y = flyheight;
     image_xscale = dir;  // the art faces right
     angle = wreck_spin(r);
-    worth = w.worth;
     on_collision(&aircraft::hit_playerbullet);
     on_collision(&aircraft::hit_bulletkill);
     on_collision(&aircraft::hit_stone);
-    on_collision(&aircraft::hit_car2);
-    on_collision(&aircraft::hit_car3);
-    on_collision(&aircraft::hit_car4);
-    on_collision(&aircraft::hit_panzer);
-    on_collision(&aircraft::hit_roboter);
+    on_collision(&aircraft::hit_thrown<car>);
+    on_collision(&aircraft::hit_thrown<walker>);
     created();
 }
 
 void aircraft::step() {
     if (truthy(touched)) {
-        sprite_index = wreck_image();
+        sprite_index = picture(kind().wreck);
         if (gt(speed(), 0) && !truthy(destroyed)) image_angle += angle;
         if (gt(y, gv().erdheight)) {
             crash();
@@ -88,7 +77,7 @@ void aircraft::timer(int n) {
     if (n == removal_timer) remove();
 }
 
-void aircraft::blast_and(bool halloween_parts) {
+void aircraft::crash() {
     game& g = G();
     remove();
     g.create<bulletkill>(x, y);
@@ -96,12 +85,12 @@ void aircraft::blast_and(bool halloween_parts) {
         g.create<explosion>(x, y);
         return;
     }
-    if (!halloween_parts) {
+    if (kind().parts.empty()) {
         bloodcreate(g, x, gv().erdheight);
         return;
     }
     engine::random_source& r = g.rng();
-    const int parts = g.image("spr_parts_helicopter");
+    const int parts = g.image(kind().parts);
     const int n = 5 + static_cast<int>(r.floor_random(10));
     for (int i = 0; i < n; ++i) {
         explosionparts& p = g.create<explosionparts>(x, y);
@@ -111,22 +100,18 @@ void aircraft::blast_and(bool halloween_parts) {
     }
 }
 
-void aircraft::crash() {
-    blast_and(false);
-}
-
 void aircraft::bring_down(double kills) {
-    globals& v = gv();
+    const world_kind& k = kind();
     touched = 1;
-    sprite_index = wreck_image();
-    scoreadd(G(), worth);
-    v.killmeter += kills;
-    v.airplaneseaten += 1;
+    sprite_index = picture(k.wreck);
+    scoreadd(G(), k.points);
+    gv().killmeter += kills;
+    if (k.prey.counter) gv().*k.prey.counter += 1;
 }
 
 void aircraft::thrown_into(double other_speed) {
     if (!gt(other_speed, 1) || truthy(touched)) return;
-    bring_down(row().by_thrown);
+    bring_down(kind().flight.by_thrown);
 }
 
 void aircraft::hit_playerbullet(playerbullet& b) {
@@ -135,53 +120,22 @@ void aircraft::hit_playerbullet(playerbullet& b) {
 
 void aircraft::hit_bulletkill(bulletkill&) {
     if (truthy(touched)) return;
-    const aircraft_row& w = row();
+    const flight_rules& w = kind().flight;
     bring_down(w.by_blast + (w.random_victims ? G().rng().floor_random(50) : 0));
 }
 
 void aircraft::hit_stone(stone& s) {
     if (!gt(s.speed(), 1) || truthy(touched)) return;
-    const aircraft_row& w = row();
+    const flight_rules& w = kind().flight;
     bring_down(w.by_stone + (w.random_victims ? G().rng().floor_random(50) : 0));
 }
 
-void aircraft::hit_car2(car2& c) {
-    thrown_into(c.speed());
-}
-void aircraft::hit_car3(car3& c) {
-    thrown_into(c.speed());
-}
-void aircraft::hit_car4(car4& c) {
-    thrown_into(c.speed());
-}
-void aircraft::hit_panzer(panzer& p) {
-    thrown_into(p.speed());
-}
-void aircraft::hit_roboter(roboter& r) {
-    thrown_into(r.speed());
+template <class Vehicle>
+void aircraft::hit_thrown(Vehicle& v) {
+    thrown_into(v.speed());
 }
 
 // --- the kinds ------------------------------------------------------------------------------
-
-const aircraft_row& plane1::row() const {
-    return plane1_row;
-}
-int plane1::intact_image() const {
-    return gv().plane1sprite;
-}
-int plane1::wreck_image() const {
-    return gv().plane1spritedestroyed;
-}
-
-const aircraft_row& helicopter1::row() const {
-    return helicopter1_row;
-}
-int helicopter1::intact_image() const {
-    return gv().helicopter1sprite;
-}
-int helicopter1::wreck_image() const {
-    return gv().helicopter1spritedestroyed;
-}
 
 void helicopter1::create() {
     aircraft::create();
@@ -190,20 +144,6 @@ void helicopter1::create() {
     // Leaning into its flight: counterclockwise flying left, clockwise flying right.
     const double tilt = G().rng().choose({12.0, 15.0, 18.0, 20.0});
     image_angle = dir < 0 ? tilt : -tilt;
-}
-
-void helicopter1::crash() {
-    blast_and(true);
-}
-
-const aircraft_row& plane2::row() const {
-    return plane2_row;
-}
-int plane2::intact_image() const {
-    return gv().plane2sprite;
-}
-int plane2::wreck_image() const {
-    return gv().plane2spritedestroyed;
 }
 
 namespace {
@@ -247,16 +187,6 @@ void plane2::drop_bomb() {
     b->set_hspeed(hspeed());
     b->gravity = 0.3;
     b->gravity_direction = 270;
-}
-
-const aircraft_row& plane3::row() const {
-    return plane3_row;
-}
-int plane3::intact_image() const {
-    return gv().plane3sprite;
-}
-int plane3::wreck_image() const {
-    return gv().plane3spritedestroyed;
 }
 
 void plane3::crash() {

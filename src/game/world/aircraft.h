@@ -10,24 +10,6 @@ class player;
 class playerbullet;
 class bulletkill;
 class stone;
-class car2;
-class car3;
-class car4;
-class panzer;
-class roboter;
-
-// One row of the family: what tells the four kinds apart.
-struct aircraft_row {
-    double height_base;  // flight height above the surface: base + floor(random(span))
-    double height_span;
-    double anim;        // animation frames per frame
-    bool random_frame;  // first frame random, else 0
-    double worth;
-    double by_blast;      // killmeter when a bullet blast brings it down
-    double by_stone;      // ... a flying stone
-    double by_thrown;     // ... a thrown tank, robot or car
-    bool random_victims;  // passenger plane: + floor(random(50)) on blast and stone
-};
 
 class aircraft : public world_entity {
   public:
@@ -44,44 +26,25 @@ class aircraft : public world_entity {
     void hit_playerbullet(playerbullet& b);
     void hit_bulletkill(bulletkill& b);
     void hit_stone(stone& s);
-    void hit_car2(car2& c);
-    void hit_car3(car3& c);
-    void hit_car4(car4& c);
-    void hit_panzer(panzer& p);
-    void hit_roboter(roboter& r);
-
-    virtual const aircraft_row& row() const = 0;
+    // A driving car, a tank or a robot thrown into it (the standing car never is).
+    template <class Vehicle>
+    void hit_thrown(Vehicle& v);
 
   protected:
-    virtual int intact_image() const = 0;
-    virtual int wreck_image() const = 0;
-    // Where it hits the ground; the planes and the helicopter leave a blast.
+    // Where it hits the ground: a blast, or with Halloween equipped the kind's parts (blood
+    // for a kind without).
     virtual void crash();
     // Called once the kind's own creation (images, speed) is done.
     virtual void created() {}
     void bring_down(double kills);
     void thrown_into(double other_speed);
-    void blast_and(bool halloween_parts);
 };
 
-class plane1 : public aircraft {
-  public:
-    const aircraft_row& row() const override;
-
-  protected:
-    int intact_image() const override;
-    int wreck_image() const override;
-};
+class plane1 : public aircraft {};
 
 class helicopter1 : public aircraft {
   public:
-    const aircraft_row& row() const override;
     void create() override;
-
-  protected:
-    int intact_image() const override;
-    int wreck_image() const override;
-    void crash() override;
 };
 
 class plane2 : public aircraft {
@@ -89,28 +52,19 @@ class plane2 : public aircraft {
     int bombkind = 0;  // 0 bomb, 1 bomb2, 2 bomb3; chosen once at creation
     static constexpr int bomb_timer = 1;
 
-    const aircraft_row& row() const override;
     void create() override;
     void timer(int n) override;
     void drop_bomb();
-
-  protected:
-    int intact_image() const override;
-    int wreck_image() const override;
 };
 
 class plane3 : public aircraft {
-  public:
-    const aircraft_row& row() const override;
-
   protected:
-    int intact_image() const override;
-    int wreck_image() const override;
     void crash() override;
 };
 
 // A small bird bobbing low over the ground; eaten or killed at a touch.
 class car1;
+class car;
 class bird1 : public world_entity {
   public:
     double flightspeed = 1;
@@ -129,9 +83,7 @@ class bird1 : public world_entity {
     void hit_playerbullet(playerbullet& b);
     void hit_stone(stone& s);
     void hit_car1(car1& c);
-    void hit_car2(car2& c);
-    void hit_car3(car3& c);
-    void hit_car4(car4& c);
+    void hit_car(car& c);
 
   private:
     void die(bool squish, int squishes);

@@ -4,10 +4,10 @@
 #include "engine/numbers.h"
 #include "game/run/control.h"
 #include "game/run/player.h"
-#include "game/run/weapons.h"
 #include "game/world/aircraft.h"
 #include "game/world/effects_api.h"
 #include "game/world/projectiles.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
 
 namespace borvash {
@@ -18,27 +18,23 @@ using engine::truthy;
 namespace {
 constexpr double bird_height = 128;  // above the surface
 constexpr double bird_anim = 0.5;
-constexpr double bird_worth = 2;
 }  // namespace
 
 void bird1::create() {
     engine::random_source& r = G().rng();
-    sprite_index = gv().bird1sprite;
+    sprite_index = picture(kind().body);
     image_speed = bird_anim;
     flightspeed = r.choose({1.0, 1.1, 1.2, 1.3, 1.4, 1.5});
     dir = r.choose({-1.0, 1.0});
     flyheight = gv().erdheight - bird_height;
     y = flyheight;
     bobmax = flightspeed / 2;
-    worth = bird_worth;
     on_collision(&bird1::hit_player);
     on_collision(&bird1::hit_bulletkill);
     on_collision(&bird1::hit_playerbullet);
     on_collision(&bird1::hit_stone);
     on_collision(&bird1::hit_car1);
-    on_collision(&bird1::hit_car2);
-    on_collision(&bird1::hit_car3);
-    on_collision(&bird1::hit_car4);
+    on_collision(&bird1::hit_car);
 }
 
 void bird1::step() {
@@ -73,7 +69,7 @@ void bird1::die(bool squish, int squishes) {
     if (!alive()) return;
     remove();
     bloodcreate(G(), x, y);
-    scoreadd(G(), worth);
+    scoreadd(G(), kind().points);
     if (squish)
         for (int i = 0; i < squishes; ++i)
             G().snd_play(G().sound("snd_squish"));
@@ -102,18 +98,9 @@ void bird1::hit_car1(car1& c) {
     if (gt(c.speed(), 1)) die(false, 0);
 }
 
-void bird1::hit_car2(car2& c) {
-    if (gt(c.speed(), 1) && truthy(c.touched)) die(true, 1);
-}
-
-// The police car's crunch is louder: its squish plays twice at once.
-void bird1::hit_car3(car3& c) {
-    if (gt(c.speed(), 1) && truthy(c.touched)) die(true, 2);
-}
-
-// A thrown armoured car kills a bird like the other thrown cars do.
-void bird1::hit_car4(car4& c) {
-    if (gt(c.speed(), 1) && truthy(c.touched)) die(true, 1);
+// Only a thrown car kills it, with as many squishes as the car's crunch.
+void bird1::hit_car(car& c) {
+    if (gt(c.speed(), 1) && truthy(c.touched)) die(true, c.kind().crunch);
 }
 
 }  // namespace borvash

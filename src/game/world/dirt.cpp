@@ -3,7 +3,7 @@
 namespace borvash {
 
 void dirt::create() {
-    sprite_index = gv().dirtsprite;
+    sprite_index = G().pictures["dirtsprite"];
     image_speed = 0;
     if (sprite_index >= 0) image_index = G().rng().irandom(image_number() - 1);
     gravity = 0.2;

@@ -23,9 +23,9 @@ void still_frame(actor& a, bool mirror) {
 }  // namespace
 
 void eggs_splash::create() {
-    sprite_index = gv().eggssplash;
+    sprite_index = G().pictures["eggssplash"];
     still_frame(*this, false);
-    G().snd_play(gv().eggssplashsound);
+    G().snd_play(G().gun_sounds.egg_splash);
     alarm[0] = splash_opaque_frames;
 }
 
@@ -60,13 +60,13 @@ void shield::end_step() {
 }
 
 void deko::create() {
-    sprite_index = gv().dekosprite;
+    sprite_index = G().pictures["dekosprite"];
     still_frame(*this, true);
     depth = deco_depth;
 }
 
 void skeleton::create() {
-    sprite_index = gv().skeletonsprite;
+    sprite_index = G().pictures["skeletonsprite"];
     still_frame(*this, true);
     depth = deco_depth;
     // Draw again once when it would look like the first one of the room.

@@ -27,7 +27,7 @@ bool outside_room(const actor& a) {
 
 void blood::create() {
     sprite_index = engine::truthy(gv().gadgets[gadget::blood].active) ? G().image("spr_blood_extra")
-                                                                      : gv().bloodsprite;
+                                                                      : G().pictures["bloodsprite"];
     random_still_frame(*this);
     gravity = piece_gravity;
     gravity_direction = 270;

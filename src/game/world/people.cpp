@@ -5,9 +5,9 @@
 #include "engine/numbers.h"
 #include "game/run/control.h"
 #include "game/run/player.h"
-#include "game/run/weapons.h"
 #include "game/world/effects_api.h"
 #include "game/world/projectiles.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
 
 namespace borvash {
@@ -56,11 +56,11 @@ void person::bounce_at_edges() {
 void person::killed(bool counts) {
     remove();
     bloodcreate(G(), x, y);
-    scoreadd(G(), worth);
-    if (counts) {
-        gv().humaneaten += 1;
-        gv().killmeter += 1;
-    }
+    // A blast kills without counting it among the eaten.
+    if (counts)
+        score_kill(G(), kind());
+    else
+        scoreadd(G(), kind().points);
 }
 
 void person::hit_player(player& p) {
@@ -90,7 +90,7 @@ void person::hit_playerbullet(playerbullet& b) {
 void person1::create() {
     engine::random_source& r = G().rng();
     type = r.choose({0.0, 0.0, 0.0, 0.0, 1.0});
-    sprite_index = engine::truthy(type) ? gv().animal : gv().person1sprite;
+    sprite_index = engine::truthy(type) ? G().pictures["animal"] : picture(kind().body);
     runspeed = 2 + r.random(2);
     person::create();
 }

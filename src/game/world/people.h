@@ -46,7 +46,6 @@ class person1 : public person {  // normal person or animal
     double fear = 100;
     double runspeed = 2;
 
-    person1() { worth = 5; }
     void create() override;
     void step() override;
     void draw() override;
@@ -70,39 +69,26 @@ class shooter : public person {
     // The kind's base interval in frames: a shot comes after base + floor(random(base)).
     virtual double base_interval() const = 0;
     virtual void fire() = 0;
-    virtual int body_image() const = 0;
-    virtual int hand_image() const = 0;
     void draw_interval();
 };
 
 class person2 : public shooter {  // policeman
   public:
-    person2() { worth = 10; }
     double base_interval() const override { return 20; }
     void fire() override;
-    int body_image() const override;
-    int hand_image() const override;
 };
 
 class person3 : public shooter {  // farmer
   public:
-    person3() { worth = 10; }
     double base_interval() const override { return 30; }
     void fire() override;
-    int body_image() const override;
-    int hand_image() const override;
 };
 
 class person4 : public shooter {  // S.S.T man
   public:
-    person4() {
-        worth = 20;
-        shootradius = 250;
-    }
+    person4() { shootradius = 250; }
     double base_interval() const override { return 60.0 / 9.0; }
     void fire() override;
-    int body_image() const override;
-    int hand_image() const override;
 };
 
 }  // namespace borvash

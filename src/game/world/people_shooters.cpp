@@ -8,10 +8,8 @@
 
 namespace borvash {
 
-namespace {}  // namespace
-
 void shooter::create() {
-    sprite_index = body_image();
+    sprite_index = picture(kind().body);
     draw_interval();
     shottimer = G().rng().floor_random(interval);
     person::create();
@@ -54,7 +52,7 @@ void shooter::step() {
 void shooter::draw() {
     auto& d = G().draw();
     d.sprite_ext(sprite_index, image_index, x, y, image_xscale, 1, 0, image_blend, image_alpha);
-    const int hand = hand_image();
+    const int hand = picture(kind().arm);
     if (hand >= 0)
         d.sprite_ext(hand, 0, x, y - 24, 1, image_xscale < 0 ? -1 : 1, armdir, image_blend,
                      image_alpha);
@@ -64,37 +62,19 @@ void shooter::draw() {
 
 void person2::fire() {
     fire_bullet<bullet1>(G(), x, y - 20, armdir - 15 + G().rng().floor_random(30));
-    G().snd_play(gv().pistolesound);
-}
-int person2::body_image() const {
-    return gv().person2sprite;
-}
-int person2::hand_image() const {
-    return gv().person2hand;
+    G().snd_play(G().gun_sounds.pistol);
 }
 
 // Three pellets 10 degrees apart, no scatter.
 void person3::fire() {
     for (double d : {-10.0, 0.0, 10.0})
         fire_bullet<bullet2>(G(), x, y - 20, armdir + d);
-    G().snd_play(gv().shotgunsound);
-}
-int person3::body_image() const {
-    return gv().person3sprite;
-}
-int person3::hand_image() const {
-    return gv().person3hand;
+    G().snd_play(G().gun_sounds.shotgun);
 }
 
 void person4::fire() {
     fire_bullet<bullet3>(G(), x, y - 20, armdir - 15 + G().rng().floor_random(30));
-    G().snd_play(gv().machinegunsound);
-}
-int person4::body_image() const {
-    return gv().person4sprite;
-}
-int person4::hand_image() const {
-    return gv().person4hand;
+    G().snd_play(G().gun_sounds.machinegun);
 }
 
 }  // namespace borvash

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/numbers.h"
-#include "game/run/weapons.h"
 #include "game/world/effects.h"
-#include "game/world/popups.h"
+#include "game/world/pickup_notes.h"
+#include "game/world/shots.h"
 
 namespace borvash {
 
@@ -32,8 +32,8 @@ bool detectable::marker_shows(double px, double py, double w, double h, double v
     return below && across;
 }
 
-void detectable::end_step() {
-    if (engine::truthy(gv().gadgets[gadget::detector].active)) visible = true;
+bool detectable::never_culled() const {
+    return engine::truthy(gv().gadgets[gadget::detector].active);
 }
 
 void detectable::draw() {
@@ -54,7 +54,7 @@ void detectable::draw() {
 // --- the pickups -------------------------------------------------------------------------
 
 void eggs::create() {
-    sprite_index = gv().eggs;
+    sprite_index = G().pictures["eggs"];
     still_random_frame(*this, true);
 }
 

@@ -13,7 +13,7 @@ class bulletkill;
 // one lying under the view is drawn again at the view's bottom edge with a marker.
 class detectable : public actor {
   public:
-    void end_step() override;
+    bool never_culled() const override;
     void draw() override;
 
     // Whether the marker copy shows for a thing at (px, py) of the given image size, against a

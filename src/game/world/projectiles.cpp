@@ -41,16 +41,16 @@ void enemy_bullet::timer(int n) {
 }
 
 int bullet1::image() const {
-    return gv().bullet1sprite;
+    return G().pictures["bullet1sprite"];
 }
 int bullet2::image() const {
-    return gv().bullet2sprite;
+    return G().pictures["bullet2sprite"];
 }
 int bullet3::image() const {
-    return gv().bullet3sprite;
+    return G().pictures["bullet3sprite"];
 }
 int bullet4::image() const {
-    return gv().bullet4sprite;
+    return G().pictures["bullet4sprite"];
 }
 
 void bullet4::destroyed() {
@@ -102,14 +102,14 @@ void falling_bomb::destroyed() {
 }
 
 int bomb::image() const {
-    return gv().bomb;
+    return G().pictures["bomb"];
 }
 void bomb::explode() {
     bomb_explosion(G(), x, y);
 }
 
 int bomb2::image() const {
-    return gv().bomb2;
+    return G().pictures["bomb2"];
 }
 void bomb2::create() {
     falling_bomb::create();
@@ -123,7 +123,7 @@ void bomb2::explode() {
 }
 
 int bomb3::image() const {
-    return gv().bomb3;
+    return G().pictures["bomb3"];
 }
 void bomb3::create() {
     falling_bomb::create();
@@ -134,15 +134,10 @@ void bomb3::explode() {
     bomb_explosion_in(G(), x, y);
 }
 
-// Its field must show even when the bomb lies outside the view.
-void bomb3::end_step() {
-    visible = true;
-}
-
 void bomb3::draw() {
     engine::entity::draw();
     if (engine::eq(vspeed(), 0)) {
-        G().draw().sprite(gv().bomb3radius, image_index, x, y);
+        G().draw().sprite(G().pictures["bomb3radius"], image_index, x, y);
     } else if (y > gv().erdheight) {
         G().draw().sprite(marker, 0, x, gv().erdheight + d);
     }
@@ -158,7 +153,7 @@ double stone_spin(engine::random_source& r) {
 
 void stone::create() {
     engine::random_source& r = G().rng();
-    sprite_index = gv().stonesprite;
+    sprite_index = G().pictures["stonesprite"];
     image_speed = 0;
     const int frames = image_number();
     image_index = frames > 0 ? r.floor_random(frames) : 0;

@@ -89,7 +89,8 @@ class bomb3 : public falling_bomb {  // the electro bomb: its field hurts the wo
     int marker = -1;  // where it will stop, shown while it sinks
 
     void create() override;
-    void end_step() override;
+    // Its field must show even when the bomb lies outside the view.
+    bool never_culled() const override { return true; }
     void draw() override;
 
   protected:

@@ -4,24 +4,18 @@
 #include "engine/numbers.h"
 #include "game/run/control.h"
 #include "game/run/player.h"
-#include "game/run/weapons.h"
 #include "game/world/effects.h"
+#include "game/world/shots.h"
 
 namespace borvash {
 
-namespace {
-constexpr double satellite_worth = 200;
-constexpr double satellite_kills = 5;
-}  // namespace
-
 void satellite::create() {
     engine::random_source& r = G().rng();
-    sprite_index = gv().satellite;
+    sprite_index = picture(kind().body);
     image_speed = 0;
     set_hspeed(r.choose({1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) * r.choose({-1.0, 1.0}));
     image_angle = r.floor_random(360);
     turn = r.choose({1.0, 1.2, 1.4, 1.6, 1.8, 2.0}) / 2 * r.choose({-1.0, 1.0});
-    worth = satellite_worth;
     on_collision(&satellite::hit_player);
     on_collision(&satellite::hit_bulletkill);
     on_collision(&satellite::hit_playerbullet);
@@ -41,10 +35,7 @@ void satellite::step() {
 
 void satellite::eaten() {
     if (!alive()) return;
-    globals& v = gv();
-    v.satelliteeaten += 1;
-    v.killmeter += satellite_kills;
-    scoreadd(G(), worth);
+    score_kill(G(), kind());
     G().create<explosion_in>(x, y);
     remove();
 }

@@ -26,8 +26,8 @@ class ground_vehicle : public world_entity {
 
     // Height at which the image stands on the surface.
     double standing_y() const;
-    // Shows the wreck (the standing car: its frame 1).
-    virtual void show_wreck();
+    // Shows the wreck: the row's wreck picture or frame.
+    void show_wreck();
     // Makes it a wreck waiting for removal; false (and nothing done) when it already was one.
     bool wreck();
     // Removal at the end of the wreck timer.
@@ -36,7 +36,7 @@ class ground_vehicle : public world_entity {
     bool outside_room() const;
 
     // The image a wreck wears (the theme's, for every kind but the standing car).
-    virtual int wreck_image() const { return sprite_index; }
+    int wreck_image() const;
 
   protected:
     // Flight while thrown, and the stop on the surface once it comes down.
@@ -48,11 +48,9 @@ class ground_vehicle : public world_entity {
 // A car left standing by the room layout: it never drives and nothing creates it.
 class car1 : public ground_vehicle {
   public:
-    car1() { worth = 5; }
     void create() override;
     void step() override;
     void timer(int n) override;
-    void show_wreck() override { image_index = 1; }
 
     void hit_stone(stone& s);
 };
@@ -77,47 +75,18 @@ class car : public ground_vehicle {
     void hit_playerbullet(playerbullet& b);
     void hit_bulletkill(bulletkill& k);
 
-    // Theme images of the kind.
-    virtual int whole_image() const = 0;
-    int wreck_image() const override = 0;
-    // The Halloween parts image of the kind (by name in the art).
-    virtual const char* parts_image() const = 0;
     // Wrecks flung by a blast: the police and armoured cars rise and fall straight.
     virtual bool falls_straight() const { return true; }
-    // Lets one occupant out at (x, y).
-    virtual void let_out(double px, double py) = 0;
-    // Scores the kill: points, killmeter +2, carseaten +1.
-    void score_kill();
 };
 
 class car2 : public car {  // farmer's car
   public:
-    car2() { worth = 5; }
-    int whole_image() const override;
-    int wreck_image() const override;
-    const char* parts_image() const override;
     bool falls_straight() const override { return false; }
-    void let_out(double px, double py) override;
     void draw() override;
 };
 
-class car3 : public car {  // police car
-  public:
-    car3() { worth = 5; }
-    int whole_image() const override;
-    int wreck_image() const override;
-    const char* parts_image() const override;
-    void let_out(double px, double py) override;
-};
-
-class car4 : public car {  // S.S.T armoured vehicle
-  public:
-    car4() { worth = 10; }
-    int whole_image() const override;
-    int wreck_image() const override;
-    const char* parts_image() const override;
-    void let_out(double px, double py) override;
-};
+class car3 : public car {};  // police car
+class car4 : public car {};  // S.S.T armoured vehicle
 
 // The tank and the robot: walk about, fire at the worm out of the earth, carry armour.
 class walker : public ground_vehicle {
@@ -143,8 +112,6 @@ class walker : public ground_vehicle {
 
     // Armour hit by a stone or a blast; protect: frames of protection after a point is taken.
     void armour_hit(double protect);
-    // Points and counters of the final kill.
-    virtual void score_kill() = 0;
     // Fires one shot at the aim.
     virtual void fire() = 0;
     // The machine-gun robot leaves firing mode at once.
@@ -159,14 +126,8 @@ class walker : public ground_vehicle {
 
 class panzer : public walker {  // tank
   public:
-    panzer() {
-        live = 2;
-        worth = 50;
-    }
     void create() override;
     void draw() override;
-    int wreck_image() const override;
-    void score_kill() override;
     void fire() override;
     double gauge_height() const override { return 32; }
     int gauge_image() const override;
@@ -176,14 +137,8 @@ class roboter : public walker {  // robot
   public:
     double arm = 0;  // 0 rocket arm, 1 machine-gun arm, for life
 
-    roboter() {
-        live = 3;
-        worth = 150;
-    }
     void create() override;
     void draw() override;
-    int wreck_image() const override;
-    void score_kill() override;
     void fire() override;
     bool leaves_fire_at_once() const override { return arm > 0.5; }
     bool turns_to_worm() const override { return true; }

@@ -2,9 +2,8 @@
 // drive to a stop, brake and let their people out.
 #include "engine/numbers.h"
 #include "game/run/control.h"
-#include "game/run/weapons.h"
-#include "game/world/people.h"
 #include "game/world/projectiles.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
 #include "game/world/vehicles_effects.h"
 
@@ -34,14 +33,14 @@ void car1::timer(int n) {
 void car1::hit_stone(stone& s) {
     if (!engine::gt(s.speed(), 1)) return;
     show_wreck();
-    if (wreck()) scoreadd(G(), 5);
+    if (wreck()) score_kill(G(), kind());
 }
 
 // --- cars that drive --------------------------------------------------------------------
 
 void car::create() {
     engine::random_source& r = G().rng();
-    sprite_index = whole_image();
+    sprite_index = picture(kind().body);
     y = standing_y();
     image_speed = 0.1;
     position = x - 128 + r.floor_random(256);
@@ -84,7 +83,7 @@ void car::step() {
         // On the surface line, even beside a wreck whose image stands taller or lower.
         const double ground = gv().erdheight;
         while (createcount < occupants) {
-            let_out(x - w / 2 + G().rng().floor_random(w), ground);
+            spawn(G(), kind().occupant, x - w / 2 + G().rng().floor_random(w), ground);
             createcount += 1;
         }
     }
@@ -97,19 +96,13 @@ void car::timer(int n) {
 
 void car::finish() {
     remove();
-    vehicle_blowup(G(), x, y, parts_image());
-}
-
-void car::score_kill() {
-    scoreadd(G(), worth);
-    gv().killmeter += 2;
-    gv().carseaten += 1;
+    vehicle_blowup(G(), x, y, kind().parts);
 }
 
 void car::hit_stone(stone& s) {
     if (!engine::gt(s.speed(), 1)) return;
     show_wreck();
-    if (wreck()) score_kill();
+    if (wreck()) score_kill(G(), kind());
 }
 
 void car::hit_playerbullet(playerbullet& b) {
@@ -121,7 +114,7 @@ void car::hit_bulletkill(bulletkill&) {
     engine::random_source& r = G().rng();
     motion_set(45 + r.floor_random(90), 3 + r.random(2));
     touched = 1;
-    score_kill();
+    score_kill(G(), kind());
 }
 
 void car::draw() {
@@ -132,58 +125,20 @@ void car::draw() {
 void car2::draw() {
     const bool riding =
         !engine::truthy(stayfinish) && !engine::truthy(destroyed) && !engine::truthy(touched);
-    const int farmer = gv().person3sprite;
-    if (riding && farmer >= 0) {
+    const world_kind* rider = world_kind_named(kind().occupant);
+    const int riders = rider ? picture(rider->body) : -1;
+    if (riding && riders >= 0) {
         const double back = -image_xscale;
         auto& d = G().draw();
-        d.sprite_ext(farmer, 0, x + 30 * back, y + 16, image_xscale, 1, 0, platform::c_white, 1);
+        d.sprite_ext(riders, 0, x + 30 * back, y + 16, image_xscale, 1, 0, platform::c_white, 1);
         if (occupants > 1.5) {
-            d.sprite_ext(farmer, 0, x + 20 * back, y + 16, image_xscale, 1, 0, platform::c_white,
+            d.sprite_ext(riders, 0, x + 20 * back, y + 16, image_xscale, 1, 0, platform::c_white,
                          1);
-            d.sprite_ext(farmer, 0, x + 10 * back, y + 16, image_xscale, 1, 0, platform::c_white,
+            d.sprite_ext(riders, 0, x + 10 * back, y + 16, image_xscale, 1, 0, platform::c_white,
                          1);
         }
     }
     draw_body();
-}
-
-int car2::whole_image() const {
-    return gv().car2sprite;
-}
-int car2::wreck_image() const {
-    return gv().car2spritedestroyed;
-}
-const char* car2::parts_image() const {
-    return "spr_parts_car";
-}
-void car2::let_out(double px, double py) {
-    G().create<person3>(px, py);
-}
-
-int car3::whole_image() const {
-    return gv().car3sprite;
-}
-int car3::wreck_image() const {
-    return gv().car3spritedestroyed;
-}
-const char* car3::parts_image() const {
-    return "spr_parts_policecar";
-}
-void car3::let_out(double px, double py) {
-    G().create<person2>(px, py);
-}
-
-int car4::whole_image() const {
-    return gv().car4sprite;
-}
-int car4::wreck_image() const {
-    return gv().car4spritedestroyed;
-}
-const char* car4::parts_image() const {
-    return "spr_parts_armored";
-}
-void car4::let_out(double px, double py) {
-    G().create<person4>(px, py);
 }
 
 }  // namespace borvash

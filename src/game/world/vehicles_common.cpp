@@ -25,9 +25,14 @@ double ground_vehicle::standing_y() const {
     return gv().erdheight - sprite_height() / 2;
 }
 
+int ground_vehicle::wreck_image() const {
+    return kind().wreck.none() ? sprite_index : picture(kind().wreck);
+}
+
 void ground_vehicle::show_wreck() {
     const int img = wreck_image();
     if (img >= 0) sprite_index = img;
+    if (kind().wreck_frame >= 0) image_index = kind().wreck_frame;
 }
 
 bool ground_vehicle::wreck() {
@@ -74,7 +79,7 @@ void vehicle_explosion(game& g, double x, double y) {
     g.create<explosion>(x, y);
 }
 
-void vehicle_blowup(game& g, double x, double y, const char* parts_image) {
+void vehicle_blowup(game& g, double x, double y, std::string_view parts_image) {
     // The equipped theme decides, not the images: Random never bursts into parts.
     if (halloween_equipped(g))
         flying_parts(g, x, y, g.image(parts_image));

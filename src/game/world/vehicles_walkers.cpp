@@ -3,8 +3,8 @@
 #include "engine/numbers.h"
 #include "game/run/control.h"
 #include "game/run/player.h"
-#include "game/run/weapons.h"
 #include "game/world/projectiles.h"
+#include "game/world/shots.h"
 #include "game/world/vehicles.h"
 #include "game/world/vehicles_effects.h"
 
@@ -19,6 +19,8 @@ constexpr double blast_protection = 18;  // 0.3 seconds
 
 void walker::create() {
     engine::random_source& r = G().rng();
+    sprite_index = picture(kind().body);
+    live = kind().armour.lives;
     y = standing_y();
     image_speed = 0;
     depth = r.choose({-1.0, -1.0, 1.0});
@@ -110,7 +112,7 @@ void walker::timer(int n) {
 void walker::armour_hit(double protect) {
     if (engine::le(live, 0)) {
         show_wreck();
-        if (wreck()) score_kill();
+        if (wreck()) score_kill(G(), kind());
     } else if (engine::le(world_entity::timer, 0)) {
         live -= 1;
         world_entity::timer = protect;
@@ -137,35 +139,25 @@ void walker::draw_gauge() {
 // --- panzer -----------------------------------------------------------------------------
 
 void panzer::create() {
-    sprite_index = gv().panzersprite;
     interval = 2.5 * 60;
     spread = 25;
     walker::create();
 }
 
-int panzer::wreck_image() const {
-    return gv().panzerdestroyed;
-}
 int panzer::gauge_image() const {
     return G().image("spr_panzer_live");
-}
-
-void panzer::score_kill() {
-    scoreadd(G(), worth);
-    gv().killmeter += 3;
-    gv().carseaten += 1;
 }
 
 void panzer::fire() {
     const double px = x - 4 + engine::lengthdir_x(16, armdir);
     const double py = y - 12 + engine::lengthdir_y(16, armdir);
     fire_bullet<bullet4>(G(), px, py, armdir - spread + G().rng().floor_random(2 * spread));
-    G().snd_play(gv().panzersound);
+    G().snd_play(G().gun_sounds.rocket);
 }
 
 void panzer::draw() {
-    if (gv().panzerrohr >= 0)
-        G().draw().sprite_ext(gv().panzerrohr, 0, x - 4 * image_xscale, y - 12, 1, 1, armdir,
+    if (const int barrel = picture(kind().arm); barrel >= 0)
+        G().draw().sprite_ext(barrel, 0, x - 4 * image_xscale, y - 12, 1, 1, armdir,
                               platform::c_white, image_alpha);
     draw_body();
     draw_gauge();
@@ -174,24 +166,14 @@ void panzer::draw() {
 // --- roboter ----------------------------------------------------------------------------
 
 void roboter::create() {
-    sprite_index = gv().robotersprite;
     arm = G().rng().choose({0.0, 1.0});
     interval = engine::truthy(arm) ? 0.1 * 60 : 0.7 * 60;
     spread = engine::truthy(arm) ? 5 : 7;
     walker::create();
 }
 
-int roboter::wreck_image() const {
-    return gv().roboterdestroyed;
-}
 int roboter::gauge_image() const {
     return G().image("spr_roboter_live");
-}
-
-void roboter::score_kill() {
-    scoreadd(G(), worth);
-    gv().killmeter += 1;
-    gv().robotsdestroyed += 1;
 }
 
 void roboter::fire() {
@@ -200,18 +182,19 @@ void roboter::fire() {
     const double dir = armdir - spread + G().rng().floor_random(2 * spread);
     if (engine::truthy(arm)) {
         fire_bullet<bullet3>(G(), px, py, dir);
-        G().snd_play(gv().machinegunsound);
+        G().snd_play(G().gun_sounds.machinegun);
     } else {
         fire_bullet<bullet4>(G(), px, py, dir);
-        G().snd_play(gv().panzersound);
+        G().snd_play(G().gun_sounds.rocket);
     }
 }
 
 void roboter::draw() {
     draw_body();
-    if (!engine::truthy(destroyed) && gv().roboterrohr >= 0)
-        G().draw().sprite_ext(gv().roboterrohr, arm, x, y - 12, 1, image_xscale < 0 ? -1 : 1,
-                              armdir, platform::c_white, image_alpha);
+    const int arms = picture(kind().arm);
+    if (!engine::truthy(destroyed) && arms >= 0)
+        G().draw().sprite_ext(arms, arm, x, y - 12, 1, image_xscale < 0 ? -1 : 1, armdir,
+                              platform::c_white, image_alpha);
     draw_gauge();
 }
 

@@ -2,6 +2,7 @@
 // What every thing of the field that can be flung, hit or wrecked carries, so the worm's side
 // of a contact and the thing's own side read and write the same fields.
 #include "game/core/actor.h"
+#include "game/world/world_kinds.h"
 
 namespace borvash {
 
@@ -11,7 +12,14 @@ class world_entity : public actor {
     double destroyed = 0;  // 1 while a wreck waits for its removal timer
     double live = 0;       // armour points of tanks and robots
     double timer = 0;      // frames of armour protection left
-    double worth = 0;      // points of the kill
+
+    // The row of the kind (world_kinds.h): its points, pictures and rules.
+    const world_kind& kind() const {
+        if (!kind_) kind_ = &world_kind_of(*this);
+        return *kind_;
+    }
+    // The theme's picture for one of the kind's roles.
+    int picture(theme_role r) const { return G().pictures[r]; }
 
     // A thrown thing stays in the room: at a side or the floor it turns back.
     void bounce_inside_room() {
@@ -29,6 +37,9 @@ class world_entity : public actor {
             set_vspeed(-vspeed());
         }
     }
+
+  private:
+    mutable const world_kind* kind_ = nullptr;
 };
 
 }  // namespace borvash

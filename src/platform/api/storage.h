@@ -27,6 +27,16 @@ struct leftover_file {
 // folder is not there and cannot be made, so nothing can be saved in it.
 enum class folder_claim { held, in_use, unavailable, no_folder };
 
+// A plain file name inside the folder: no way out of it, nothing hidden, nothing a system
+// reads as a device or a stream. Every form of storage refuses the same names.
+inline bool valid_file_name(const std::string& name) {
+    if (name.empty() || name.size() > 200 || name.front() == '.') return false;
+    if (name.find("..") != std::string::npos) return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32) return false;
+    return true;
+}
+
 // The application's own folder of files. Writes are atomic: a file is either the old one or
 // the complete new one.
 class storage {

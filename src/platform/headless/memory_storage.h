@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/api/storage.h"
-#include "platform/sdl/file_storage.h"
 
 namespace platform::headless {
 
@@ -24,22 +23,22 @@ class memory_storage final : public storage {
         return {read_status::ok, it->second};
     }
     bool write(const std::string& name, const std::string& content) override {
-        if (!sdl::file_storage::valid_name(name)) return false;
+        if (!valid_file_name(name)) return false;
         files_[name] = content;
         return true;
     }
     bool remove(const std::string& name) override {
-        if (!sdl::file_storage::valid_name(name)) return false;
+        if (!valid_file_name(name)) return false;
         files_.erase(name);
         return true;
     }
     std::string path_of(const std::string& name) const override {
-        return sdl::file_storage::valid_name(name) ? "memory:" + name : std::string();
+        return valid_file_name(name) ? "memory:" + name : std::string();
     }
     std::string move_aside(const std::string& name, const std::string& suffix) override {
         auto it = files_.find(name);
         const std::string to = name + suffix;
-        if (it == files_.end() || files_.count(to) || !sdl::file_storage::valid_name(to)) return {};
+        if (it == files_.end() || files_.count(to) || !valid_file_name(to)) return {};
         files_[to] = std::move(it->second);
         files_.erase(name);
         return path_of(to);

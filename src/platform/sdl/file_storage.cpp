@@ -60,11 +60,7 @@ fs::path file_storage::program_folder() {
 }
 
 bool file_storage::valid_name(const std::string& name) {
-    if (name.empty() || name.size() > 200 || name.front() == '.') return false;
-    if (name.find("..") != std::string::npos) return false;
-    for (char c : name)
-        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32) return false;
-    return true;
+    return valid_file_name(name);
 }
 
 std::string file_storage::folder() const {

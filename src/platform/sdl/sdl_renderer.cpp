@@ -286,6 +286,7 @@ void sdl_renderer::free_images() {
     turned_bytes_ = 0;
     scaled_.clear();
     scaled_bytes_ = 0;
+    seen_.clear();
     sprites_.clear();
     pages_.clear();
 }
@@ -401,19 +402,9 @@ bool sdl_renderer::copy_cut(SDL_Texture* t, const SDL_Rect& sr, const SDL_FRect&
     if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= static_cast<float>(vw) &&
         dst.y + dst.h <= static_cast<float>(vh))
         return false;
-    const double kx = sr.w / static_cast<double>(dst.w), ky = sr.h / static_cast<double>(dst.h);
-    const double l = std::max(0.0, -static_cast<double>(dst.x)) * kx;
-    const double tp = std::max(0.0, -static_cast<double>(dst.y)) * ky;
-    const double r = std::min<double>(sr.w, (vw - static_cast<double>(dst.x)) * kx);
-    const double bt = std::min<double>(sr.h, (vh - static_cast<double>(dst.y)) * ky);
-    SDL_Rect cut{sr.x + static_cast<int>(std::floor(l)), sr.y + static_cast<int>(std::floor(tp)), 0,
-                 0};
-    cut.w = sr.x + static_cast<int>(std::ceil(r)) - cut.x;
-    cut.h = sr.y + static_cast<int>(std::ceil(bt)) - cut.y;
-    if (cut.w <= 0 || cut.h <= 0) return true;  // wholly outside
-    const SDL_FRect d{static_cast<float>(dst.x + (cut.x - sr.x) / kx),
-                      static_cast<float>(dst.y + (cut.y - sr.y) / ky),
-                      static_cast<float>(cut.w / kx), static_cast<float>(cut.h / ky)};
+    SDL_Rect cut;
+    SDL_FRect d;
+    if (!cut_to_target(sr, dst, vw, vh, cut, d)) return true;  // wholly outside
     SDL_RenderCopyF(renderer_.get(), t, &cut, &d);
     return true;
 }
@@ -683,6 +674,10 @@ void sdl_renderer::mark_painted(float x0, float y0, float x1, float y1) {
         p.painted = r;
     else
         SDL_UnionRect(&p.painted, &r, &p.painted);
+    if (SDL_RectEmpty(&p.changed))
+        p.changed = r;
+    else
+        SDL_UnionRect(&p.changed, &r, &p.changed);
 }
 
 void sdl_renderer::flush_geometry(SDL_Texture* texture) {
@@ -922,6 +917,10 @@ int sdl_renderer::surface_create(double w, double h) {
 
 void sdl_renderer::surface_free(int s) {
     if (s == target_) surface_reset_target();
+    if (auto it = pictures_.find(s); it != pictures_.end()) {
+        // Its stretched tiles go with it: a later picture may get the same texture.
+        forget_scaled_of(it->second.texture.get());
+    }
     pictures_.erase(s);
 }
 
@@ -949,17 +948,21 @@ void sdl_renderer::surface_reset_target() {
 void sdl_renderer::clear(rgb colour, double alpha) {
     SDL_SetRenderDrawColor(renderer_.get(), colour.r, colour.g, colour.b, alpha8(alpha));
     SDL_RenderClear(renderer_.get());
-    if (auto it = pictures_.find(target_); it != pictures_.end())
+    if (auto it = pictures_.find(target_); it != pictures_.end()) {
         it->second.painted =
             alpha8(alpha) == 0 ? SDL_Rect{} : SDL_Rect{0, 0, it->second.pw, it->second.ph};
+        it->second.changed = {0, 0, it->second.pw, it->second.ph};
+    }
 }
 
 void sdl_renderer::draw_surface(int s, double x, double y, double xscale, double yscale,
                                 double alpha) {
     auto it = pictures_.find(s);
     if (it == pictures_.end() || s == target_) return;
-    const picture& p = it->second;
+    picture& p = it->second;
     SDL_Texture* t = p.texture.get();
+    if (software_ && shortcuts_ && copy_picture_twice(p, x, y, xscale, yscale, alpha8(alpha)))
+        return;
     prepare_texture(t, c_white, alpha);
     const SDL_Rect& part = p.painted;
     const bool whole = part.x == 0 && part.y == 0 && part.w == p.pw && part.h == p.ph;
@@ -1050,6 +1053,7 @@ void sdl_renderer::device_lost() {
     turned_bytes_ = 0;
     scaled_.clear();
     scaled_bytes_ = 0;
+    seen_.clear();
     reload_pages();
     for (font_entry& f : fonts_)
         f.glyphs->upload();

@@ -1,6 +1,7 @@
 #pragma once
 // platform::renderer on SDL_Renderer: a window's renderer, or a software one drawing into
 // memory (headless screenshots, the picture gallery).
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -123,6 +124,8 @@ class sdl_renderer final : public renderer {
         double density_x = 1, density_y = 1;
         // Pixels drawn into since the last clear to nothing, padded; copies skip the rest.
         SDL_Rect painted{};
+        // Pixels drawn into since its stretched tiles were last looked at.
+        SDL_Rect changed{};
     };
     // A small image turned and mirrored once, copied unturned from then on.
     struct turned_key {
@@ -221,7 +224,37 @@ class sdl_renderer final : public renderer {
                     const std::vector<row_span>* spans, int x, int y, Uint8 alpha) const;
     bool copy_unscaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr, const SDL_FRect& dst);
     bool copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect& sr, const SDL_FRect& dst);
-    const scaled_picture* scaled_tile(const scaled_key& key, SDL_Surface* page);
+    // Rows of a source by number, from its first.
+    using source_rows = std::function<const std::uint32_t*(int)>;
+    // How SDL would blend a stretched box: plain (no modulation), modulated, or added.
+    enum class lay { plain, modulated, added };
+    // What copy_cut makes of a box reaching past a vw x vh target: the source's part inside and
+    // where it lands. False when nothing is inside.
+    static bool cut_to_target(const SDL_Rect& sr, const SDL_FRect& dst, int vw, int vh,
+                              SDL_Rect& cut, SDL_FRect& d);
+    static void lay_row(std::uint32_t* d, const std::uint32_t* s, int n, lay how, Uint8 alpha);
+    // The part of a tile at `at` (its corner) inside `shown`, onto the output.
+    static void lay_tile(SDL_Surface* out, const scaled_picture& pic, SDL_Rect at,
+                         const SDL_Rect& shown, lay how, Uint8 alpha);
+    // A cw x ch source stretched to `box` as SDL stretches it, laid where `region` (inside the
+    // box) is, tinted first as SDL tints.
+    static void lay_stretched(SDL_Surface* out, const source_rows& row, int cw, int ch,
+                              const SDL_Rect& box, const SDL_Rect& region, lay how, Uint8 alpha,
+                              Uint32 tint);
+    const scaled_picture* make_tile(const scaled_key& key, int size, const source_rows& row);
+    // The kept tiles of the stretch `whole` (its tile fields unused) inside `shown`, the
+    // stretch's corner at `corner`; missing ones made from `row`.
+    void lay_tiles(SDL_Surface* out, const scaled_key& whole, int size, const source_rows& row,
+                   SDL_Point corner, const SDL_Rect& shown, lay how, Uint8 alpha);
+    void forget_scaled_of(const SDL_Texture* t);
+    // Whether the box was drawn at the last frame (or earlier in this one); remembers this one.
+    bool seen_last_frame(const scaled_key& key);
+    // A picture drawn at twice its size with some transparency (the worm's track): its stretched
+    // tiles are kept and made again only where it was painted since.
+    bool copy_picture_twice(picture& p, double x, double y, double xscale, double yscale,
+                            Uint8 alpha);
+    const scaled_picture* picture_tile(const scaled_key& key, picture& p);
+    std::vector<std::uint32_t> read_picture(picture& p, const SDL_Rect& from);
     void forget_unused_scaled();
     bool draw_outline_kept(int font, std::string_view line, double x, double y, halign h,
                            valign v, rgb colour, double alpha, double xscale, double yscale,
@@ -247,8 +280,11 @@ class sdl_renderer final : public renderer {
     std::size_t turned_bytes_ = 0;
     std::unordered_map<scaled_key, scaled_picture, scaled_hash> scaled_;
     std::size_t scaled_bytes_ = 0;
+    // Frame (plus one) a stretched box was last drawn at that size or cut.
+    std::unordered_map<scaled_key, long, scaled_hash> seen_;
     std::unordered_map<std::string, outline_picture> outlines_;
     std::size_t outline_bytes_ = 0;
+    std::unordered_map<std::string, long> outlines_seen_;  // frame (plus one) last drawn
 
     long frames_drawn_ = 0;
     int next_picture_ = 1;

@@ -27,7 +27,7 @@ void put(std::string& key, const T& v) {
 }
 
 // One step of SDL's blend of a modulated source (premultiplied colour, alpha) onto a pixel.
-inline std::uint32_t lay(std::uint32_t d, std::uint32_t step) {
+inline std::uint32_t lay_step(std::uint32_t d, std::uint32_t step) {
     const std::uint32_t a = step >> 24, keep = 255 - a;
     std::uint32_t out = (a + keep * (d >> 24) / 255) << 24;
     for (int sh = 0; sh < 24; sh += 8)
@@ -125,6 +125,12 @@ bool sdl_renderer::draw_outline_kept(int f, std::string_view line, double x, dou
     key.append(line);
     auto it = outlines_.find(key);
     if (it == outlines_.end() || it->second.copies != copies) {
+        // Made once it is drawn the same two frames running: a line fading in or moving is
+        // drawn as its copies.
+        long& last = outlines_seen_[key];
+        const bool again = last == frames_drawn_ || last == frames_drawn_ + 1;
+        last = frames_drawn_ + 1;
+        if (!again) return false;
         outline_picture made = make_outline(g, copies, colour, a8);
         if (it != outlines_.end()) {
             outline_bytes_ -= it->second.steps.size() * 4 +
@@ -151,7 +157,7 @@ bool sdl_renderer::draw_outline_kept(int f, std::string_view line, double x, dou
         auto& d = reinterpret_cast<std::uint32_t*>(pixels + (base.y + p.y) * out->pitch)[base.x + p.x];
         std::uint32_t px = d;
         for (std::uint32_t s = p.first; s < p.first + p.count; ++s)
-            px = lay(px, op.steps[s]);
+            px = lay_step(px, op.steps[s]);
         d = px;
     }
     return true;
@@ -237,7 +243,7 @@ sdl_renderer::outline_picture sdl_renderer::make_outline(glyph_cache* g,
             // Covered wholly once: from there on nothing of the frame shows through.
             std::uint32_t v = all[last_opaque].step;
             for (std::size_t s = last_opaque + 1; s < end; ++s)
-                v = lay(v, all[s].step);
+                v = lay_step(v, all[s].step);
             reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(op.fixed->pixels) +
                                              py * op.fixed->pitch)[px] = v | 0xff000000u;
         } else {
@@ -258,6 +264,7 @@ sdl_renderer::outline_picture sdl_renderer::make_outline(glyph_cache* g,
 }
 
 void sdl_renderer::forget_unused_outlines() {
+    std::erase_if(outlines_seen_, [this](const auto& e) { return frames_drawn_ + 1 - e.second > 2; });
     std::erase_if(outlines_, [this](const auto& e) {
         if (frames_drawn_ - e.second.used <= outline_unused_frames) return false;
         outline_bytes_ -= e.second.steps.size() * 4 +

@@ -1,7 +1,5 @@
 #include "platform/services/desktop_services.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -39,7 +37,7 @@ bool is_web_address(const std::string& address) {
 
 desktop_links::desktop_links(std::vector<std::string> allowed, call_log* log, opener open)
     : allowed_(std::move(allowed)), log_(log), open_(std::move(open)) {
-    if (!open_) open_ = [](const std::string& a) { return SDL_OpenURL(a.c_str()) == 0; };
+    if (!open_) open_ = [](const std::string&) { return false; };
 }
 
 void desktop_links::open_url(const std::string& address) {
@@ -50,7 +48,7 @@ void desktop_links::open_url(const std::string& address) {
         return;
     }
     note(log_, "open_url " + address);
-    if (!open_(address)) SDL_Log("could not open %s: %s", address.c_str(), SDL_GetError());
+    if (!open_(address)) std::fprintf(stderr, "borvash: could not open %s\n", address.c_str());
 }
 
 }  // namespace platform::services_impl

@@ -57,7 +57,8 @@ class quiet_social final : public social_network {
 class desktop_links final : public system_links {
   public:
     using opener = std::function<bool(const std::string&)>;
-    // Only addresses in `allowed` open; `open` defaults to SDL_OpenURL (never a shell).
+    // Only addresses in `allowed` open, through `open` (the system's browser, never a shell);
+    // without one nothing opens.
     desktop_links(std::vector<std::string> allowed, call_log* log, opener open = {});
     void open_url(const std::string& address) override;
     void share_png(const std::string&, const std::string&) override {}

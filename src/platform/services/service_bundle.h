@@ -27,9 +27,11 @@ struct service_bundle {
     service_bundle& operator=(const service_bundle&) = delete;
 };
 
-// The desktop form opens only `web_addresses` (the game's own pages, from the build).
-// A phone class without `simulated_phone` gets the desktop form: this build has no phone SDKs.
+// The desktop form opens only `web_addresses` (the game's own pages, from the build), with
+// `open`. A phone class without `simulated_phone` gets the desktop form: this build has no
+// phone SDKs.
 std::unique_ptr<service_bundle> make_services(platform_class platform, bool simulated_phone,
-                                              std::vector<std::string> web_addresses = {});
+                                              std::vector<std::string> web_addresses = {},
+                                              desktop_links::opener open = {});
 
 }  // namespace platform::services_impl

@@ -6,9 +6,12 @@
 #include <map>
 #include <set>
 
+#include "game/core/confetti.h"
 #include "game/screens/menu_fixture.h"
 #include "game/screens/options_page.h"
 #include "game/screens/popups.h"
+#include "game/shop/dailybonus_popup.h"
+#include "game/ui/panel.h"
 
 namespace {
 
@@ -39,6 +42,35 @@ TEST(menu_info, shows_once_per_save_file_and_never_on_ios) {
         borvash::infoshow(r.g);  // the second time in the same save: never
         EXPECT_FALSE(r.g.exists<info>());
     }
+}
+
+// The words of the day's bonus and of the news after it are drawn after every confetti piece
+// the bonus threw (a lower depth draws later), so the confetti never flies over them.
+TEST(menu_info, the_bonus_and_the_news_stand_over_the_bonus_confetti) {
+    menu_room r;  // a fresh save: the bonus is due, the news not seen
+    ASSERT_TRUE(r.logo_over());
+    r.tap();
+    ASSERT_TRUE(r.until([&] { return r.g.exists<borvash::dailybonus>(); }, 5));
+    ASSERT_TRUE(r.until([&] { return r.g.first<borvash::dailybonus>()->ok > 0.5; }, 120));
+    r.h.frames(2);
+    auto nearest_confetti = [&r] {
+        double d = 1e9;
+        r.g.each<borvash::confetti_big_mystery>(
+            [&d](borvash::confetti_big_mystery& c) { d = std::min(d, c.depth); });
+        return d;
+    };
+    const double confetti = nearest_confetti();
+    ASSERT_LT(confetti, 1e9) << "the bonus threw no confetti";
+    // The prize's words are the pop-up's own panel child drawn with its content.
+    const borvash::ui::panel* words = nullptr;
+    for (engine::handle h : r.g.first<borvash::dailybonus>()->children())
+        if (auto* p = r.g.find_as<borvash::ui::panel>(h); p && p->content) words = p;
+    ASSERT_NE(words, nullptr);
+    EXPECT_LT(words->depth, confetti);
+    r.tap();  // closes it; the news comes up while the confetti still flies
+    ASSERT_TRUE(r.g.exists<info>());
+    ASSERT_LT(nearest_confetti(), 1e9);
+    EXPECT_LT(r.g.first<info>()->depth, nearest_confetti());
 }
 
 TEST(menu_info, download_on_a_phone_pays_three_boxes_and_saves) {

@@ -11,6 +11,7 @@
 #include "game/screens/menu_fixture.h"
 #include "game/screens/popups.h"
 #include "game/shop/dailybonus_popup.h"
+#include "game/shop/rows.h"
 
 namespace {
 
@@ -249,8 +250,9 @@ TEST(menu_landscape, random_picks_a_theme_anew_on_each_visit) {
         r.g.goto_room(r.g.rooms.menu);
         r.h.frames(1);
         seen.insert(r.m().shown_theme());
-        EXPECT_EQ(r.g.g.menuback, r.g.image(art::menu_image_name(art::menu_role::back,
-                                                                 r.m().shown_theme(), false)));
+        EXPECT_EQ(
+            r.g.pictures[art::menu_role::back],
+            r.g.image(art::menu_image_name(art::menu_role::back, r.m().shown_theme(), false)));
     }
     EXPECT_GE(seen.size(), 3u);
 }
@@ -270,6 +272,64 @@ TEST(menu_landscape, birds_keep_to_their_band_and_skeletons_never_overlap) {
     for (std::size_t i = 0; i < bones.size(); ++i)
         for (std::size_t j = i + 1; j < bones.size(); ++j)
             EXPECT_FALSE(bones[i]->collides_with(*bones[j]));
+}
+
+// The landscape wears the theme worn now: one equipped in the shop shows at once, on the
+// pictures of the page and on the walkers, skeletons and decoration already standing.
+TEST(menu_landscape, a_theme_worn_in_the_shop_dresses_the_menu_at_once) {
+    using art::menu_role;
+    menu_room r(settled_save(), [](borvash::globals& v) {
+        v.played = 1;
+        v.themes[3].owned = 1;  // the desert
+    });
+    ASSERT_TRUE(r.glide_to(page::left));
+    r.g.g.main = 2;  // Themes
+    r.g.g.page = 0;
+    r.h.frames(3);
+    borvash::ui::button* desert = nullptr;
+    r.g.each<borvash::shop::shop_row>([&](borvash::shop::shop_row& row) {
+        if (std::string_view(row.art->kind) == "upgrade_theme4") desert = &row;
+    });
+    ASSERT_NE(desert, nullptr);
+    r.tap_on(*desert);
+    ASSERT_DOUBLE_EQ(r.g.g.theme, 3);
+    r.h.frames(1);
+    auto wears = [&r](menu_role role, int theme) {
+        return r.g.image(art::menu_image_name(role, theme, false));
+    };
+    EXPECT_EQ(r.m().shown_theme(), 3);
+    for (menu_role role : {menu_role::back, menu_role::boden, menu_role::paralback})
+        EXPECT_EQ(r.g.pictures[role], wears(role, 3));
+    int walkers = 0;
+    for (const auto& e : r.g.all()) {
+        if (auto* p = dynamic_cast<borvash::menu_person1*>(e.get())) {
+            ++walkers;
+            EXPECT_EQ(p->sprite_index, wears(p->role, 3));
+        }
+        if (auto* d = dynamic_cast<borvash::dekomenu*>(e.get())) {
+            EXPECT_EQ(d->sprite_index, wears(menu_role::deko, 3));
+        }
+    }
+    EXPECT_GT(walkers, 0);
+    // The "Destruction" gadget switched on from the shop ruins the hills at once too.
+    r.g.g.gadgets[borvash::gadget::destroyed].active = 1;
+    r.h.frames(1);
+    EXPECT_EQ(r.g.pictures[menu_role::paralback],
+              r.g.image(art::menu_image_name(menu_role::paralback, 3, true)));
+}
+
+TEST(menu_landscape, the_hills_take_the_cameras_way_to_a_whole_unit_halves_to_even) {
+    const struct {
+        double view_centre, divisor, hill;
+    } cases[] = {
+        {1200, 7, 1200},               // at the room's centre
+        {1197.5, 7, 1197.5 + 2 / 7.},  // 2.5 to 2, not 3
+        {1196.5, 7, 1196.5 + 4 / 7.},  // 3.5 to 4
+        {1202.5, 3.5, 1202.5 - 2 / 3.5},
+        {800, 3.5, 800 + 400 / 3.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(borvash::hill_x(2400, c.view_centre, c.divisor), c.hill) << c.view_centre;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // opening show run through, skipped and closed by pointer and keys.
 #include <set>
 
+#include "game/core/confetti.h"
 #include "game/shop/mystery.h"
 #include "game/shop/shop_fixture.h"
 
@@ -133,6 +134,89 @@ TEST_F(mystery_show, without_a_box_the_row_does_nothing_and_stays_silent) {
     tap_row("upgrade_mystery");
     EXPECT_FALSE(g.exists<mysteryback>());
     EXPECT_EQ(clicks(), clicks_before);
+}
+
+// The prize taken, the show only fades: the first press after it must reach the shop, not
+// wait until the fade has run out.
+TEST_F(mystery_show, the_first_press_after_the_prize_reaches_the_shop) {
+    struct press_case {
+        const char* what;
+        int wait;  // frames after the closing press
+    };
+    for (const press_case c : {press_case{"at once", 2}, press_case{"as it fades", 20}}) {
+        v.page = 0;
+        h.frames(2);
+        v.mysteryboxen = 2;
+        tap_row("upgrade_mystery");
+        tap(100, 100);  // skips to the prize
+        h.frames(20);
+        tap(100, 100);  // takes it
+        ASSERT_EQ(g.first<mysteryback>()->back, 1) << c.what;
+        h.frames(c.wait);
+        ASSERT_TRUE(g.exists<mysteryback>()) << c.what << ": still fading";
+        tap_arrow(arrow_dir::page_right);
+        EXPECT_EQ(v.page, 1) << c.what;
+        h.frames(60);
+    }
+    // The box row, too: a new box opens while the last show still fades.
+    v.page = 0;
+    h.frames(2);
+    v.mysteryboxen = 2;
+    tap_row("upgrade_mystery");
+    tap(100, 100);
+    h.frames(20);
+    tap(100, 100);
+    h.frames(5);
+    tap_row("upgrade_mystery");
+    EXPECT_EQ(v.mysteryboxen, 0);
+    int shows = 0;
+    g.each<mysteryback>([&shows](mysteryback& b) { shows += b.back > 0.5 ? 0 : 1; });
+    EXPECT_EQ(shows, 1);
+}
+
+TEST_F(mystery_show, under_the_show_an_arrow_clicks_and_changes_nothing) {
+    tap_row("upgrade_mystery");
+    h.frames(5);
+    const int clicks_before = clicks();
+    tap_arrow(arrow_dir::main_right);  // the overlay stands over the arrow
+    EXPECT_EQ(clicks(), clicks_before + 1);
+    EXPECT_EQ(v.main, static_cast<int>(category::mystery));
+    EXPECT_EQ(v.page, 0);
+}
+
+TEST_F(mystery_show, the_prize_list_opens_and_closes_without_a_sound) {
+    const int clicks_before = clicks();
+    tap_row("mysteryinfobutton");
+    EXPECT_TRUE(g.exists<mysteryinfo>());
+    tap_row("mysteryinfobutton");
+    EXPECT_FALSE(g.exists<mysteryinfo>());
+    EXPECT_EQ(clicks(), clicks_before);
+}
+
+// The prize rises out of the box: drawn over the box's back and under its front (a lower depth
+// draws later), and the show's words over every confetti piece it threw.
+TEST_F(mystery_show, the_prize_rises_from_inside_the_box_and_the_words_top_the_confetti) {
+    tap_row("upgrade_mystery");
+    ASSERT_TRUE(h.run_until([&] { return price() != nullptr; }, 700));
+    EXPECT_LT(price()->depth, g.first<mysteryback>()->depth);
+    EXPECT_GT(price()->depth, box()->depth);
+    ASSERT_TRUE(h.run_until([&] { return price()->shown(); }, 400));
+    h.frames(15);
+    tap(100, 100);
+    ASSERT_TRUE(h.run_until([&] { return !g.exists<mysteryback>(); }, 120));
+    // Skipped while the confetti of its burst still flies: the prize and its words at once.
+    tap_row("upgrade_mystery");
+    ASSERT_TRUE(h.run_until([&] { return g.first<mysteryback>()->finish > 0.5; }, 60));
+    tap(100, 100);
+    ASSERT_TRUE(price()->shown());
+    const mystery_captions* words = g.first<mystery_captions>();
+    ASSERT_NE(words, nullptr);
+    int pieces = 0;
+    g.each<borvash::confetti_big_mystery>([&](borvash::confetti_big_mystery& c) {
+        ++pieces;
+        EXPECT_LT(words->depth, c.depth);
+    });
+    EXPECT_GT(pieces, 0);
 }
 
 }  // namespace

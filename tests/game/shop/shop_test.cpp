@@ -1,9 +1,11 @@
 // The shop's pages and rows: the sale rule of every family, equipping and switching, the
 // minigames, the arrows and the desktop's notice pages.
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
 
+#include "engine/ini.h"
 #include "engine/ui_actions.h"
 
 #include "game/core/minigame_registry.h"
@@ -341,6 +343,35 @@ TEST_F(shop_test, the_box_counter_steps_clear_of_a_coin_note) {
     g.remove_all<coin_anim>();
     h.frames(1);
     EXPECT_EQ(measure_counters(g, d, cx, cy).boxes_at, rest.boxes_at);
+}
+
+// Counts written by hand far past anything a game gives: the counters show a whole number in
+// range (never what an overflowing conversion leaves), and the save keeps what was read.
+TEST_F(shop_test, a_huge_hand_edited_count_shows_as_a_number_and_is_saved_as_read) {
+    struct row {
+        const char* key;
+        const char* stored;
+        const char* shown;
+    };
+    const row rows[] = {
+        {"allcoins", "1e+300", "9223372036854775807"},
+        {"allcoins", "9.2233720368547758e+18", "9223372036854775807"},
+        {"allcoins", "-1e+300", "-9223372036854775808"},
+        {"mysteryboxen", "1e+19", "9223372036854775807"},
+        {"mysteryboxen", "123456789012", "123456789012"},
+    };
+    auto& d = g.draw();
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.key) + "=" + r.stored);
+        h.files.write("savefile.ini", std::string("[Coins]\n") + r.key + "=" + r.stored + "\n");
+        g.store.load(v);
+        h.frames(2);
+        const counters_line line = measure_counters(g, d, cx, cy);
+        EXPECT_EQ(std::string(r.key) == "allcoins" ? line.coins : line.boxes, r.shown);
+        g.save_variablen();
+        EXPECT_EQ(engine::ini_file::parse(h.save_text()).read_real("Coins", r.key, 0),
+                  std::strtod(r.stored, nullptr));
+    }
 }
 
 struct desktop_shop : ::testing::Test, shop_room {

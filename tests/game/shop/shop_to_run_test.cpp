@@ -91,7 +91,7 @@ TEST_F(shop_to_run, a_skin_a_theme_an_upgrade_and_a_gadget_change_the_next_run) 
     EXPECT_EQ(worm->head, 1) << "wears the Roboworm";
     EXPECT_EQ(worm->fullhealth, 110) << "Health level 1";
     EXPECT_DOUBLE_EQ(worm->extrarotation, borvash::extrarotation_by_level[0] + 0.4) << "Wings";
-    const std::string ground = g.images()[g.g.bodensprite].name;
+    const std::string ground = g.images()[g.pictures["bodensprite"]].name;
     EXPECT_NE(ground.find("desert"), std::string::npos) << "shows the Desert theme: " << ground;
 
     // The room change saved it all.

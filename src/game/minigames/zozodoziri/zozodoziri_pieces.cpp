@@ -79,8 +79,8 @@ void zozodoziri_player::hit_block(zozodoziri_block&) {
 void zozodoziri_block::wear(double f) {
     frame = f;
     const auto s = static_cast<std::size_t>(side());
-    const std::string name = std::string("spr_zozodoziri_block_") + side_names[s] + "_" +
-                             std::to_string(static_cast<int>(f));
+    const std::string name =
+        std::string("spr_zozodoziri_block_") + side_names[s] + "_" + engine::whole_text(f);
     sprite_index = G().image(name);
     image_speed = 0;
     const auto* c = G().first<zozodoziri_control>();
