@@ -345,6 +345,38 @@ TEST_F(shop_test, the_box_counter_steps_clear_of_a_coin_note) {
     EXPECT_EQ(measure_counters(g, d, cx, cy).boxes_at, rest.boxes_at);
 }
 
+// Two sales in quick succession: the second note stands after the first instead of printing
+// "-200" over "-500"; many at once line up as far as the page counter and the rest wait their
+// turn, each still saving the game once it has shown and faded.
+TEST_F(shop_test, quick_sales_line_their_notes_up_and_the_overflow_waits) {
+    auto& d = g.draw();
+    d.add_font("font_shop_small", "measured", 16);
+    v.allcoins = 96250;
+    auto& first = show_amount<minus_upgrade>(g, 500);
+    auto& second = show_amount<minus_upgrade>(g, 200);
+    counters_line line = measure_counters(g, d, cx, cy);
+    d.set_font("font_shop_small");
+    ASSERT_TRUE(line.place_of(first.id()) && line.place_of(second.id()));
+    EXPECT_GE(*line.place_of(second.id()), *line.place_of(first.id()) + d.string_width("-500"));
+    EXPECT_GT(line.boxes_at, *line.place_of(second.id()) + d.string_width("-200"));
+
+    for (int i = 0; i < 12; ++i)
+        show_amount<minus_upgrade>(g, 25000);
+    line = measure_counters(g, d, cx, cy);
+    d.set_font("font_shop_small");
+    int waiting = 0;
+    g.each<coin_anim>([&](coin_anim& a) {
+        if (const auto at = line.place_of(a.id()))
+            EXPECT_LT(*at + d.string_width(a.text()), cx + arrow_dx - 40)
+                << "into the page counter";
+        else
+            ++waiting;
+    });
+    EXPECT_GT(waiting, 0);
+    EXPECT_TRUE(h.run_until([&] { return !g.exists<coin_anim>(); }, 14 * 80))
+        << "the waiting notes show and go in turn";
+}
+
 // Counts written by hand far past anything a game gives: the counters show a whole number in
 // range (never what an overflowing conversion leaves), and the save keeps what was read.
 TEST_F(shop_test, a_huge_hand_edited_count_shows_as_a_number_and_is_saved_as_read) {
