@@ -40,21 +40,31 @@ const sale_case sale_cases[] = {
      [](const globals& g) { return g.minigames[2].unlocked; }, 1},
 };
 
+// Too few coins: nothing is bought, changed or saved, but the refusal shows (the price shakes
+// red for a moment) and sounds dull beside the click.
 TEST_F(shop_test, too_few_coins_change_nothing_and_exact_coins_leave_none) {
     for (const auto& c : sale_cases) {
         v = globals{};
         g.remove_all<minus_upgrade>();
         show(c.cat, c.page);
         v.allcoins = c.cost - 1;
-        const int clicks_before = clicks();
+        const int clicks_before = clicks(), refusals_before = refusals();
+        const std::string saved = h.save_text();
         tap_row(c.kind);
         EXPECT_EQ(c.field(v), 0) << c.kind;
         EXPECT_EQ(v.allcoins, c.cost - 1) << c.kind;
         EXPECT_EQ(clicks(), clicks_before + 1) << c.kind << ": the click plays all the same";
+        EXPECT_EQ(refusals(), refusals_before + 1) << c.kind;
         EXPECT_FALSE(g.exists<minus_upgrade>()) << c.kind;
+        EXPECT_EQ(h.save_text(), saved) << c.kind;
+        ASSERT_NE(row(c.kind), nullptr);
+        EXPECT_GT(row(c.kind)->refused, 0) << c.kind << ": the price shows the refusal";
+        h.frames(shop_row::refused_frames);
+        EXPECT_EQ(row(c.kind)->refused, 0) << c.kind << ": only for a moment";
 
         v.allcoins = c.cost;
         tap_row(c.kind);
+        EXPECT_EQ(refusals(), refusals_before + 1) << c.kind << ": a sale is no refusal";
         EXPECT_EQ(c.field(v), c.sold) << c.kind;
         EXPECT_EQ(v.allcoins, 0) << c.kind;
         ASSERT_TRUE(g.exists<minus_upgrade>()) << c.kind;
