@@ -50,6 +50,7 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
     using platform::event_kind;
     prev_held_ = held_;
     went_down_.fill(false);
+    keyed_.fill(false);
     edges_.clear();
     for (auto& t : touches_)
         t.pressed = t.released = false;
@@ -62,7 +63,8 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
             case event_kind::key_down:
                 if (!valid_key(e.key)) break;
                 if (!physical_[static_cast<std::size_t>(e.key)])
-                    went_down_[static_cast<std::size_t>(e.key)] = true;
+                    went_down_[static_cast<std::size_t>(e.key)] =
+                        keyed_[static_cast<std::size_t>(e.key)] = true;
                 physical_[static_cast<std::size_t>(e.key)] = true;
                 break;
             case event_kind::key_up:
@@ -132,6 +134,9 @@ bool input_state::held(int k) const {
 bool input_state::pressed(int k) const {
     if (k == key::any) return !pressed_list_.empty();
     return valid_key(k) && pressed_[static_cast<std::size_t>(k)];
+}
+bool input_state::pressed_by_key(int k) const {
+    return pressed(k) && valid_key(k) && keyed_[static_cast<std::size_t>(k)];
 }
 bool input_state::released(int k) const {
     return valid_key(k) && released_[static_cast<std::size_t>(k)];

@@ -55,6 +55,8 @@ class input_state {
     // A key pressed and let go within one frame is pressed and released then, not held.
     bool held(int k) const;
     bool pressed(int k) const;
+    // Pressed by the keyboard or a pad, not by a touch on the key's on-screen area.
+    bool pressed_by_key(int k) const;
     bool released(int k) const;
     const std::vector<int>& pressed_keys() const { return pressed_list_; }
 
@@ -85,6 +87,7 @@ class input_state {
     std::array<bool, key_count> held_{}, prev_held_{};
     // Went down at some moment of this frame (a key, or a touch on its key area).
     std::array<bool, key_count> went_down_{};
+    std::array<bool, key_count> keyed_{};  // went down by a key event this frame
     std::array<bool, key_count> pressed_{}, released_{};
     std::vector<touch_edge> edges_;
     std::array<touch_state, max_touches> touches_{};
