@@ -43,7 +43,8 @@ double resident_mb() {
 }
 
 // The menu on the headless window and audio, drawn by SDL's software renderer into memory, on a
-// save that took today's bonus and saw the news (so no pop-up covers the pages). The atlas
+// fresh save folder where today's bonus is taken and the news seen (so no pop-up covers the
+// pages). The atlas
 // cache is kept between runs in its own folder, as a player's is after the first start.
 struct menu_scene {
     platform::headless::null_audio audio;
@@ -56,7 +57,6 @@ struct menu_scene {
     explicit menu_scene(int k)
         : win({720 * k, 480 * k}, {720 * k, 480 * k}),
           files(fresh_folder("borvash-bench-screens")) {
-        files.write("savefile.ini", "[Dailybonus]\ndailybonus=5\n[Info]\ncurrentinfo=3\n");
         gfx = platform::sdl::sdl_renderer::offscreen(720 * k, 480 * k);
         const auto cache = std::filesystem::temp_directory_path() / "borvash-bench-screens-cache";
         std::filesystem::create_directories(cache);
@@ -75,6 +75,9 @@ struct menu_scene {
         g = std::make_unique<borvash::game>(parts, s, 42);
         borvash::load_assets(*g, true);
         g->boot();
+        // Today's bonus taken and the news seen: no pop-up over the pages.
+        g->g.dailybonus = 5;
+        g->g.currentinfo = 3;
         frames(2);
     }
 

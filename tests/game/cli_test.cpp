@@ -37,6 +37,17 @@ int run(const std::string& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs a shell command; its exit status (as pclose gives it) and what it printed.
+std::pair<int, std::string> run_reading(const std::string& cmd) {
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return {-1, {}};
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p))
+        out += buf;
+    return {pclose(p), out};
+}
+
 #define NEED_BINARY() \
     if (binary().empty()) GTEST_SKIP() << "the game binary is unknown (set BORVASH_BINARY)"
 
@@ -104,13 +115,8 @@ TEST(cli, a_scripted_quit_ends_the_game_after_its_frame) {
     const std::string cmd = "'" + binary() + "' --headless --autoplay --frames 600 --script '" +
                             dir.file("s.txt").string() + "' --save-dir '" + dir.path.string() +
                             "' 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, p))
-        out += buf;
-    EXPECT_EQ(pclose(p), 0);
+    const auto [status, out] = run_reading(cmd);
+    EXPECT_EQ(status, 0);
     EXPECT_NE(out.find("autoplay: frames 5,"), std::string::npos) << out;
 }
 
@@ -293,13 +299,7 @@ TEST(cli, a_save_folder_that_cannot_be_locked_is_told_and_exits_with_code_four) 
         dir.path, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
     const std::string cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups '" + binary() +
                             "' --headless --frames 30 --save-dir '" + saves.string() + "' 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p))
-        out += buf;
-    const int status = pclose(p);
+    const auto [status, out] = run_reading(cmd);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == borvash::exit_save_folder_in_use)
         << out;
     EXPECT_NE(out.find((saves / "borvash.lock").string()), std::string::npos) << out;

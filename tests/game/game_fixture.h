@@ -1,6 +1,7 @@
 #pragma once
 // A whole game on the headless platform: no window, no sound, a fresh save folder.
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -11,6 +12,14 @@
 #include "platform/headless/null_renderer.h"
 #include "platform/sdl/file_storage.h"
 #include "platform/services/service_bundle.h"
+
+#ifdef BORVASH_TEST_DATA
+// A file of tests/game/data, whole.
+inline std::string test_data(const std::string& name) {
+    std::ifstream in(std::string(BORVASH_TEST_DATA) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+#endif
 
 struct temp_folder {
     std::filesystem::path path;

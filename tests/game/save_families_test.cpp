@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "engine/ini.h"
@@ -14,13 +13,6 @@
 namespace {
 
 using borvash::globals;
-
-std::string data_file(const std::string& name) {
-    std::ifstream in(std::string(BORVASH_TEST_DATA) + "/" + name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 struct families_fixture : ::testing::Test {
     temp_folder folder;
@@ -33,13 +25,13 @@ struct families_fixture : ::testing::Test {
 };
 
 TEST_F(families_fixture, a_fresh_save_is_the_same_byte_for_byte) {
-    const std::string golden = data_file("savefile_defaults.ini");
+    const std::string golden = test_data("savefile_defaults.ini");
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(saved(globals{}), golden);
 }
 
 TEST_F(families_fixture, a_save_with_every_field_set_comes_back_the_same) {
-    const std::string golden = data_file("savefile_every_field.ini");
+    const std::string golden = test_data("savefile_every_field.ini");
     ASSERT_FALSE(golden.empty());
     files.write("savefile.ini", golden);
     globals g;
@@ -49,7 +41,7 @@ TEST_F(families_fixture, a_save_with_every_field_set_comes_back_the_same) {
 
 // Each key lands in its own record, not just somewhere that writes it back.
 TEST_F(families_fixture, each_key_of_a_family_reads_into_its_own_record) {
-    const std::string golden = data_file("savefile_every_field.ini");
+    const std::string golden = test_data("savefile_every_field.ini");
     files.write("savefile.ini", golden);
     globals g;
     store.load(g);

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "engine/ini.h"
 #include "game/state/save_file.h"
@@ -23,16 +22,9 @@ namespace fs = std::filesystem;
 using borvash::globals;
 using borvash::save_table;
 
-std::string data_file(const std::string& name) {
-    std::ifstream in(std::string(BORVASH_TEST_DATA) + "/" + name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // Every field apart from its default (whatinfo reads as 3 whatever is stored).
 const std::string& full_save() {
-    static const std::string text = data_file("savefile_every_field.ini");
+    static const std::string text = test_data("savefile_every_field.ini");
     return text;
 }
 

@@ -156,40 +156,92 @@ void blend_row_add(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned
         add_one(dst[i], src[i], alpha);
 }
 
+#if defined(__SSE2__)
 namespace {
 
-// Four at a time, passing over clear stretches, one by one where any pixel shows.
-template <class One>
-void each_shown(std::uint32_t* dst, const std::uint32_t* src, int n, One one) {
+// Two pixels in 16-bit lanes: SDL's modulated blend, every product cut to whole levels. An
+// opaque source needs no case of its own: c * 255 / 255 is c.
+inline __m128i modulated_two(__m128i s16, __m128i d16, __m128i sa16) {
+    const __m128i alpha_lane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i c = _mm_or_si128(s16, _mm_and_si128(alpha_lane, _mm_set1_epi16(255)));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), sa16);
+    return _mm_add_epi16(div255_cut(_mm_mullo_epi16(c, sa16)),
+                         div255_cut(_mm_mullo_epi16(d16, keep)));
+}
+
+// The source's alpha of four pixels scaled by `ma` (cut), in every lane of its pixel.
+inline __m128i cut_alpha(__m128i s, unsigned ma) {
+    __m128i a = _mm_srli_epi32(s, 24);
+    a = div255_cut(_mm_mullo_epi16(a, _mm_set1_epi32(static_cast<int>(ma))));
+    return _mm_or_si128(a, _mm_slli_epi32(a, 16));
+}
+
+}  // namespace
+#endif
+
+void blend_row_modulated(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned alpha) {
     int i = 0;
 #if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i sa = cut_alpha(s, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
+        auto* dp = reinterpret_cast<__m128i*>(dst + i);
+        const __m128i d = _mm_loadu_si128(dp);
+        const __m128i lo = modulated_two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero),
+                                         _mm_unpacklo_epi32(sa, sa));
+        const __m128i hi = modulated_two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero),
+                                         _mm_unpackhi_epi32(sa, sa));
+        _mm_storeu_si128(dp, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = modulated_one(dst[i], src[i], alpha);
+}
+
+void blend_row_plain(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Clear and opaque groups of four are passed over or copied; the rest pixel by pixel.
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphas), zero)) == 0xffff) continue;
+        const __m128i a = _mm_and_si128(s, alphas);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
         for (int k = i; k < i + 4; ++k)
-            dst[k] = one(dst[k], src[k]);
+            dst[k] = plain_one(dst[k], src[k]);
     }
 #endif
     for (; i < n; ++i)
-        dst[i] = one(dst[i], src[i]);
-}
-
-}  // namespace
-
-void blend_row_modulated(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned alpha) {
-    each_shown(dst, src, n,
-               [alpha](std::uint32_t d, std::uint32_t s) { return modulated_one(d, s, alpha); });
-}
-
-void blend_row_plain(std::uint32_t* dst, const std::uint32_t* src, int n) {
-    each_shown(dst, src, n, plain_one);
+        dst[i] = plain_one(dst[i], src[i]);
 }
 
 void add_row_modulated(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned alpha) {
-    each_shown(dst, src, n,
-               [alpha](std::uint32_t d, std::uint32_t s) { return add_modulated_one(d, s, alpha); });
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colours = _mm_set1_epi32(0x00ffffff);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i sa = cut_alpha(s, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
+        const __m128i lo =
+            div255_cut(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi32(sa, sa)));
+        const __m128i hi =
+            div255_cut(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi32(sa, sa)));
+        const __m128i sc = _mm_and_si128(_mm_packus_epi16(lo, hi), colours);
+        auto* dp = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(dp, _mm_adds_epu8(_mm_loadu_si128(dp), sc));
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = add_modulated_one(dst[i], src[i], alpha);
 }
 
 row_span painted_span(const std::uint32_t* row, int n) {

@@ -286,7 +286,7 @@ void sdl_renderer::free_images() {
     turned_bytes_ = 0;
     scaled_.clear();
     scaled_bytes_ = 0;
-    cuts_seen_.clear();
+    seen_.clear();
     sprites_.clear();
     pages_.clear();
 }
@@ -1053,7 +1053,7 @@ void sdl_renderer::device_lost() {
     turned_bytes_ = 0;
     scaled_.clear();
     scaled_bytes_ = 0;
-    cuts_seen_.clear();
+    seen_.clear();
     reload_pages();
     for (font_entry& f : fonts_)
         f.glyphs->upload();

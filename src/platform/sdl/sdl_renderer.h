@@ -247,6 +247,8 @@ class sdl_renderer final : public renderer {
     void lay_tiles(SDL_Surface* out, const scaled_key& whole, int size, const source_rows& row,
                    SDL_Point corner, const SDL_Rect& shown, lay how, Uint8 alpha);
     void forget_scaled_of(const SDL_Texture* t);
+    // Whether the box was drawn at the last frame (or earlier in this one); remembers this one.
+    bool seen_last_frame(const scaled_key& key);
     // A picture drawn at twice its size with some transparency (the worm's track): its stretched
     // tiles are kept and made again only where it was painted since.
     bool copy_picture_twice(picture& p, double x, double y, double xscale, double yscale,
@@ -278,9 +280,11 @@ class sdl_renderer final : public renderer {
     std::size_t turned_bytes_ = 0;
     std::unordered_map<scaled_key, scaled_picture, scaled_hash> scaled_;
     std::size_t scaled_bytes_ = 0;
-    std::unordered_map<scaled_key, long, scaled_hash> cuts_seen_;  // frame a cut box was drawn
+    // Frame (plus one) a stretched box was last drawn at that size or cut.
+    std::unordered_map<scaled_key, long, scaled_hash> seen_;
     std::unordered_map<std::string, outline_picture> outlines_;
     std::size_t outline_bytes_ = 0;
+    std::unordered_map<std::string, long> outlines_seen_;  // frame (plus one) last drawn
 
     long frames_drawn_ = 0;
     int next_picture_ = 1;

@@ -125,6 +125,12 @@ bool sdl_renderer::draw_outline_kept(int f, std::string_view line, double x, dou
     key.append(line);
     auto it = outlines_.find(key);
     if (it == outlines_.end() || it->second.copies != copies) {
+        // Made once it is drawn the same two frames running: a line fading in or moving is
+        // drawn as its copies.
+        long& last = outlines_seen_[key];
+        const bool again = last == frames_drawn_ || last == frames_drawn_ + 1;
+        last = frames_drawn_ + 1;
+        if (!again) return false;
         outline_picture made = make_outline(g, copies, colour, a8);
         if (it != outlines_.end()) {
             outline_bytes_ -= it->second.steps.size() * 4 +
@@ -258,6 +264,7 @@ sdl_renderer::outline_picture sdl_renderer::make_outline(glyph_cache* g,
 }
 
 void sdl_renderer::forget_unused_outlines() {
+    std::erase_if(outlines_seen_, [this](const auto& e) { return frames_drawn_ + 1 - e.second > 2; });
     std::erase_if(outlines_, [this](const auto& e) {
         if (frames_drawn_ - e.second.used <= outline_unused_frames) return false;
         outline_bytes_ -= e.second.steps.size() * 4 +

@@ -222,7 +222,12 @@ bool sdl_renderer::copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
         // Cut by the port, SDL would stretch the box in another phase.
         if (!within(box, clip)) return false;
         SDL_RenderFlush(renderer_.get());  // what is queued lands first
-        lay_tiles(out, whole, tile, page_rows, {box.x, box.y}, box, how, ca);
+        // A small box whose size changes every frame (a breathing glow) is stretched anew, not
+        // kept; once its size holds for a frame it is kept.
+        if (!seen_last_frame(whole) && static_cast<long>(box.w) * box.h <= cut_anew_max_pixels)
+            lay_stretched(out, page_rows, sr.w, sr.h, box, box, how, ca, tint);
+        else
+            lay_tiles(out, whole, tile, page_rows, {box.x, box.y}, box, how, ca);
         return true;
     }
     SDL_Rect cut;
@@ -250,16 +255,12 @@ bool sdl_renderer::copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
     }
     const scaled_key as_cut{t, cut.x, cut.y, cut.w, cut.h, box.w, box.h, tint, 0, 0};
     // A cut box seen at the last frame too stands still: made as cut and kept.
-    auto seen = cuts_seen_.find(as_cut);
-    const bool still = seen != cuts_seen_.end() && seen->second >= frames_drawn_ - 1;
-    cuts_seen_[as_cut] = frames_drawn_;
-    if (still) {
+    if (seen_last_frame(as_cut)) {
         lay_tiles(out, as_cut, tile, cut_rows, {box.x, box.y}, shown, how, ca);
     } else if (static_cast<long>(shown.w) * shown.h <= cut_anew_max_pixels) {
         lay_stretched(out, cut_rows, cut.w, cut.h, box, shown, how, ca, tint);
     } else if (std::abs(pw - sr.w) <= 1 && std::abs(ph - sr.h) <= 1) {
         // A pixel off its size by a float's hair: laid by SDL as it always was, the same.
-        cuts_seen_.erase(as_cut);
         return false;
     } else {
         // A large box on the move (a backdrop scrolling): the whole as SDL draws it uncut.
@@ -269,13 +270,20 @@ bool sdl_renderer::copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
     return true;
 }
 
+bool sdl_renderer::seen_last_frame(const scaled_key& key) {
+    long& last = seen_[key];
+    const bool still = last > 0 && last >= frames_drawn_;
+    last = frames_drawn_ + 1;  // 0 stays "never"
+    return still;
+}
+
 void sdl_renderer::forget_unused_scaled() {
     std::erase_if(scaled_, [this](const auto& e) {
         if (frames_drawn_ - e.second.used <= scaled_unused_frames) return false;
         scaled_bytes_ -= static_cast<std::size_t>(e.second.pixels->pitch) * e.second.pixels->h;
         return true;
     });
-    std::erase_if(cuts_seen_, [this](const auto& e) { return frames_drawn_ - e.second > 2; });
+    std::erase_if(seen_, [this](const auto& e) { return frames_drawn_ + 1 - e.second > 2; });
 }
 
 void sdl_renderer::forget_scaled_of(const SDL_Texture* t) {
