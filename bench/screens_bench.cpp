@@ -20,6 +20,7 @@
 #include "platform/headless/headless_window.h"
 #include "platform/headless/null_audio.h"
 #include "platform/sdl/file_storage.h"
+#include "platform/sdl/os_memory.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/services/service_bundle.h"
 
@@ -57,6 +58,7 @@ struct menu_scene {
     explicit menu_scene(int k)
         : win({720 * k, 480 * k}, {720 * k, 480 * k}),
           files(fresh_folder("borvash-bench-screens")) {
+        platform::sdl::os::give_big_blocks_back();  // as a window does
         gfx = platform::sdl::sdl_renderer::offscreen(720 * k, 480 * k);
         const auto cache = std::filesystem::temp_directory_path() / "borvash-bench-screens-cache";
         std::filesystem::create_directories(cache);
@@ -158,8 +160,11 @@ void menu_pages_memory(benchmark::State& state) {
         const double title = resident_mb();
         scene.tap();
         namespace page = borvash::menu_page;
-        const int walk[] = {page::main, page::left, page::main, page::profile, page::main,
-                            page::options, page::credits, page::back_to_options, page::main};
+        // As the pages' buttons glide: Back from the shop and the profile along the row.
+        const int walk[] = {page::main,    page::left,    page::centre,
+                            page::profile, page::centre,  page::options,
+                            page::left,    page::back_to_options, page::credits,
+                            page::back_to_options, page::main};
         double first = 0, peak = 0;
         for (int round = 0; round < 2; ++round) {
             for (const int p : walk) {

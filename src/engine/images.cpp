@@ -51,21 +51,71 @@ void image_bank::remake(double pixel_scale) {
     default_scale_ = pixel_scale;
     for (const std::string& group : std::vector<std::string>(loaded_groups_))
         load_group(group);
+    load_pictures(std::vector<int>(loose_));
 }
 
 void image_bank::let_go_of_groups() {
+    for (const std::string& group : std::vector<std::string>(loaded_groups_))
+        let_go_of_group(group);
+    std::vector<int> going;
+    for (const int id : loose_)
+        if (!images_[static_cast<std::size_t>(id)].group.empty()) going.push_back(id);
+    free_pictures(going);
+    std::erase_if(loose_, [this](int id) { return images_[static_cast<std::size_t>(id)].textures.empty(); });
+}
+
+void image_bank::load_pictures(const std::vector<int>& ids) {
     if (!renderer_) return;
-    for (const std::string& group : std::vector<std::string>(loaded_groups_)) {
-        if (group.empty()) continue;
-        std::vector<int> handles;
-        for (image& img : images_)
-            if (img.group == group) {
-                handles.insert(handles.end(), img.textures.begin(), img.textures.end());
-                img.textures.clear();
-            }
-        renderer_->free_images(handles);
-        std::erase(loaded_groups_, group);
+    std::vector<char> wanted(images_.size(), 0);
+    bool any = false;
+    for (const int id : ids)
+        if (id >= 0 && static_cast<std::size_t>(id) < images_.size() &&
+            images_[static_cast<std::size_t>(id)].textures.empty() &&
+            images_[static_cast<std::size_t>(id)].svg) {
+            wanted[static_cast<std::size_t>(id)] = 1;
+            any = true;
+        }
+    if (!any) return;
+    load_into(*renderer_, default_scale_, [this, &wanted](const image& im) {
+        return wanted[static_cast<std::size_t>(&im - images_.data())] != 0;
+    });
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (wanted[i] && std::find(loose_.begin(), loose_.end(), static_cast<int>(i)) == loose_.end())
+            loose_.push_back(static_cast<int>(i));
+}
+
+void image_bank::free_pictures(const std::vector<int>& going) {
+    if (!renderer_ || going.empty()) return;
+    std::vector<char> leaving(images_.size(), 0);
+    for (const int id : going)
+        leaving[static_cast<std::size_t>(id)] = 1;
+    std::vector<int> kept;  // handles an image that stays holds (twins lend their pictures)
+    for (std::size_t i = 0; i < images_.size(); ++i)
+        if (!leaving[i]) kept.insert(kept.end(), images_[i].textures.begin(), images_[i].textures.end());
+    std::sort(kept.begin(), kept.end());
+    std::vector<int> handles;
+    for (const int id : going) {
+        image& img = images_[static_cast<std::size_t>(id)];
+        for (const int t : img.textures)
+            if (!std::binary_search(kept.begin(), kept.end(), t)) handles.push_back(t);
+        img.textures.clear();
     }
+    renderer_->free_images(handles);
+}
+
+bool image_bank::group_made(const std::string& group) const {
+    return std::find(loaded_groups_.begin(), loaded_groups_.end(), group) != loaded_groups_.end();
+}
+
+void image_bank::let_go_of_group(const std::string& group) {
+    if (!renderer_ || group.empty()) return;
+    std::vector<int> going;
+    for (std::size_t i = 0; i < images_.size(); ++i)
+        if (images_[i].group == group && !images_[i].textures.empty())
+            going.push_back(static_cast<int>(i));
+    free_pictures(going);
+    std::erase(loaded_groups_, group);
+    std::erase_if(loose_, [this](int id) { return images_[static_cast<std::size_t>(id)].textures.empty(); });
 }
 
 void image_bank::load_into(platform::renderer& r, double pixel_scale,

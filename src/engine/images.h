@@ -66,6 +66,13 @@ class image_bank {
     void remake(double pixel_scale);
     // Lets every group but the shared one ("") go; they are made again when next drawn.
     void let_go_of_groups();
+    // Lets one group go if it is made (never the shared one), and whatever of it was made
+    // alone. A picture another group's image lends or borrows stays.
+    void let_go_of_group(const std::string& group);
+    bool group_made(const std::string& group) const;
+    // Makes these pictures now, not their whole groups (what one theme borrows of another's),
+    // as one batch; a room change lets them go with the groups.
+    void load_pictures(const std::vector<int>& ids);
 
   private:
     std::vector<image> images_;
@@ -73,6 +80,9 @@ class image_bank {
     bool loaded_ = false;
     platform::renderer* renderer_ = nullptr;
     std::vector<std::string> loaded_groups_;
+    std::vector<int> loose_;  // made by load_pictures, their groups not made
+    // Frees the handles of `going` (their textures cleared) that no other image holds.
+    void free_pictures(const std::vector<int>& going);
     double default_scale_ = 2.0;
 };
 

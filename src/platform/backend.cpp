@@ -2,16 +2,13 @@
 
 #include <SDL2/SDL.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/utf8_path.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/memory_storage.h"
 #include "platform/headless/null_audio.h"
 #include "platform/headless/null_renderer.h"
 #include "platform/sdl/file_storage.h"
+#include "platform/sdl/os_memory.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
@@ -20,10 +17,6 @@
 namespace platform {
 
 namespace {
-
-#ifdef __GLIBC__
-constexpr int big_block_bytes = 128 * 1024;
-#endif
 
 std::unique_ptr<storage> make_storage(const backend_options& o, std::string& folder) {
     if (!o.save_dir.empty()) {
@@ -62,13 +55,7 @@ std::unique_ptr<backend> make_backend(const backend_options& o) {
         }
         b->audio = std::make_unique<headless::null_audio>();
     } else {
-        // Pictures come and go in big blocks (atlas pages decoded, turned copies, a room's
-        // pages let go): glibc's threshold for giving them to the system follows the biggest
-        // block freed so far, and then keeps tens of megabytes it no longer uses. A fixed one
-        // gives back what goes.
-#ifdef __GLIBC__
-        mallopt(M_MMAP_THRESHOLD, big_block_bytes);
-#endif
+        sdl::os::give_big_blocks_back();
         sdl::window_options wo;
         if (o.width > 0 && o.height > 0) wo.base = {o.width, o.height};
         wo.fullscreen = o.fullscreen;

@@ -109,4 +109,38 @@ TEST(images, a_room_change_lets_go_of_all_but_the_shared_pictures_and_they_come_
     EXPECT_EQ(r.made, (std::vector<std::string>{"free", "80x40", "80x40"}));
 }
 
+TEST(images, pictures_made_alone_go_with_the_room_and_a_lent_picture_outlives_its_group) {
+    sizing_renderer r;
+    engine::image_bank bank;
+    const int own = bank.add(picture("spr_tree_alien", "alien", 20, 20));
+    const int borrowed = bank.add(picture("spr_car_basic", "basic", 30, 10, 2));
+    const int rest = bank.add(picture("spr_tank_basic", "basic", 40, 40));
+    const int twin = bank.add(picture("spr_menu_tree_alien", "menu_alien", 20, 20));
+    bank.bind(&r, 1);
+    bank.load_group("alien");
+    bank.load_pictures({own, borrowed, -1, 99});  // what a theme wears: only the one missing
+    EXPECT_EQ(r.made, (std::vector<std::string>{"20x20", "30x10", "30x10"}));
+    EXPECT_TRUE(bank[rest].textures.empty()) << "the lender's group stays unmade";
+    bank.at(twin).textures = bank[own].textures;  // a menu twin borrowing the run's picture
+    bank.load_group("menu_alien");
+    r.made.clear();
+    // Letting the run's group go keeps what the twin still shows.
+    bank.let_go_of_group("alien");
+    EXPECT_EQ(r.made, (std::vector<std::string>{"free 0"}));
+    EXPECT_TRUE(bank[own].textures.empty());
+    EXPECT_FALSE(bank[twin].textures.empty());
+    EXPECT_FALSE(bank[borrowed].textures.empty());
+    // The room change takes the twin and what was made alone.
+    r.made.clear();
+    bank.let_go_of_groups();
+    EXPECT_EQ(r.made, (std::vector<std::string>{"free 1", "free 2"}));
+    EXPECT_TRUE(bank[twin].textures.empty());
+    EXPECT_TRUE(bank[borrowed].textures.empty());
+    // A remake makes only what is still held, the loose pictures included.
+    bank.load_pictures({rest});
+    r.made.clear();
+    bank.remake(2);
+    EXPECT_EQ(r.made, (std::vector<std::string>{"free", "80x80"}));
+}
+
 }  // namespace

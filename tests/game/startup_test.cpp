@@ -2,8 +2,10 @@
 
 #include "engine/ini.h"
 #include "engine/input.h"
+#include "engine/numbers.h"
 #include "game/core/assets.h"
 #include "game/core/minigame_registry.h"
+#include "game/screens/menu.h"
 #include "game/state/display.h"
 #include "game/state/save_file.h"
 #include "game_fixture.h"
@@ -11,6 +13,7 @@
 namespace {
 
 using platform::event_kind;
+constexpr int menu_page_none = -1;  // no glide: the page the menu opened on
 
 TEST(display, width_and_smallration_follow_the_aspect) {
     struct row {
@@ -148,7 +151,7 @@ TEST(startup, pictures_are_made_sharp_for_a_gpu_and_no_sharper_than_the_output_o
 
 // The menu makes the pictures it shows and not those of screens still to come: the profile's
 // level bar without the newspaper pages round it on the results.
-TEST(startup, the_menu_makes_the_level_bar_without_the_results_pictures) {
+TEST(startup, a_menu_page_holds_its_pictures_while_shown_and_the_title_none_of_them) {
     headless_game h;
     borvash::load_assets(*h.g, true);
     h.g->boot();
@@ -158,10 +161,49 @@ TEST(startup, the_menu_makes_the_level_bar_without_the_results_pictures) {
         const int i = h.g->image(name);
         return i >= 0 && !h.g->images()[i].textures.empty();
     };
-    EXPECT_TRUE(made("spr_level_bar"));
-    for (const char* waits : {"spr_newspaper_basic_page", "spr_level_panel", "spr_confetti_big"})
-        EXPECT_FALSE(made(waits)) << waits;
-    // The level panel after a run has both.
+    auto* m = h.g->first<borvash::menu>();
+    ASSERT_NE(m, nullptr);
+    h.g->g.dailybonus = h.g->today();  // taken: no pop-up on the main page
+    const auto glide = [&](int page) {
+        ASSERT_TRUE(m->go_to(page));
+        h.frames(1);
+        for (int i = 0; i < 300 && engine::truthy(m->change); ++i)
+            h.frames(1);
+        ASSERT_FALSE(engine::truthy(m->change));
+    };
+    // The pictures of the pages (their names) and the results' ones, which no page shows.
+    const char* const shop = "spr_shop_panel";
+    const char* const tutorial = "spr_tutorial_panel";
+    const char* const bar = "spr_level_bar";
+    const char* const results[] = {"spr_newspaper_basic_page", "spr_level_panel",
+                                   "spr_confetti_big"};
+    struct row {
+        int page;  // glided to, in turn
+        std::vector<const char*> shown, not_shown;
+    };
+    const std::vector<row> walk = {
+        {menu_page_none, {}, {shop, tutorial, bar}},  // the title
+        {borvash::menu_page::main, {}, {shop, tutorial, bar}},
+        {borvash::menu_page::profile, {bar}, {shop, tutorial}},
+        {borvash::menu_page::centre, {}, {shop, tutorial, bar}},  // Back, along the row
+        {borvash::menu_page::left, {shop}, {tutorial, bar}},
+        {borvash::menu_page::centre, {}, {shop, tutorial, bar}},
+        {borvash::menu_page::options, {}, {shop, tutorial, bar}},
+        {borvash::menu_page::left, {tutorial}, {shop, bar}},  // from the bottom row
+        {borvash::menu_page::back_to_options, {}, {shop, tutorial, bar}},
+        {borvash::menu_page::credits, {tutorial}, {shop, bar}},
+    };
+    for (const row& r : walk) {
+        SCOPED_TRACE(r.page);
+        if (r.page != menu_page_none) glide(r.page);
+        for (const char* name : r.shown)
+            EXPECT_TRUE(made(name)) << name;
+        for (const char* name : r.not_shown)
+            EXPECT_FALSE(made(name)) << name;
+        for (const char* name : results)
+            EXPECT_FALSE(made(name)) << name;
+    }
+    // The level panel after a run has the bar and the results' pictures.
     h.g->goto_room(h.g->rooms.lvl);
     h.frames(2);
     ASSERT_EQ(h.g->room(), h.g->rooms.lvl);

@@ -377,25 +377,54 @@ TEST_F(text, metrics_grow_with_the_text) {
 }
 
 TEST_F(text, a_font_takes_one_page_no_taller_than_its_glyphs_need) {
-    for (const int px : {12, 40, 120}) {
-        SCOPED_TRACE(px);
-        auto cache = platform::sdl::glyph_cache::open(font_file, px, r->handle());
-        ASSERT_TRUE(cache);
-        int lowest = 0;
-        for (char32_t c = 32; c < 256; ++c) {
-            if (c >= 127 && c < 160) continue;
-            const auto& g = cache->get(c);
-            if (g.page < 0) continue;
-            lowest = std::max(lowest, g.rect.y + g.rect.h);
+    for (const bool in_place : {false, true})
+        for (const int px : {12, 40, 120}) {
+            SCOPED_TRACE(std::to_string(px) + (in_place ? " in place" : " copied"));
+            auto cache = platform::sdl::glyph_cache::open(font_file, px, r->handle(), in_place);
+            ASSERT_TRUE(cache);
+            int lowest = 0;
+            for (char32_t c = 32; c < 256; ++c) {
+                if (c >= 127 && c < 160) continue;
+                const auto& g = cache->get(c);
+                if (g.page < 0) continue;
+                lowest = std::max(lowest, g.rect.y + g.rect.h);
+            }
+            const int pages = cache->page_count();
+            EXPECT_LE(pages, px >= 120 ? 3 : 1);
+            // At most a spare row or two below the last glyph.
+            if (pages == 1) {
+                EXPECT_LE(cache->page_size(0).y, lowest + 3 * cache->height());
+            }
+            EXPECT_EQ(cache->page_size(0).x, 1024);
         }
-        const int pages = cache->page_count();
-        EXPECT_LE(pages, px >= 120 ? 3 : 1);
-        // At most a spare row or two below the last glyph.
-        if (pages == 1) {
-            EXPECT_LE(cache->page_size(0).y, lowest + 3 * cache->height());
-        }
-        EXPECT_EQ(cache->page_size(0).x, 1024);
-    }
+}
+
+TEST_F(text, glyphs_made_after_a_page_was_drawn_from_show_as_if_made_first) {
+    // Letters beyond Latin-1 land on a page that already drew: they must reach its texture.
+    const std::string later = "Hamburg \xe2\x82\xac\xe2\x86\x92\xc5\x93";
+    const lit_box alone = draw("Hamburg", 10, 10, platform::halign::left, platform::valign::top);
+    r->begin_frame(c_black);
+    r->draw_text_line(font, later, 10, 10, platform::halign::left, platform::valign::top,
+                      c_white, 1, 1, 1, 0);
+    r->end_frame();
+    surface_ptr seen = frame();
+    auto fresh = sdl_renderer::offscreen(160, 120);
+    platform::view_transform t;
+    t.scale_x = t.scale_y = sdl_renderer::font_density;
+    fresh->set_transform(t);
+    const int f = fresh->load_font(font_file, 10);
+    fresh->begin_frame(c_black);
+    fresh->draw_text_line(f, later, 10, 10, platform::halign::left, platform::valign::top,
+                          c_white, 1, 1, 1, 0);
+    fresh->end_frame();
+    surface_ptr first = fresh->read_output();
+    ASSERT_TRUE(seen && first);
+    int differ = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            differ += pixel(seen.get(), x, y).r != pixel(first.get(), x, y).r;
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(lit_pixels(seen.get()).right, alone.right + 12) << "the later glyphs show";
 }
 
 TEST_F(text, lines_align_about_their_anchor) {

@@ -92,6 +92,9 @@ void register_images(game& g) {
     // The menu's profile page shows the bar alone: the newspaper pages wait for the results.
     if (const int bar = bank.find("spr_level_bar"); bar >= 0)
         bank.at(bar).group = image_groups::level_bar;
+    // So do a box's show and the day's bonus with their confetti.
+    if (const int bits = bank.find("spr_confetti_big"); bits >= 0)
+        bank.at(bits).group = image_groups::confetti;
     add_in_group(bank, image_groups::menu, art::add_menu_ui_images);
     add_in_group(bank, image_groups::menu_popups, art::add_menu_popup_images);
     add_in_group(bank, image_groups::shop, art::add_shop_images);
@@ -130,16 +133,17 @@ void ensure_theme_images(game& g, int theme) {
     g.images().load_group(group);
 }
 
+std::string menu_images_group(int theme) {
+    return "menu_" + std::string(art::theme_names[static_cast<std::size_t>(theme)]);
+}
+
 void ensure_menu_images(game& g, int theme) {
     if (theme < 0 || theme >= art::theme_count) return;
     ensure_images(g, image_groups::menu);
-    // Themes borrow only Basic's menu pictures.
-    for (const std::string& group :
-         {std::string("menu_basic"),
-          "menu_" + std::string(art::theme_names[static_cast<std::size_t>(theme)])}) {
-        borrow_twins(g.images(), group);
-        g.images().load_group(group);
-    }
+    // What a theme borrows of Basic's is made with the pictures it wears (design_menu).
+    const std::string group = menu_images_group(theme);
+    borrow_twins(g.images(), group);
+    g.images().load_group(group);
 }
 
 void ensure_images(game& g, const char* group) {

@@ -37,6 +37,7 @@ namespace image_groups {
 inline constexpr const char* tutorial = "tutorial";        // tutorial pages, control choice
 inline constexpr const char* results = "results";          // newspaper pages, level panel
 inline constexpr const char* level_bar = "level_bar";      // the level bar, also on the profile
+inline constexpr const char* confetti = "confetti";        // thrown by a box, a bonus, a level
 inline constexpr const char* menu = "menu";                // logos, page icons, the changelog
 inline constexpr const char* menu_popups = "menu_popups";  // news, promotion, share picture
 inline constexpr const char* shop = "shop";                // the shop's panel, rows, icons, boxes
@@ -44,7 +45,10 @@ inline constexpr const char* minigame = "minigame";        // every minigame's p
 // and a group per minigame, named after its room (minigame_table())
 }  // namespace image_groups
 void ensure_images(game& g, const char* group);
-// The menu's own pictures and its landscape in theme 0..5.
+// The menu's own pictures and its landscape in theme 0..5 (what it borrows of Basic's is made
+// as it is worn).
 void ensure_menu_images(game& g, int theme);
+// The group of the menu's landscape pictures theme 0..5 draws itself.
+std::string menu_images_group(int theme);
 
 }  // namespace borvash

@@ -5,6 +5,7 @@
 
 #include "engine/numbers.h"
 #include "engine/ui_actions.h"
+#include "game/core/assets.h"
 #include "game/core/backdrop.h"
 #include "game/run/camera.h"
 #include "game/run/gameover.h"
@@ -77,6 +78,8 @@ void control::create() {
     }
     design_sprite(gm, pictures);
     design_sound(gm, sounds);
+    // The first run's tutorial is made with the room too, not when it opens two frames in.
+    if (!engine::truthy(v.whichcontrol)) ensure_images(gm, image_groups::tutorial);
     // 2.
     gm.set_gui_size(v.width, 480);
     // 3.

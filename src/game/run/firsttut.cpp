@@ -1,5 +1,6 @@
 #include "game/run/firsttut.h"
 
+#include "game/core/assets.h"
 #include "game/run/run_depth.h"
 #include "game/screens/tutorial.h"
 #include "game/world/powerups.h"
@@ -44,6 +45,7 @@ void firsttut::draw() {
 
 void firsttut::closing() {
     picture.free(G());
+    G().images().let_go_of_group(image_groups::tutorial);  // shown once
     G().create<powerups>(x, y);
 }
 

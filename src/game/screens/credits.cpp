@@ -1,7 +1,6 @@
 #include "game/screens/credits.h"
 
 #include "engine/numbers.h"
-#include "game/core/assets.h"
 #include "game/core/paging.h"
 #include "game/core/text_outline.h"
 #include "game/screens/menu.h"
@@ -37,7 +36,6 @@ const std::array<credits_page, credits_page_count>& credits_pages() {
 }
 
 void credits::create() {
-    ensure_images(G(), image_groups::tutorial);  // shares the tutorial's panel
     sprite_index = G().image("spr_tutorial_panel");
     image_speed = 0;
     seite = 0;

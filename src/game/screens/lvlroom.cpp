@@ -69,6 +69,7 @@ double lvl_reward(double lvl) {
 void lvlroom::create() {
     ensure_images(G(), image_groups::results);
     ensure_images(G(), image_groups::level_bar);
+    ensure_images(G(), image_groups::confetti);
     xpget = engine::round_even(gv().score / 100);
     maxxp = xpget;
     finish = 0;

@@ -15,6 +15,7 @@
 #include "game/screens/popups.h"
 #include "game/shop/dailybonus_popup.h"
 #include "game/state/variablen.h"
+#include "game/ui/screen.h"
 
 namespace borvash {
 
@@ -26,6 +27,30 @@ constexpr double fade_step = 0.025;
 constexpr platform::rgb logo_ink{42, 29, 26};
 constexpr platform::rgb logo_gold{255, 201, 60};
 
+// Picture groups a page shows beyond the landscape's, by its place: made as a glide to it
+// begins, let go once the menu rests on another page, so the menu holds one page's pictures.
+struct page_pictures {
+    int column;
+    menu_row row;
+    const char* group;
+};
+constexpr std::array<page_pictures, 4> page_groups = {{
+    {-1, menu_row::middle, image_groups::shop},
+    {1, menu_row::middle, image_groups::level_bar},  // the profile
+    {-1, menu_row::bottom, image_groups::tutorial},
+    {1, menu_row::bottom, image_groups::tutorial},  // the credits wear the tutorial's panel
+}};
+// What pop-ups over the pages make (the bonus, the news, a box's show): let go with them.
+constexpr std::array<const char*, 4> popup_groups = {
+    image_groups::menu_popups, image_groups::minigame, image_groups::results,
+    image_groups::confetti};
+
+bool shows_group(int column, menu_row row, std::string_view group) {
+    for (const page_pictures& p : page_groups)
+        if (p.column == column && p.row == row && group == p.group) return true;
+    return false;
+}
+
 }  // namespace
 
 void design_menu(game& g, int theme) {
@@ -36,6 +61,8 @@ void design_menu(game& g, int theme) {
     };
     for (std::size_t r = 0; r < art::menu_role_count; ++r)
         g.pictures.menu[r] = pick(static_cast<menu_role>(r));
+    // What the theme borrows of Basic's, alone: not Basic's whole landscape beside its own.
+    g.images().load_pictures(std::vector<int>(g.pictures.menu.begin(), g.pictures.menu.end()));
 }
 
 void layout_menu(engine::runtime& rt) {
@@ -81,8 +108,12 @@ void menu::dress() {
     const globals& v = gv();
     dressed_theme_ = v.theme;
     dressed_ruined_ = engine::truthy(v.gadgets[gadget::destroyed].active);
+    const int worn = theme_;
     theme_ = static_cast<int>(engine::clamp(engine::round_even(v.theme), 0, 6));
     if (theme_ == 6) theme_ = static_cast<int>(gm.rng().floor_random(6));
+    // A theme changed in the shop: the landscape worn so far goes first.
+    if (dressed_ && worn != theme_) gm.images().let_go_of_group(menu_images_group(worn));
+    dressed_ = true;
     ensure_menu_images(gm, theme_);
     design_menu(gm, theme_);
 }
@@ -91,6 +122,42 @@ menu_point menu::target_of(int target) const {
     const game& gm = G();
     const menu_point c = menu_page_centre(gm.room_width(), gm.room_height(), gm.view().w, target);
     return {c.x, menu_page_table[static_cast<std::size_t>(target)].along_row ? y : c.y};
+}
+
+void menu::place_of(double px, double py, int& column, menu_row& row) const {
+    const game& gm = G();
+    const double w = gm.view().w > 0 ? gm.view().w : 1;
+    column = static_cast<int>(std::lround((px - gm.room_width() / 2) / w));
+    row = menu_row::title;
+    for (const menu_row r : {menu_row::middle, menu_row::bottom})
+        if (std::abs(py - menu_row_y(gm.room_height(), r)) <
+            std::abs(py - menu_row_y(gm.room_height(), row)))
+            row = r;
+}
+
+void menu::make_page_pictures(int target) {
+    int column = 0;
+    menu_row row = menu_row::title;
+    const menu_point t = target_of(target);
+    place_of(t.x, t.y, column, row);
+    game& gm = G();
+    for (const page_pictures& p : page_groups)
+        if (p.column == column && p.row == row && !gm.images().group_made(p.group))
+            ensure_images(gm, p.group);
+}
+
+void menu::let_go_of_other_pages() {
+    game& gm = G();
+    bool popup = false;
+    gm.each<ui::screen>([&popup](ui::screen& s) { popup = popup || s.modal; });
+    if (popup) return;  // it shows them still; the next arrival lets them go
+    int column = 0;
+    menu_row row = menu_row::title;
+    place_of(x, y, column, row);
+    for (const page_pictures& p : page_groups)
+        if (!shows_group(column, row, p.group)) gm.images().let_go_of_group(p.group);
+    for (const char* group : popup_groups)
+        gm.images().let_go_of_group(group);
 }
 
 bool menu::go_to(int target) {
@@ -118,11 +185,13 @@ void menu::step() {
         const menu_point t = target_of(p);
         cb_move(*this, t.x, t.y, 4, 1);
         const bool on_x = menu_page_table[static_cast<std::size_t>(p)].along_row;
+        make_page_pictures(p);
         if (on_x ? engine::eq(x, t.x) : engine::eq(y, t.y)) {
             x = t.x;
             y = t.y;
             set_speed(0);
             change = 0;
+            let_go_of_other_pages();
         }
     }
     if (engine::ne(v.theme, dressed_theme_) ||

@@ -82,10 +82,16 @@ class menu : public actor {
 
   private:
     void start_music();
+    // The column and row of the page whose centre lies nearest (px, py).
+    void place_of(double px, double py, int& column, menu_row& row) const;
+    // The pictures of the page a glide goes to, made before it shows; the others' let go.
+    void make_page_pictures(int target);
+    void let_go_of_other_pages();
     // Dresses the landscape in the worn theme (Random draws one); again whenever the shop
     // changes the theme or the "Destruction" gadget, so the menu always wears what is worn.
     void dress();
     int theme_ = 0;
+    bool dressed_ = false;
     double dressed_theme_ = -1;  // the `theme` setting the landscape wears
     bool dressed_ruined_ = false;
     int music_ = -1;

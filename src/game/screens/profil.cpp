@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/numbers.h"
-#include "game/core/assets.h"
 #include "game/core/minigame_registry.h"
 #include "game/core/paging.h"
 #include "game/core/text_outline.h"
@@ -58,7 +57,6 @@ std::vector<std::string> profil_lines(const globals& g, int seite) {
 }
 
 void profil::create() {
-    ensure_images(G(), image_groups::level_bar);
     sprite_index = G().image("spr_panel");
     image_speed = 0;
     seite = 0;

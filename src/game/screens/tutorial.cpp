@@ -5,7 +5,6 @@
 
 #include "art/images/theme_art.h"
 #include "engine/numbers.h"
-#include "game/core/assets.h"
 
 namespace borvash {
 
@@ -27,7 +26,8 @@ int figure_image(game& g, const tutorial_figure& f, std::string_view name) {
 }  // namespace
 
 void tutorial::create() {
-    ensure_images(G(), image_groups::tutorial);
+    // Its pictures are made by whoever opens it, before it shows (the menu's glide to its page,
+    // the run's start); a panel drawn before that still makes them when first drawn.
     ui::panel::create();
     sprite_index = G().image("spr_tutorial_panel");
     header = "TUTORIAL";

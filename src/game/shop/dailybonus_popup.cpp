@@ -25,6 +25,7 @@ constexpr double prize_dy = -16;
 void dailybonus::create() {
     ensure_images(G(), image_groups::minigame);  // the minigames' result panel
     ensure_images(G(), image_groups::shop);      // the prize strip
+    ensure_images(G(), image_groups::confetti);
     depth = depth_popup;
     auto& words = add<ui::panel>(x, y);
     words.depth = depth_words;

@@ -33,7 +33,7 @@ double rad(double deg) {
 void mysteryback::create() {
     depth = -2000;
     modal = true;
-    ensure_images(G(), image_groups::results);  // the confetti
+    ensure_images(G(), image_groups::confetti);
     continue_anywhere([this] { press(); }, anywhere::press);
     auto& r = G().rng();
     auto channel = [&r] { return static_cast<std::uint8_t>(20 + r.irandom(199)); };

@@ -5,7 +5,6 @@
 
 #include "engine/numbers.h"
 #include "engine/ui_actions.h"
-#include "game/core/assets.h"
 #include "game/core/text_outline.h"
 #include "game/shop/coin_anim.h"
 #include "game/shop/layout.h"
@@ -86,15 +85,8 @@ bool upgrade::busy() {
     return box_being_opened(G()) || G().exists<mysteryinfo>();
 }
 
-void upgrade::make_pictures() {
-    // The controller comes with the menu room, its pictures when the shop is first in view.
-    if (pictures_made_) return;
-    pictures_made_ = true;
-    ensure_images(G(), image_groups::shop);
-}
-
 void upgrade::step() {
-    make_pictures();
+    // Its pictures are the menu's to make, as a glide to the shop begins (menu::step).
     maxpage = pages() - 1;
     make_rows();
 }
@@ -178,7 +170,6 @@ std::optional<double> counters_line::place_of(engine::handle note) const {
 }
 
 void upgrade::draw() {
-    make_pictures();
     auto& d = G().draw();
     const globals& v = gv();
     d.sprite(sprite_index, 0, x, y + panel_dy);

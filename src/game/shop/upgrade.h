@@ -35,10 +35,8 @@ class upgrade : public actor {
 
   private:
     void make_rows();
-    void make_pictures();
     engine::handle host_ = 0;
     bool rows_made_ = false;
-    bool pictures_made_ = false;
 };
 
 // Where the counters' line ends its coin and its box count, so the animations follow them.

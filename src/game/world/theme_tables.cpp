@@ -45,6 +45,9 @@ void design_sprite(game& g, int theme) {
     };
     for (std::size_t i = 0; i < art::theme_role_count; ++i)
         g.pictures.run[i] = wear(art::theme_role_rows[i].role);
+    // What it borrows from another theme (much of Basic's) is made now too, not when the first
+    // car of the run shows, and alone, not with the lender's whole group.
+    g.images().load_pictures(std::vector<int>(g.pictures.run.begin(), g.pictures.run.end()));
 }
 
 void design_sound(game& g, int theme) {

@@ -48,17 +48,19 @@ char32_t next_code_point(std::string_view text, std::size_t& i) {
 }
 
 std::unique_ptr<glyph_cache> glyph_cache::open(const std::string& file, int pixel_size,
-                                               SDL_Renderer* renderer) {
+                                               SDL_Renderer* renderer, bool in_place) {
     font_ptr font(TTF_OpenFont(file.c_str(), pixel_size));
     if (!font) return nullptr;
-    return std::unique_ptr<glyph_cache>(new glyph_cache(std::move(font), pixel_size, renderer));
+    return std::unique_ptr<glyph_cache>(
+        new glyph_cache(std::move(font), pixel_size, renderer, in_place));
 }
 
 void glyph_cache::prime() {
     // The printable Latin-1 set at the font's first use (a font a screen never shows costs
     // nothing); anything rarer the first time it shows. The first page is made just tall
-    // enough for the set and a spare row: a full square page per font would hold megabytes of
-    // nothing, twice (pixels and texture).
+    // enough for the set and a spare row. Where a glyph lies and the page's size are part of
+    // what SDL draws (it maps the quad's texture coordinates back to pixels in floats), so the
+    // layout stays this one.
     primed_ = true;
     auto latin = [](char32_t c) { return c < 127 || c >= 160; };
     const int row = TTF_FontHeight(font_.get()) + glyph_gap;
@@ -79,8 +81,8 @@ void glyph_cache::prime() {
     page_height_ = std::min(glyph_page_size, 4 * row);
 }
 
-glyph_cache::glyph_cache(font_ptr font, int pixel_size, SDL_Renderer* renderer)
-    : font_(std::move(font)), pixel_size_(pixel_size), renderer_(renderer) {}
+glyph_cache::glyph_cache(font_ptr font, int pixel_size, SDL_Renderer* renderer, bool in_place)
+    : font_(std::move(font)), pixel_size_(pixel_size), renderer_(renderer), in_place_(in_place) {}
 
 const glyph_cache::glyph& glyph_cache::get(char32_t c) {
     if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
@@ -124,6 +126,7 @@ SDL_Surface* glyph_cache::page_pixels(int page) const {
 }
 
 void glyph_cache::upload() {
+    if (in_place_) return;  // SDL's software renderer loses no device
     for (page& p : pages_)
         p.texture = make_texture(p.pixels.get());
 }
@@ -135,6 +138,27 @@ texture_ptr glyph_cache::make_texture(SDL_Surface* pixels) const {
         SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     }
     return t;
+}
+
+bool glyph_cache::make_page(page& p, int w, int h) const {
+    if (!in_place_) {
+        p.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, glyph_format));
+        if (!p.pixels) return false;
+        p.texture = make_texture(p.pixels.get());
+        return p.texture != nullptr;
+    }
+    p.texture.reset(SDL_CreateTexture(renderer_, glyph_format, SDL_TEXTUREACCESS_STREAMING, w, h));
+    if (!p.texture) return false;
+    void* at = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(p.texture.get(), nullptr, &at, &pitch) != 0) return false;
+    // SDL's software renderer hands out the texture's own pixels, cleared when made.
+    SDL_UnlockTexture(p.texture.get());
+    p.pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(at, w, h, 32, pitch, glyph_format));
+    if (!p.pixels) return false;
+    SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(p.texture.get(), SDL_ScaleModeLinear);
+    return true;
 }
 
 bool glyph_cache::reserve(int w, int h, int& page_index, SDL_Point& at) {
@@ -155,11 +179,7 @@ bool glyph_cache::reserve(int w, int h, int& page_index, SDL_Point& at) {
         }
     }
     page p;
-    p.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(glyph_page_size, cw),
-                                                  std::max(page_height_, ch), 32, glyph_format));
-    if (!p.pixels) return false;
-    p.texture = make_texture(p.pixels.get());
-    if (!p.texture) return false;
+    if (!make_page(p, std::max(glyph_page_size, cw), std::max(page_height_, ch))) return false;
     at = {0, 0};
     p.x = cw;
     p.shelf = ch;
@@ -192,9 +212,11 @@ glyph_cache::glyph glyph_cache::render(char32_t c) {
     g.rect = {at.x, at.y, s->w, s->h};
     // SDL_ttf shifts a glyph that reaches left of the pen so it starts at column 0.
     g.pen_x = std::max(0, -minx);
-    const Uint8* first = static_cast<const Uint8*>(p.pixels->pixels) +
-                         std::ptrdiff_t{at.y} * p.pixels->pitch + std::ptrdiff_t{at.x} * 4;
-    SDL_UpdateTexture(p.texture.get(), &g.rect, first, p.pixels->pitch);
+    if (!in_place_) {
+        const Uint8* first = static_cast<const Uint8*>(p.pixels->pixels) +
+                             std::ptrdiff_t{at.y} * p.pixels->pitch + std::ptrdiff_t{at.x} * 4;
+        SDL_UpdateTexture(p.texture.get(), &g.rect, first, p.pixels->pitch);
+    }
     return g;
 }
 

@@ -24,9 +24,11 @@ class glyph_cache {
         int advance = 0;
     };
 
-    // nullptr when the font does not open. The renderer must outlive the cache.
+    // nullptr when the font does not open. The renderer must outlive the cache. `in_place`
+    // (SDL's software renderer) draws glyphs straight into the textures' own memory, so a page
+    // is held once.
     static std::unique_ptr<glyph_cache> open(const std::string& file, int pixel_size,
-                                             SDL_Renderer* renderer);
+                                             SDL_Renderer* renderer, bool in_place = false);
 
     const glyph& get(char32_t c);
     int kerning(char32_t prev, char32_t c) const;
@@ -45,19 +47,21 @@ class glyph_cache {
 
   private:
     struct page {
-        surface_ptr pixels;
+        surface_ptr pixels;  // in place: a view of the texture's memory, owning nothing
         texture_ptr texture;
         int x = 0, y = 0, shelf = 0;
     };
-    glyph_cache(font_ptr font, int pixel_size, SDL_Renderer* renderer);
+    glyph_cache(font_ptr font, int pixel_size, SDL_Renderer* renderer, bool in_place);
     void prime();
     glyph render(char32_t c);
     bool reserve(int w, int h, int& page_index, SDL_Point& at);
+    bool make_page(page& p, int w, int h) const;
     texture_ptr make_texture(SDL_Surface* pixels) const;
 
     font_ptr font_;
     int pixel_size_;
     SDL_Renderer* renderer_;
+    bool in_place_;
     std::vector<page> pages_;
     int page_height_ = 1024;  // of the next page made
     bool primed_ = false;

@@ -91,8 +91,7 @@ std::vector<std::uint8_t> qoi_encode(const std::uint32_t* pixels, int width, int
     return o;
 }
 
-bool qoi_decode(const std::vector<std::uint8_t>& d, int& width, int& height,
-                std::vector<std::uint32_t>& out) {
+bool qoi_size(const std::vector<std::uint8_t>& d, int& width, int& height) {
     if (d.size() < 14 + end_marker.size() || d[0] != 'q' || d[1] != 'o' || d[2] != 'i' ||
         d[3] != 'f')
         return false;
@@ -104,8 +103,20 @@ bool qoi_decode(const std::vector<std::uint8_t>& d, int& width, int& height,
     if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
-    const std::size_t n = static_cast<std::size_t>(w) * h;
-    out.resize(n);
+    return true;
+}
+
+bool qoi_decode(const std::vector<std::uint8_t>& d, int& width, int& height,
+                std::vector<std::uint32_t>& out) {
+    if (!qoi_size(d, width, height)) return false;
+    out.resize(static_cast<std::size_t>(width) * height);
+    return qoi_decode_into(d, out.data(), width, height, width);
+}
+
+bool qoi_decode_into(const std::vector<std::uint8_t>& d, std::uint32_t* out, int width,
+                     int height, int pitch_pixels) {
+    int w = 0, h = 0;
+    if (!qoi_size(d, w, h) || w != width || h != height || pitch_pixels < width) return false;
     std::array<px, 64> seen{};
     for (auto& s : seen)
         s = px{0, 0, 0, 0};
@@ -113,41 +124,44 @@ bool qoi_decode(const std::vector<std::uint8_t>& d, int& width, int& height,
     std::size_t at = 14;
     const std::size_t limit = d.size() - end_marker.size();
     int run = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (run > 0) {
-            --run;
-        } else {
-            if (at >= limit) return false;
-            const std::uint8_t b = d[at++];
-            if (b == op_rgb) {
-                if (at + 3 > limit) return false;
-                p.r = d[at];
-                p.g = d[at + 1];
-                p.b = d[at + 2];
-                at += 3;
-            } else if (b == op_rgba) {
-                if (at + 4 > limit) return false;
-                p = {d[at], d[at + 1], d[at + 2], d[at + 3]};
-                at += 4;
-            } else if ((b & 0xc0) == op_index) {
-                p = seen[b & 0x3f];
-            } else if ((b & 0xc0) == op_diff) {
-                p.r = static_cast<std::uint8_t>(p.r + ((b >> 4) & 3) - 2);
-                p.g = static_cast<std::uint8_t>(p.g + ((b >> 2) & 3) - 2);
-                p.b = static_cast<std::uint8_t>(p.b + (b & 3) - 2);
-            } else if ((b & 0xc0) == op_luma) {
-                if (at >= limit) return false;
-                const std::uint8_t b2 = d[at++];
-                const int dg = (b & 0x3f) - 32;
-                p.r = static_cast<std::uint8_t>(p.r + dg - 8 + ((b2 >> 4) & 0x0f));
-                p.g = static_cast<std::uint8_t>(p.g + dg);
-                p.b = static_cast<std::uint8_t>(p.b + dg - 8 + (b2 & 0x0f));
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * pitch_pixels;
+        for (int x = 0; x < w; ++x) {
+            if (run > 0) {
+                --run;
             } else {
-                run = b & 0x3f;
+                if (at >= limit) return false;
+                const std::uint8_t b = d[at++];
+                if (b == op_rgb) {
+                    if (at + 3 > limit) return false;
+                    p.r = d[at];
+                    p.g = d[at + 1];
+                    p.b = d[at + 2];
+                    at += 3;
+                } else if (b == op_rgba) {
+                    if (at + 4 > limit) return false;
+                    p = {d[at], d[at + 1], d[at + 2], d[at + 3]};
+                    at += 4;
+                } else if ((b & 0xc0) == op_index) {
+                    p = seen[b & 0x3f];
+                } else if ((b & 0xc0) == op_diff) {
+                    p.r = static_cast<std::uint8_t>(p.r + ((b >> 4) & 3) - 2);
+                    p.g = static_cast<std::uint8_t>(p.g + ((b >> 2) & 3) - 2);
+                    p.b = static_cast<std::uint8_t>(p.b + (b & 3) - 2);
+                } else if ((b & 0xc0) == op_luma) {
+                    if (at >= limit) return false;
+                    const std::uint8_t b2 = d[at++];
+                    const int dg = (b & 0x3f) - 32;
+                    p.r = static_cast<std::uint8_t>(p.r + dg - 8 + ((b2 >> 4) & 0x0f));
+                    p.g = static_cast<std::uint8_t>(p.g + dg);
+                    p.b = static_cast<std::uint8_t>(p.b + dg - 8 + (b2 & 0x0f));
+                } else {
+                    run = b & 0x3f;
+                }
+                seen[static_cast<std::size_t>(slot(p))] = p;
             }
-            seen[static_cast<std::size_t>(slot(p))] = p;
+            line[x] = pack(p);
         }
-        out[i] = pack(p);
     }
     return true;
 }

@@ -23,7 +23,10 @@ constexpr double pi = 3.14159265358979323846;
 constexpr int turned_max_px = 256;
 constexpr int turn_steps = 4096;
 constexpr long turned_unused_frames = 90;
-constexpr std::size_t turned_max_bytes = 64u << 20;
+// A frame of the heaviest run shows about a megabyte of them; a turning thing leaves a copy a
+// frame behind it, so over the budget what went unseen for a few frames goes first.
+constexpr std::size_t turned_max_bytes = 48u << 20;
+constexpr long turned_recent_frames = 8;
 constexpr int additive_size_steps = 16;
 constexpr long trace_every = 300;  // pictures between two lines of the frame-rate trace
 
@@ -164,12 +167,15 @@ void sdl_renderer::end_frame() {
         forget_unused_outlines();
         forget_unused_scaled();
     }
-    if (frames_drawn_ % turned_unused_frames == 0)
-        std::erase_if(turned_, [this](const auto& e) {
-            if (frames_drawn_ - e.second.used <= turned_unused_frames) return false;
-            turned_bytes_ -= static_cast<std::size_t>(e.second.pixels->pitch) * e.second.pixels->h;
-            return true;
-        });
+    if (frames_drawn_ % turned_unused_frames == 0) forget_turned(turned_unused_frames);
+}
+
+void sdl_renderer::forget_turned(long unused_for) {
+    std::erase_if(turned_, [this, unused_for](const auto& e) {
+        if (frames_drawn_ - e.second.used <= unused_for) return false;
+        turned_bytes_ -= static_cast<std::size_t>(e.second.pixels->pitch) * e.second.pixels->h;
+        return true;
+    });
 }
 
 SDL_FPoint sdl_renderer::to_pixels(double x, double y) const {
@@ -209,18 +215,21 @@ texture_ptr sdl_renderer::upload(SDL_Surface* pixels) const {
     return t;
 }
 
+surface_ptr sdl_renderer::view_of(SDL_Texture* t, int w, int h) {
+    void* at = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &at, &pitch) != 0) return nullptr;
+    SDL_UnlockTexture(t);  // the software renderer hands out the texture's own pixels
+    return surface_ptr(SDL_CreateRGBSurfaceWithFormatFrom(at, w, h, 32, pitch, atlas_pixel_format));
+}
+
 texture_ptr sdl_renderer::upload_shared(SDL_Surface* pixels, surface_ptr& view) const {
     texture_ptr t(SDL_CreateTexture(renderer_.get(), atlas_pixel_format,
                                     SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h));
     if (!t || pixels->format->format != atlas_pixel_format ||
         SDL_UpdateTexture(t.get(), nullptr, pixels->pixels, pixels->pitch) != 0)
         return nullptr;
-    void* at = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(t.get(), nullptr, &at, &pitch) != 0) return nullptr;
-    SDL_UnlockTexture(t.get());  // the software renderer hands out the texture's own pixels
-    view.reset(SDL_CreateRGBSurfaceWithFormatFrom(at, pixels->w, pixels->h, 32, pitch,
-                                                  atlas_pixel_format));
+    view = view_of(t.get(), pixels->w, pixels->h);
     if (!view) return nullptr;
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
@@ -230,15 +239,29 @@ texture_ptr sdl_renderer::upload_shared(SDL_Surface* pixels, surface_ptr& view) 
 std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image>& images) {
     if (images.empty()) return {};
     const int threads = raster_threads_ > 0 ? raster_threads_ : default_thread_count();
+    // On the CPU a texture is pixels in memory already: pages are made, read or drawn right
+    // there, never held twice.
+    std::vector<std::pair<SDL_Surface*, texture_ptr>> in_place;
+    page_maker make;
+    if (software_ && keep_page_pixels_)
+        make = [this, &in_place](int w, int h) {
+            texture_ptr t(SDL_CreateTexture(renderer_.get(), atlas_pixel_format,
+                                            SDL_TEXTUREACCESS_STREAMING, w, h));
+            surface_ptr view;
+            if (t) view = view_of(t.get(), w, h);
+            if (view) in_place.emplace_back(view.get(), std::move(t));
+            return view;
+        };
     std::optional<atlas> a;
     const std::uint64_t key = cache_folder_.empty() ? 0 : atlas_key(images);
     if (!cache_folder_.empty()) {
-        a = load_atlas_cache(engine::utf8_path(cache_folder_), key, images.size(), threads);
+        a = load_atlas_cache(engine::utf8_path(cache_folder_), key, images.size(), threads, make);
         if (a) ++cache_hits_;
     }
     bool cached = a.has_value();
     if (!a) {
-        a = rasterise_atlas(images, threads);
+        in_place.clear();
+        a = rasterise_atlas(images, threads, make);
         ++rasterised_batches_;
         if (!cache_folder_.empty() && !a->pages.empty()) {
             cached = save_atlas_cache(engine::utf8_path(cache_folder_), key, *a, threads);
@@ -251,8 +274,17 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
         page pg;
         pg.w = p->w;
         pg.h = p->h;
+        const auto own = std::find_if(in_place.begin(), in_place.end(),
+                                      [&p](const auto& e) { return e.first == p.get(); });
+        if (own != in_place.end()) {
+            pg.texture = std::move(own->second);
+            SDL_SetTextureBlendMode(pg.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(pg.texture.get(), SDL_ScaleModeLinear);
+            pg.pixels = std::move(p);
+            pages_.push_back(std::move(pg));
+            continue;
+        }
         if (software_ && keep_page_pixels_) {
-            // On the CPU the texture is pixels in memory already: read those, not a copy.
             pg.texture = upload_shared(p.get(), pg.pixels);
             if (pg.texture) {
                 pages_.push_back(std::move(pg));
@@ -555,10 +587,8 @@ bool sdl_renderer::copy_turned(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
         surface_ptr made = turn_pixels(page, sr, pw, ph, turn, flip, {cr, cg, cb, 255});
         if (!made) return false;
         const std::size_t bytes = static_cast<std::size_t>(made->pitch) * made->h;
-        if (turned_bytes_ + bytes > turned_max_bytes) {
-            turned_.clear();
-            turned_bytes_ = 0;
-        }
+        if (turned_bytes_ + bytes > turned_max_bytes) forget_turned(turned_recent_frames);
+        if (turned_bytes_ + bytes > turned_max_bytes) forget_turned(0);
         turned_bytes_ += bytes;
         std::vector<row_span> spans(static_cast<std::size_t>(made->h));
         for (int j = 0; j < made->h; ++j)
@@ -707,7 +737,7 @@ int sdl_renderer::load_font(const std::string& file, double size) {
     const int px = std::max(1, static_cast<int>(std::lround(size * font_density)));
     for (std::size_t i = 0; i < fonts_.size(); ++i)
         if (fonts_[i].file == file && fonts_[i].pixel_size == px) return static_cast<int>(i);
-    std::unique_ptr<glyph_cache> g = glyph_cache::open(file, px, renderer_.get());
+    std::unique_ptr<glyph_cache> g = glyph_cache::open(file, px, renderer_.get(), software_);
     if (!g) {
         SDL_Log("font %s did not open: %s", file.c_str(), SDL_GetError());
         return -1;

@@ -205,6 +205,8 @@ class sdl_renderer final : public renderer {
     texture_ptr upload(SDL_Surface* pixels) const;
     // A texture whose pixels `view` reads in place (the software renderer's own memory).
     texture_ptr upload_shared(SDL_Surface* pixels, surface_ptr& view) const;
+    // A surface over a streaming texture's own pixels (the software renderer's), owning none.
+    static surface_ptr view_of(SDL_Texture* t, int w, int h);
     surface_ptr read_target(SDL_Texture* target, int w, int h);
     glyph_cache* font(int f) const;
     // `fixed` holds the texture's pixels when they never change (atlas pages): only those are
@@ -217,6 +219,8 @@ class sdl_renderer final : public renderer {
                      SDL_FPoint origin, double angle, int flip);
     static surface_ptr turn_pixels(SDL_Surface* page, const SDL_Rect& src, int pw, int ph, int turn,
                                    int flip, SDL_Color tint);
+    // Drops the turned copies not used for more than that many frames.
+    void forget_turned(long unused_for);
     // The output's pixels when the CPU may write them directly (software, no picture target).
     SDL_Surface* output_pixels() const;
     // Blends (or adds) src at alpha times its own, SDL's arithmetic give or take one level.

@@ -15,7 +15,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr long outline_unused_frames = 90;
-constexpr std::size_t outline_max_bytes = 16u << 20;
+constexpr std::size_t outline_max_bytes = 8u << 20;  // a busy screen keeps about one
 
 Uint8 alpha_byte(double a) {
     return static_cast<Uint8>(std::clamp(std::lround(a * 255.0), 0L, 255L));

@@ -63,7 +63,12 @@ class format_pin {
     SDL_PixelFormat* argb_;
 };
 
-surface_ptr blank_page(int w, int h) {
+surface_ptr blank_page(int w, int h, const page_maker& make) {
+    if (make)
+        if (surface_ptr s = make(w, h);
+            s && s->w == w && s->h == h && s->format->format == atlas_pixel_format &&
+            !SDL_MUSTLOCK(s.get()))
+            return s;
     // SDL clears new surfaces to zero: transparent black.
     return surface_ptr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, atlas_pixel_format));
 }
@@ -224,11 +229,12 @@ atlas_layout layout_atlas(const std::vector<vector_image>& images, SDL_Point pag
     return out;
 }
 
-atlas rasterise_atlas(const std::vector<vector_image>& images, int threads) {
+atlas rasterise_atlas(const std::vector<vector_image>& images, int threads,
+                      const page_maker& make) {
     atlas_layout layout = layout_atlas(images);
     atlas out;
     for (const SDL_Point& p : layout.pages)
-        out.pages.push_back(blank_page(p.x, p.y));
+        out.pages.push_back(blank_page(p.x, p.y, make));
     out.rects = std::move(layout.rects);
     for (const surface_ptr& p : out.pages)
         if (!p) return {};
@@ -249,21 +255,14 @@ atlas rasterise_atlas(const std::vector<vector_image>& images, int threads) {
 
 namespace {
 
-surface_ptr read_page(const std::filesystem::path& path) {
+// Decodes the page file straight into `page`, which has the size the index gave.
+bool read_page(const std::filesystem::path& path, SDL_Surface& page) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    int w = 0, h = 0;
-    std::vector<std::uint32_t> pixels;
-    if (!qoi_decode(bytes, w, h, pixels)) return nullptr;
-    surface_ptr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, atlas_pixel_format));
-    if (!s) return nullptr;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(
-            static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-            pixels.data() + static_cast<std::ptrdiff_t>(y) * w, static_cast<std::size_t>(w) * 4);
-    return s;
+    if (!in) return false;
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    return qoi_decode_into(bytes, static_cast<std::uint32_t*>(page.pixels), page.w, page.h,
+                           page.pitch / 4);
 }
 
 bool write_page(SDL_Surface& page, const std::filesystem::path& path) {
@@ -288,7 +287,7 @@ std::filesystem::path atlas_cache_page(const std::filesystem::path& folder, std:
 }
 
 std::optional<atlas> load_atlas_cache(const std::filesystem::path& folder, std::uint64_t key,
-                                      std::size_t pictures, int threads) {
+                                      std::size_t pictures, int threads, const page_maker& make) {
     std::ifstream in(atlas_cache_index(folder, key));
     if (!in) return std::nullopt;
     std::string magic, word, stored_key;
@@ -311,14 +310,15 @@ std::optional<atlas> load_atlas_cache(const std::filesystem::path& folder, std::
             return std::nullopt;
     if (!(in >> word) || word != "end") return std::nullopt;
 
-    out.pages.resize(page_count);
-    const format_pin pin;
+    for (const SDL_Point& d : dims) {
+        out.pages.push_back(blank_page(d.x, d.y, make));
+        if (!out.pages.back()) return std::nullopt;
+    }
+    std::vector<char> read(page_count, 0);
     parallel_for(page_count, threads, [&](std::size_t i) {
-        surface_ptr s = read_page(atlas_cache_page(folder, key, i));
-        if (s && s->w == dims[i].x && s->h == dims[i].y) out.pages[i] = std::move(s);
+        read[i] = read_page(atlas_cache_page(folder, key, i), *out.pages[i]);
     });
-    for (const surface_ptr& p : out.pages)
-        if (!p) return std::nullopt;
+    if (std::find(read.begin(), read.end(), 0) != read.end()) return std::nullopt;
     std::error_code ec;  // marks the entry as used, so pruning keeps it
     std::filesystem::last_write_time(atlas_cache_index(folder, key),
                                      std::filesystem::file_time_type::clock::now(), ec);

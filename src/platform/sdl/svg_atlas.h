@@ -47,18 +47,28 @@ struct atlas_layout {
 atlas_layout layout_atlas(const std::vector<vector_image>& images,
                           SDL_Point page = {atlas_page_width, atlas_page_height});
 
-// Rasterises every picture into its place. A picture that fails to parse stays transparent.
-atlas rasterise_atlas(const std::vector<vector_image>& images, int threads);
+// Makes an empty (transparent) page of w x h in atlas_pixel_format, on the calling thread:
+// where the pixels will live (a texture's own memory, say). nullptr takes a plain surface.
+using page_maker = std::function<surface_ptr(int w, int h)>;
 
-// nullopt when the cache has no complete, readable entry for the key.
+// Rasterises every picture into its place. A picture that fails to parse stays transparent.
+atlas rasterise_atlas(const std::vector<vector_image>& images, int threads,
+                      const page_maker& make = {});
+
+// nullopt when the cache has no complete, readable entry for the key. Pages are decoded
+// straight into what `make` gives.
 std::optional<atlas> load_atlas_cache(const std::filesystem::path& folder, std::uint64_t key,
-                                      std::size_t pictures, int threads);
+                                      std::size_t pictures, int threads,
+                                      const page_maker& make = {});
 bool save_atlas_cache(const std::filesystem::path& folder, std::uint64_t key, const atlas& a,
                       int threads);
 // Keeps the `keep` entries used last (a hit counts as use) and deletes the rest.
 void prune_atlas_cache(const std::filesystem::path& folder, std::size_t keep);
-// One batch per theme plus the shared pictures, with room for a changed build or two.
-inline constexpr std::size_t atlas_cache_entries = 12;
+// Every group a player meets (the shared pictures, the menu's, six themes and their menus, each
+// screen's, each minigame's, what a theme borrows), with room for a changed build or another
+// window size; a group pruned away is drawn again from its SVG, a stall on one core. A few
+// hundred kilobytes each.
+inline constexpr std::size_t atlas_cache_entries = 64;
 // The index file of a key; an entry without it does not count.
 std::filesystem::path atlas_cache_index(const std::filesystem::path& folder, std::uint64_t key);
 std::filesystem::path atlas_cache_page(const std::filesystem::path& folder, std::uint64_t key,

@@ -1,0 +1,11 @@
+#pragma once
+// The C library's hold on freed memory.
+namespace platform::sdl::os {
+
+// Pictures come and go in big blocks (atlas pages decoded, turned copies, a room's pages let
+// go): glibc's threshold for giving them to the system follows the biggest block freed so far,
+// and then keeps tens of megabytes it no longer uses. A fixed one gives back what goes. Nothing
+// where the C library is another.
+void give_big_blocks_back();
+
+}  // namespace platform::sdl::os
