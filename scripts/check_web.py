@@ -555,11 +555,16 @@ async def second_tab(b, base, first, r, shots, size):
     await asyncio.sleep(1.0)
     started = await t.eval("!!(window.borvashStats && borvashStats.firstPicture)")
     copies = await t.eval("Module.borvash.copies()")
+    await t.close()
+    # The first tab stood in the background meanwhile (no pictures there); in front again it
+    # plays on.
+    await b.send("Target.activateTarget", {"targetId": first.target})
+    await asyncio.sleep(1.0)
     frames1 = await first.eval("borvashStats.frames")
     r.check(not started and copies == 0 and frames1 > frames0,
             "the second tab does not play or save, the first plays on",
-            f"started {started}, copies to IndexedDB {copies}")
-    await t.close()
+            f"started {started}, copies to IndexedDB {copies}, first tab's frames "
+            f"{frames0} then {frames1}")
 
 
 async def save_rules(b, base, r, shots, size):
