@@ -25,8 +25,9 @@ bool ios(const game& g) {
 
 void open_address(game& g, const std::string& address) {
     if (address.empty()) {
-        // The store pages are the phones'; a desktop press without one is answered, not lost.
-        if (g.desktop()) show_mobile_note(g);
+        // A build without this page: the press is answered, and truly (it is not a matter of
+        // the platform).
+        show_mobile_note(g, page_not_set_up);
         return;
     }
     if (auto* links = g.services().links) links->open_url(address);

@@ -334,29 +334,80 @@ TEST(menu_options, on_a_phone_login_logs_in_and_out_through_the_service) {
     EXPECT_EQ(r.h.services->log.back(), "show_achievements");
 }
 
-TEST(menu_links, a_configured_address_goes_to_the_platform_and_an_empty_one_nowhere) {
-    menu_room r(
-        settled_save(), [](borvash::globals& v) { v.played = 1; },
-        platform::platform_class::android);
-    r.h.frames(2);
-    const auto opened = [&r] {
-        return std::count_if(r.h.services->log.begin(), r.h.services->log.end(),
-                             [](const std::string& l) { return l.rfind("open_url", 0) == 0; });
+// "Like us!", "More games", the promotion's Open and the news' Download open the pages the
+// build set up, on the desktop as on a phone. Without one, nothing opens and the floating note
+// says the page is not set up (never that it needs the phone); "Like us!" pays all the same.
+TEST(menu_links, each_page_button_opens_its_page_or_says_it_is_not_set_up) {
+    borvash::store_links pages;
+    pages.plindor_android = "https://example.org/plindor";
+    pages.game_android = "https://example.org/borvash-android";
+    pages.game_ios = "https://example.org/borvash-ios";
+    pages.maker_android = "https://example.org/maker";
+    pages.social_page = "https://example.org/social";
+    using platform::platform_class;
+    struct press {
+        const char* name;
+        platform_class p;
+        std::function<void(menu_room&)> act;
+        std::string page;  // what it opens once set up
     };
-    r.button("menu_button_more").activate();  // no developer page configured
-    EXPECT_EQ(opened(), 0);
-    r.g.cfg.links.social_page = "https://example.org/borvash";
-    r.button("menu_button_like").activate();
-    EXPECT_EQ(opened(), 1);
-    EXPECT_EQ(r.h.services->log.back(), "open_url https://example.org/borvash");
-}
-
-TEST(menu_links, on_the_desktop_a_button_without_a_page_tells_so_instead_of_doing_nothing) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
-    r.h.frames(2);
-    r.tap_on(r.button("menu_button_more"));  // no developer page configured
-    EXPECT_TRUE(r.g.exists<borvash::onlyavaibleonmobile_mouse>());
-    EXPECT_TRUE(r.h.services->log.empty() || r.h.services->log.back().rfind("open_url", 0) != 0);
+    const auto tap = [](const char* kind) {
+        return [kind](menu_room& r) { r.tap_on(r.button(kind)); };
+    };
+    const auto promotion = [](int which) {
+        return [which](menu_room& r) {
+            r.g.first<borvash::ownad>()->which = which;
+            r.h.frames(1);
+            r.tap_on(r.button("ownaddclose"));
+        };
+    };
+    const auto news = [](menu_room& r) {
+        r.g.g.currentinfo = 0;
+        borvash::infoshow(r.g);
+        r.h.frames(2);
+        r.tap_on(r.button("info_download"));
+    };
+    const press presses[] = {
+        {"desktop: Like us", platform_class::desktop, tap("menu_button_like"), pages.social_page},
+        {"desktop: More games", platform_class::desktop, tap("menu_button_more"),
+         pages.maker_android},
+        {"desktop: promotion, Android", platform_class::desktop, promotion(6), pages.game_android},
+        {"desktop: promotion, iOS", platform_class::desktop, promotion(7), pages.game_ios},
+        {"desktop: the news' Download", platform_class::desktop, news, pages.game_android},
+        {"phone: More games", platform_class::android, tap("menu_button_more"),
+         pages.maker_android},
+        {"phone: promotion, Plindor", platform_class::android, promotion(0), pages.plindor_android},
+        {"phone: the news' Download", platform_class::android, news, pages.plindor_android},
+    };
+    for (const bool set_up : {true, false}) {
+        for (const press& c : presses) {
+            SCOPED_TRACE(std::string(c.name) + (set_up ? ", set up" : ", not set up"));
+            menu_room r(
+                settled_save(),
+                [](borvash::globals& v) {
+                    v.played = 1;
+                    v.ownad = 1;
+                },
+                c.p, 5, set_up ? pages : borvash::store_links{});
+            r.h.frames(2);
+            const double coins = r.g.g.allcoins;
+            c.act(r);
+            const auto& log = r.h.services->log;
+            const bool opened =
+                std::find(log.begin(), log.end(), "open_url " + c.page) != log.end();
+            EXPECT_EQ(opened, set_up);
+            const auto* note = r.g.first<borvash::onlyavaibleonmobile_mouse>();
+            if (set_up) {
+                EXPECT_EQ(note, nullptr);
+            } else {
+                ASSERT_NE(note, nullptr);
+                EXPECT_EQ(note->text, borvash::page_not_set_up);
+            }
+            if (std::string(c.name).find("Like") != std::string::npos) {
+                EXPECT_DOUBLE_EQ(r.g.g.allcoins, coins + 750);
+            }
+        }
+    }
 }
 
 TEST(menu_social, a_phone_asks_the_social_network_once_and_notes_the_login) {
