@@ -410,15 +410,60 @@ TEST(menu_links, each_page_button_opens_its_page_or_says_it_is_not_set_up) {
     }
 }
 
-TEST(menu_social, a_phone_asks_the_social_network_once_and_notes_the_login) {
+// The social network's login on a phone: asked at once, asked again at every poll (30 frames)
+// while it stays idle or fails, given up after a second refusal, only watched while it is on its
+// way; each poll's state goes to the log.
+TEST(menu_social, the_login_is_asked_until_it_is_given_or_refused_twice) {
+    using platform::social_state;
+    struct answer_case {
+        const char* name;
+        std::vector<social_state> answers;  // to the requests in turn (then: authorised)
+        int requests;
+        bool authorised, ended;
+    };
+    const answer_case cases[] = {
+        {"given at once", {}, 1, true, true},
+        {"failing twice first", {social_state::failed, social_state::failed}, 3, true, true},
+        {"left idle once", {social_state::idle}, 2, true, true},
+        {"refused", {social_state::denied}, 1, false, true},
+        {"on its way for good", {social_state::opening}, 1, false, false},
+    };
+    for (const answer_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu_room r({}, {}, platform::platform_class::android);
+        r.g.remove_all<borvash::facebook_init>();  // the menu's own, already answered
+        r.h.frames(1);
+        auto& log = r.h.services->log;
+        log.clear();
+        r.h.services->phone.social_answers = c.answers;
+        r.g.create<borvash::facebook_init>(0, 0);
+        r.h.frames(200);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "social_init"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "social_login public_profile,user_friends"),
+                  c.requests);
+        EXPECT_DOUBLE_EQ(r.g.g.AskedForLogin, 1);
+        EXPECT_DOUBLE_EQ(r.g.g.Auth, c.authorised ? 1 : 0);
+        EXPECT_EQ(r.any<borvash::facebook_init>() == nullptr, c.ended);
+        // Each poll writes what it found: idle first, then the answer it got.
+        const auto first = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+            return l.rfind("facebook status: ", 0) == 0;
+        });
+        ASSERT_NE(first, log.end());
+        EXPECT_EQ(*first, "facebook status: idle");
+        const std::string last_answer =
+            std::string("facebook status: ") +
+            platform::social_state_name(c.answers.empty() ? social_state::authorised
+                                                          : c.answers.back());
+        EXPECT_NE(std::find(log.begin(), log.end(), last_answer), log.end()) << last_answer;
+    }
+    // Refused before the game asked (the player said no earlier): asked once more, then given.
     menu_room r({}, {}, platform::platform_class::android);
-    r.h.frames(40);
-    const auto& log = r.h.services->log;
-    EXPECT_EQ(std::count(log.begin(), log.end(), "social_init"), 1);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "social_login public_profile,user_friends"), 1);
-    EXPECT_DOUBLE_EQ(r.g.g.AskedForLogin, 1);
-    EXPECT_DOUBLE_EQ(r.g.g.Auth, 1);  // the simulated phone logs in at once
-    EXPECT_FALSE(r.any<borvash::facebook_init>());
+    r.g.remove_all<borvash::facebook_init>();
+    r.h.frames(1);
+    r.h.services->phone.social_at_start = social_state::denied;
+    r.g.create<borvash::facebook_init>(0, 0);
+    r.h.frames(100);
+    EXPECT_DOUBLE_EQ(r.g.g.Auth, 1);
 }
 
 }  // namespace
