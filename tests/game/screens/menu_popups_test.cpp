@@ -246,6 +246,8 @@ TEST(menu_options, the_changelog_hides_the_share_button_and_it_comes_back_a_fram
     r.tap_on(log);
     EXPECT_TRUE(engine::truthy(log.unfold));
     EXPECT_FALSE(share.visible);
+    for (std::string_view entry : borvash::changelog_entries)
+        EXPECT_EQ(entry, "") << "no entries are written yet";
     r.tap_on(log);
     EXPECT_FALSE(engine::truthy(log.unfold));
     EXPECT_FALSE(share.visible);
