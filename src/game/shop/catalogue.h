@@ -39,7 +39,7 @@ enum class row_kind {
 
 // Where a price comes from: one fixed price, or the ladder of the next level.
 inline constexpr double upgrade_ladder[] = {200, 500, 1000, 2500};
-inline constexpr int max_level = 4;
+inline constexpr int max_level = max_upgrade_level;
 
 struct article {
     const char* kind;  // the row's own name, e.g. "upgrade_worm3"

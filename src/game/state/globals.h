@@ -13,18 +13,19 @@ inline constexpr int achievement_count = 14;
 inline constexpr int minigame_count = 4;  // the rows of minigame_table()
 
 // The families the shop sells, each an array of one record per article. The save table maps
-// every key of the save file onto its element.
+// every key of the save file onto its element (and gives its default).
 struct owned_flag {
-    double owned = 0;
+    double owned;
 };
+inline constexpr int max_upgrade_level = 4;
 struct upgrade_level {
-    double level = 0;  // 0 to 4
+    double level;  // 0 to max_upgrade_level
 };
 struct gadget_state {
-    double buy = 0, active = 0;
+    double buy, active;
 };
 struct minigame_record {
-    double unlocked = 0, highscore = 0;
+    double unlocked, highscore;
 };
 namespace ability {
 enum id : int { health, jump, move, eggs, multitimer, power, earthquake, shoot, count };
@@ -50,35 +51,38 @@ enum id : int {
 }
 
 struct globals {
+    // Every persisted field starts as its row of save_table() says (its default lives there,
+    // with its range).
+    globals();
+
     // --- persisted ("Dailybonus")
-    double dailybonus = -1, dailybonus2 = -1, dailybonus2count = 3;
+    double dailybonus, dailybonus2, dailybonus2count;
     // "Facebook", "Newest", "First"
-    double facebookshared = 0, facebookliked = 0, downloadedkz = 0, whichcontrol = 0;
+    double facebookshared, facebookliked, downloadedkz, whichcontrol;
     // "Design": themeN and wurmN are themes[N-1] and wurm[N-1]
-    double design = 0, theme = 0;
-    std::array<owned_flag, theme_slots> themes{{{1}}};
-    std::array<owned_flag, skin_count> wurm{{{1}}};
+    double design, theme;
+    std::array<owned_flag, theme_slots> themes;
+    std::array<owned_flag, skin_count> wurm;
     // "Upgrade": healthupgrade and the rest, by ability
-    std::array<upgrade_level, ability::count> upgrades{};
+    std::array<upgrade_level, ability::count> upgrades;
     // "Option"
-    double music = 1, sounds = 1, effects = 1, gameplay = 0;
+    double music, sounds, effects, gameplay;
     // "Profil"
-    double highestcombo = 0, highscore = 0, airplaneseaten = 0, humaneaten = 0, carseaten = 0,
-           robotsdestroyed = 0, satelliteeaten = 0, allcoinsallways = 0, gamesplayed = 0,
-           eggseaten = 0, hour = 0, minu = 0, sec = 0, ballonsbursted = 0, gemscollected = 0,
-           lvl = 1, xp = 0, xpend = 100;
+    double highestcombo, highscore, airplaneseaten, humaneaten, carseaten, robotsdestroyed,
+        satelliteeaten, allcoinsallways, gamesplayed, eggseaten, hour, minu, sec, ballonsbursted,
+        gemscollected, lvl, xp, xpend;
     // "Coins"
-    double allcoins = 0, mysteryboxen = 0;
+    double allcoins, mysteryboxen;
     // "Erfolge": erfolgN is erfolg[N-1]
-    std::array<double, achievement_count> erfolg{};
+    std::array<double, achievement_count> erfolg;
     // "Minigames": each game's keys are in its row of minigame_table()
-    std::array<minigame_record, minigame_count> minigames{};
+    std::array<minigame_record, minigame_count> minigames;
     // "Gadget": gadgetXbuy and gadgetXactive, by gadget
-    std::array<gadget_state, gadget::count> gadgets{};
+    std::array<gadget_state, gadget::count> gadgets;
     // "Info" (whatinfo is written but never read back), "Missions", "Windows"
-    double infoshown = 0, whatinfo = 3, currentinfo = 0;
-    double mission1 = 0, mission2 = 0;
-    double fullscreen = 0;
+    double infoshown, whatinfo, currentinfo;
+    double mission1, mission2;
+    double fullscreen;
 
     // --- transient
     double score = 0, health = 0, played = 0, ownad = 0, ownadallow = 1;

@@ -48,11 +48,16 @@ constexpr gadget_key gadget_keys[] = {
     {"shoot", gadget::shoot},       {"destroyed", gadget::destroyed},
 };
 
+// Indices into the skins, the themes and the upgrade tiers: out of range would read past them.
+constexpr save_range index_below(int count) {
+    return {0, double(count - 1), true};
+}
+
 std::vector<save_field> build_table() {
     std::vector<save_field> t;
     auto add = [&t](const char* section, std::string key, double fallback,
-                    std::function<double&(globals&)> f) {
-        t.push_back({section, std::move(key), fallback, std::move(f), true});
+                    std::function<double&(globals&)> f, save_range range = {}) {
+        t.push_back({section, std::move(key), fallback, std::move(f), true, range});
     };
     add("Dailybonus", "dailybonus", -1, member(&globals::dailybonus));
     add("Dailybonus", "dailybonus2", -1, member(&globals::dailybonus2));
@@ -61,8 +66,8 @@ std::vector<save_field> build_table() {
     add("Facebook", "facebookliked", 0, member(&globals::facebookliked));
     add("Newest", "downloadedkz", 0, member(&globals::downloadedkz));
     add("First", "whichcontrol", 0, member(&globals::whichcontrol));
-    add("Design", "design", 0, member(&globals::design));
-    add("Design", "theme", 0, member(&globals::theme));
+    add("Design", "design", 0, member(&globals::design), index_below(skin_count));
+    add("Design", "theme", 0, member(&globals::theme), index_below(theme_slots));
     for (int i = 0; i < theme_slots; ++i)
         add("Design", "theme" + std::to_string(i + 1), i == 0 ? 1 : 0,
             [i](globals& g) -> double& { return g.themes[static_cast<std::size_t>(i)].owned; });
@@ -70,7 +75,8 @@ std::vector<save_field> build_table() {
         add("Design", "wurm" + std::to_string(i + 1), i == 0 ? 1 : 0,
             [i](globals& g) -> double& { return g.wurm[static_cast<std::size_t>(i)].owned; });
     for (const auto& [key, id] : upgrade_keys)
-        add("Upgrade", key, 0, [id](globals& g) -> double& { return g.upgrades[id].level; });
+        add("Upgrade", key, 0, [id](globals& g) -> double& { return g.upgrades[id].level; },
+            index_below(max_upgrade_level + 1));
     add("Option", "music", 1, member(&globals::music));
     add("Option", "sounds", 1, member(&globals::sounds));
     add("Option", "effects", 1, member(&globals::effects));
@@ -90,7 +96,7 @@ std::vector<save_field> build_table() {
     add("Profil", "sec", 0, member(&globals::sec));
     add("Profil", "ballonsbursted", 0, member(&globals::ballonsbursted));
     add("Profil", "gemscollected", 0, member(&globals::gemscollected));
-    add("Profil", "lvl", 1, member(&globals::lvl));
+    add("Profil", "lvl", 1, member(&globals::lvl), {.lo = 1});
     add("Profil", "xp", 0, member(&globals::xp));
     add("Profil", "xpend", 100, member(&globals::xpend));
     add("Coins", "allcoins", 0, member(&globals::allcoins));
@@ -122,10 +128,6 @@ std::vector<save_field> build_table() {
     return t;
 }
 
-double whole_in(double v, double lo, double hi) {
-    return engine::clamp(std::round(v), lo, hi);
-}
-
 }  // namespace
 
 const std::vector<save_field>& save_table() {
@@ -133,17 +135,20 @@ const std::vector<save_field>& save_table() {
     return table;
 }
 
+double save_range::keep(double v) const {
+    return engine::clamp(whole ? std::round(v) : v, lo, hi);
+}
+
+globals::globals() {
+    for (const auto& f : save_table())
+        f.field(*this) = f.fallback;
+}
+
 void repair(globals& g) {
     for (const auto& f : save_table()) {
         double& v = f.field(g);
-        if (!engine::finite(v)) v = f.fallback;
+        v = f.range.keep(engine::finite(v) ? v : f.fallback);
     }
-    // These index tables (skins, themes, upgrade tiers): out of range would read past them.
-    g.design = whole_in(g.design, 0, skin_count - 1);
-    g.theme = whole_in(g.theme, 0, theme_slots - 1);
-    for (auto& u : g.upgrades)
-        u.level = whole_in(u.level, 0, 4);
-    if (g.lvl < 1) g.lvl = 1;
 }
 
 namespace {
