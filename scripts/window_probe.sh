@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Measures the game in a real window (X11 under Xvfb, as on a machine without a GPU): how
-# soon the first picture and the title show on a first start and from the cache, and what
-# the title, a hidden window, a paused run, the results waiting and a heavy late-wave run
-# cost in resident memory, threads and CPU time (read from /proc), and the frame rate drawn.
+# soon the first picture and the title show on a first start and from the cache (the title
+# from the cache seven times, their median), and what the animated title, a hidden window,
+# the day's bonus and the news pop-ups, a mystery box opening, the main page, the shop and
+# the profile, the menu pages once all were visited, a paused run, the results waiting and a
+# heavy late-wave run cost in resident memory, threads and CPU time (read from /proc), and
+# the frame rate drawn. Every screen starts on a fresh save folder.
 #
 #   scripts/window_probe.sh [--binary PATH] [--seconds N] [--core N]
 #
@@ -21,7 +24,7 @@ while [ $# -gt 0 ]; do
     --binary) binary="$2"; shift ;;
     --seconds) seconds="$2"; shift ;;
     --core) core="$2"; shift ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     *) echo "window_probe: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
@@ -50,12 +53,36 @@ ticks=$(getconf CLK_TCK)
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# Starts the game; sets pid and the launch time. The game says when it first presented.
+# Starts the game on the save folder $save; sets pid and the launch time. The game says when
+# it first presented.
+save="$work/save"
 launch() {
   : > "$work/err"
   t_launch=$(now_ms)
-  BORVASH_TRACE=1 "${pin[@]}" "$binary" --save-dir "$work/save" "$@" 2>"$work/err" >/dev/null &
+  BORVASH_TRACE=1 "${pin[@]}" "$binary" --save-dir "$save" "$@" 2>"$work/err" >/dev/null &
   pid=$!
+}
+
+# A fresh save folder for the next launch.
+fresh=0
+fresh_save() {
+  fresh=$((fresh + 1))
+  save="$work/fresh$fresh"
+  mkdir -p "$save"
+}
+
+# Sleeps until logic frame $1 of the game launched last (60 a second, a second to start).
+at_frame() {
+  local due=$(( t_launch + 1000 + $1 * 1000 / 60 )) now
+  now=$(now_ms)
+  [ "$due" -gt "$now" ] && sleep "$(awk -v ms=$((due - now)) 'BEGIN {printf "%.3f", ms / 1000}')"
+  return 0
+}
+
+# The frame rate the window presented at lately, from the game's trace.
+presented() {
+  grep "pictures in" "$work/err" | tail -n 1 |
+    awk -v l="$1" '{printf "%-26s %5.1f pictures a second\n", l, $2 / $5}'
 }
 
 # Milliseconds from launch to a line of the game's start-up trace.
@@ -109,10 +136,11 @@ mkdir -p "$work/save"
 launch
 echo "first picture, first start:  $(trace_ms "first picture") ms"
 echo "title, first start:          $(trace_ms "game on") ms"
-sleep 3
 win=$(window_id)
 [ -n "$win" ] && echo "window: $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')"
-sample "title, still"
+at_frame 560  # the logos are over: the title moves
+sample "title (animated)"
+presented "title (animated)"
 if [ -n "$win" ]; then
   xdotool windowminimize "$win" 2>/dev/null || true
   xdotool windowunmap "$win"  # no window manager under Xvfb: hidden as a minimise leaves it
@@ -127,6 +155,67 @@ launch
 echo "first picture, from cache:   $(trace_ms "first picture") ms"
 echo "title, from cache:           $(trace_ms "game on") ms"
 stop
+for _ in 1 2 3 4 5 6 7; do
+  launch
+  trace_ms "game on"
+  stop
+done | sort -n | awk '{v[NR] = $1} END {printf "title, from cache, median of %d: %s ms (%s to %s)\n", NR, v[int((NR + 1) / 2)], v[1], v[NR]}'
+
+# The menu as a new player meets it, frames at 60 a second: the day's bonus shown at 300, its
+# reveal over by 400; a press then closes it and the news comes up; "No" and a press glide down
+# to the main page. Each sampled while it stands.
+fps=60
+span=$(( seconds * fps ))
+menu_script() {  # the frame the news is closed at, then any further lines
+  local close=$1
+  shift
+  printf '%s\n' "300 press 360 240" "301 release 360 240" "$((close - 20)) press 360 240" \
+    "$((close - 19)) release 360 240" "$close press 480 380" "$((close + 1)) release 480 380" \
+    "$((close + 20)) press 360 240" "$((close + 21)) release 360 240" "$@"
+}
+fresh_save
+printf '%s\n' "300 press 360 240" "301 release 360 240" > "$work/bonus.script"
+launch --seed 1 --today 5 --script "$work/bonus.script"
+at_frame 410
+sample "daily bonus pop-up"
+stop
+fresh_save
+printf '%s\n' "300 press 360 240" "301 release 360 240" "400 press 360 240" \
+  "401 release 360 240" > "$work/news.script"
+launch --seed 1 --today 5 --script "$work/news.script"
+at_frame 460
+sample "news pop-up"
+stop
+
+# The pages: the main page, the shop, back, the profile; then what the menu holds.
+fresh_save
+shop_at=$(( 540 + span ))
+back_at=$(( shop_at + 60 + span ))
+menu_script 420 "$shop_at press 180 155" "$((shop_at + 1)) release 180 155" \
+  "$back_at press 360 434" "$((back_at + 1)) release 360 434" \
+  "$((back_at + 60)) press 540 155" "$((back_at + 61)) release 540 155" > "$work/pages.script"
+launch --seed 1 --today 5 --script "$work/pages.script"
+at_frame 520
+sample "main page"
+at_frame $(( shop_at + 50 ))
+sample "shop"
+at_frame $(( back_at + 120 ))
+sample "profile"
+awk '/^VmRSS/ {printf "menu pages visited:        %5.0f MB resident\n", $2 / 1024}' "/proc/$pid/status"
+stop
+
+# A mystery box opened in the shop: coins and boxes from the development keys on the main
+# page, the shop, five categories on to the boxes, one opened.
+fresh_save
+menu_script 420 "500 keydown shift" "520 keyup shift" "540 press 180 155" "541 release 180 155" \
+  "600 press 628 38" "601 release 628 38" "630 press 628 38" "631 release 628 38" \
+  "660 press 628 38" "661 release 628 38" "690 press 628 38" "691 release 628 38" \
+  "720 press 628 38" "721 release 628 38" "780 press 520 150" "781 release 520 150" \
+  > "$work/mystery.script"
+launch --dev --seed 1 --today 5 --script "$work/mystery.script"
+at_frame 790
+sample "mystery box reveal"
+stop
 
 # Into a run and paused, then the results: the recorded first round, cut where it pauses
 # (the first Space let go) and where it ends the run (the next release, on "End").
@@ -134,6 +223,7 @@ round="$here/scripts/first_run.script"
 pause_at=$(awk '$2 == "keyup" && $3 == "space" {print $1; exit}' "$round")
 end_at=$(awk -v p="$pause_at" '$1 > p && $2 == "release" {print $1; exit}' "$round")
 awk -v f="$pause_at" '/^[0-9]/ && $1 <= f' "$round" > "$work/pause.script"
+fresh_save
 launch --seed 1 --today 5 --script "$work/pause.script"
 # The script counts frames, and a software window may draw the run below 60 a second: the
 # wait allows for half that, and the pause screen's focus mark settling after the last key.
@@ -143,6 +233,7 @@ stop
 
 # The results after that run, the count over, waiting for a press.
 awk -v f="$end_at" '/^[0-9]/ && $1 <= f' "$round" > "$work/results.script"
+fresh_save
 launch --seed 1 --today 5 --script "$work/results.script"
 sleep $(( end_at / 60 + 14 ))
 sample "results, waiting"
@@ -150,6 +241,7 @@ stop
 
 # Late waves with the field full, the bot flying the worm.
 echo "1 keydown shift" > "$work/waves.script"
+fresh_save
 launch --dev --autoplay --seed 1 --script "$work/waves.script"
 sleep 20
 sample "heavy run (waves 700+)"

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/text_lines.h"
 
@@ -21,19 +23,43 @@ touch_edge input_state::edge_at(int i, bool down, const mapping& m) const {
     return {i, down, u * m.gui_w, v * m.gui_h, m.view_x + u * m.view_w, m.view_y + v * m.view_h};
 }
 
+bool input_state::on_area(const key_area& a, int i, const mapping& m) const {
+    // Beside the screen layer (the bars around it) counts as its nearest edge.
+    const auto inside = [](double raw, double from, double size, double units) {
+        return std::clamp((raw - from) / size, 0.0, std::nextafter(1.0, 0.0)) * units;
+    };
+    const double x = inside(raw_x_[static_cast<std::size_t>(i)], m.port_x, m.port_w, m.gui_w);
+    const double y = inside(raw_y_[static_cast<std::size_t>(i)], m.port_y, m.port_h, m.gui_h);
+    return valid_key(a.key) && x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h;
+}
+
+bool input_state::down_now(int k, const mapping& m) const {
+    if (physical_[static_cast<std::size_t>(k)] != 0) return true;
+    for (const auto& a : areas_)
+        if (a.key == k)
+            for (int i = 0; i < max_touches; ++i)
+                if (touches_[static_cast<std::size_t>(i)].held && on_area(a, i, m)) return true;
+    return false;
+}
+
+void input_state::key_edge(int k, bool was_down, const mapping& m) {
+    const bool now = down_now(k, m);
+    if (!was_down && now) went_down_[static_cast<std::size_t>(k)] = true;
+    if (was_down && !now) went_up_[static_cast<std::size_t>(k)] = true;
+}
+
 void input_state::touch_down(int i, double x, double y, const mapping& m) {
     auto& t = touches_[static_cast<std::size_t>(i)];
     raw_x_[static_cast<std::size_t>(i)] = x;
     raw_y_[static_cast<std::size_t>(i)] = y;
     if (t.held) return;
-    t.pressed = t.held = true;
-    const touch_edge e = edge_at(i, true, m);
-    edges_.push_back(e);
-    // A tap on a key area presses its key even when it is over before the frame ends.
+    std::vector<std::pair<int, bool>> keys;  // the keys of the areas under it, down before
     for (const auto& a : areas_)
-        if (valid_key(a.key) && e.gui_x >= a.x && e.gui_x < a.x + a.w && e.gui_y >= a.y &&
-            e.gui_y < a.y + a.h)
-            went_down_[static_cast<std::size_t>(a.key)] = true;
+        if (on_area(a, i, m)) keys.emplace_back(a.key, down_now(a.key, m));
+    t.pressed = t.held = true;
+    edges_.push_back(edge_at(i, true, m));
+    for (const auto& [k, was] : keys)
+        key_edge(k, was, m);
 }
 
 void input_state::touch_up(int i, double x, double y, const mapping& m) {
@@ -41,33 +67,111 @@ void input_state::touch_up(int i, double x, double y, const mapping& m) {
     raw_x_[static_cast<std::size_t>(i)] = x;
     raw_y_[static_cast<std::size_t>(i)] = y;
     if (!t.held) return;
+    std::vector<int> keys;
+    for (const auto& a : areas_)
+        if (on_area(a, i, m)) keys.push_back(a.key);
     t.held = false;
     t.released = true;
     edges_.push_back(edge_at(i, false, m));
+    for (const int k : keys)
+        key_edge(k, true, m);
+}
+
+namespace {
+int touch_of(const platform::input_event& e) {
+    using platform::event_kind;
+    switch (e.kind) {
+        case event_kind::pointer_down:
+        case event_kind::pointer_up:
+        case event_kind::pointer_move:
+            return 0;
+        case event_kind::touch_down:
+        case event_kind::touch_up:
+        case event_kind::touch_move:
+            return std::clamp(e.touch, 0, max_touches - 1);
+        default:
+            return -1;
+    }
+}
+
+bool is_down(const platform::input_event& e) {
+    return e.kind == platform::event_kind::pointer_down ||
+           e.kind == platform::event_kind::touch_down;
+}
+
+// More than this waiting means something sends presses faster than frames can show them.
+constexpr std::size_t most_waiting = 256;
+}  // namespace
+
+bool input_state::waits(const platform::input_event& e, const mapping& m) {
+    using platform::event_kind;
+    if (later_.size() >= most_waiting) return false;
+    if (e.kind == event_kind::key_down || e.kind == event_kind::key_up) {
+        if (!valid_key(e.key)) return false;
+        const auto k = static_cast<std::size_t>(e.key);
+        if (!key_waits_[k] && e.kind == event_kind::key_down && went_down_[k] &&
+            !down_now(e.key, m))
+            key_waits_[k] = true;
+        return key_waits_[k];
+    }
+    const int i = touch_of(e);
+    if (i < 0) return false;
+    auto& w = touch_waits_[static_cast<std::size_t>(i)];
+    if (!w && is_down(e)) {
+        const auto& t = touches_[static_cast<std::size_t>(i)];
+        w = t.pressed && !t.held;  // its second press in this frame
+        // A press of a key its area already had in this frame.
+        const double keep_x = raw_x_[static_cast<std::size_t>(i)],
+                     keep_y = raw_y_[static_cast<std::size_t>(i)];
+        raw_x_[static_cast<std::size_t>(i)] = e.x;
+        raw_y_[static_cast<std::size_t>(i)] = e.y;
+        for (const auto& a : areas_)
+            if (!t.held && on_area(a, i, m) && went_down_[static_cast<std::size_t>(a.key)] &&
+                !down_now(a.key, m))
+                w = true;
+        raw_x_[static_cast<std::size_t>(i)] = keep_x;
+        raw_y_[static_cast<std::size_t>(i)] = keep_y;
+    }
+    return w;
 }
 
 void input_state::begin_frame(const std::vector<platform::input_event>& events, const mapping& m) {
     using platform::event_kind;
     prev_held_ = held_;
+    prev_down_ = down_;
     went_down_.fill(false);
+    went_up_.fill(false);
+    key_waits_.fill(false);
+    touch_waits_.fill(false);
     edges_.clear();
     for (auto& t : touches_)
         t.pressed = t.released = false;
-    for (const auto& e : events) {
+    // What waited from the last frame comes first, in its order.
+    std::vector<platform::input_event> frame_events;
+    frame_events.swap(later_);
+    frame_events.insert(frame_events.end(), events.begin(), events.end());
+    for (const auto& e : frame_events) {
+        if (waits(e, m)) {
+            later_.push_back(e);
+            continue;
+        }
         const int n = std::clamp(e.touch, 0, max_touches - 1);
-        if (e.kind == event_kind::pointer_down || e.kind == event_kind::pointer_up ||
-            e.kind == event_kind::pointer_move)
-            pointer_seen_ = true;
+        // A release can come from outside (the mouse let go beyond the window's edge).
+        if (e.kind == event_kind::pointer_down || e.kind == event_kind::pointer_move)
+            pointer_in_window_ = true;
+        if (e.kind == event_kind::pointer_leave) pointer_in_window_ = false;
         switch (e.kind) {
             case event_kind::key_down:
+            case event_kind::key_up: {
                 if (!valid_key(e.key)) break;
-                if (!physical_[static_cast<std::size_t>(e.key)])
-                    went_down_[static_cast<std::size_t>(e.key)] = true;
-                physical_[static_cast<std::size_t>(e.key)] = true;
+                const bool was = down_now(e.key, m);
+                const auto bit = static_cast<std::uint8_t>(1u << std::clamp(e.source, 0, 7));
+                auto& holders = physical_[static_cast<std::size_t>(e.key)];
+                holders = static_cast<std::uint8_t>(e.kind == event_kind::key_down ? holders | bit
+                                                                                   : holders & ~bit);
+                key_edge(e.key, was, m);
                 break;
-            case event_kind::key_up:
-                if (valid_key(e.key)) physical_[static_cast<std::size_t>(e.key)] = false;
-                break;
+            }
             case event_kind::pointer_down:
             case event_kind::touch_down:
                 touch_down(e.kind == event_kind::pointer_down ? 0 : n, e.x, e.y, m);
@@ -84,13 +188,22 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
                 break;
             }
             case event_kind::focus_lost:
-            case event_kind::background:
-                // Keys released while we are away would stick otherwise.
-                physical_.fill(false);
+            case event_kind::background: {
+                // Keys released while we are away would stick otherwise; what waited came
+                // before, and is let go with the rest.
+                later_.clear();
+                key_waits_.fill(false);
+                touch_waits_.fill(false);
+                for (int k = 1; k < key_count; ++k)
+                    if (physical_[static_cast<std::size_t>(k)] != 0) {
+                        physical_[static_cast<std::size_t>(k)] = 0;
+                        key_edge(k, true, m);
+                    }
                 for (int i = 0; i < max_touches; ++i)
                     touch_up(i, raw_x_[static_cast<std::size_t>(i)],
                              raw_y_[static_cast<std::size_t>(i)], m);
                 break;
+            }
             case event_kind::tilt:
                 tilt_x_ = e.x;
                 tilt_y_ = e.y;
@@ -107,20 +220,18 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
         t.room_x = at.room_x;
         t.room_y = at.room_y;
     }
-    held_ = physical_;
-    for (const auto& a : areas_) {
-        if (!valid_key(a.key)) continue;
-        for (const auto& t : touches_)
-            if (t.held && t.gui_x >= a.x && t.gui_x < a.x + a.w && t.gui_y >= a.y &&
-                t.gui_y < a.y + a.h)
-                held_[static_cast<std::size_t>(a.key)] = true;
-    }
+    for (std::size_t k = 0; k < key_count; ++k)
+        down_[k] = physical_[k] != 0;
+    for (const auto& a : areas_)
+        for (int i = 0; i < max_touches; ++i)
+            if (touches_[static_cast<std::size_t>(i)].held && on_area(a, i, m))
+                down_[static_cast<std::size_t>(a.key)] = true;
     pressed_list_.clear();
     for (std::size_t k = 1; k < key_count; ++k) {
-        // Down and up again inside the frame: a whole press, seen as pressed and released.
-        const bool tapped = went_down_[k] && !held_[k];
-        pressed_[k] = (held_[k] && !prev_held_[k]) || tapped;
-        released_[k] = (!held_[k] && prev_held_[k]) || tapped;
+        // A tap inside the frame holds the key for this frame; its release shows in the next.
+        held_[k] = down_[k] || went_down_[k];
+        pressed_[k] = went_down_[k] || (down_[k] && !prev_held_[k]);
+        released_[k] = prev_held_[k] && (went_up_[k] || !down_[k] || !prev_down_[k]);
         if (pressed_[k]) pressed_list_.push_back(static_cast<int>(k));
     }
 }
@@ -144,14 +255,6 @@ std::uint64_t input_state::add_key_area(double x, double y, double w, double h, 
 
 void input_state::remove_key_area(std::uint64_t id) {
     std::erase_if(areas_, [id](const key_area& a) { return a.id == id; });
-}
-
-void input_state::release_all() {
-    physical_.fill(false);
-    for (auto& t : touches_) {
-        if (t.held) t.released = true;
-        t.held = false;
-    }
 }
 
 int key_from_name(std::string_view name) {

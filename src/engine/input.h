@@ -52,7 +52,9 @@ class input_state {
     };
     void begin_frame(const std::vector<platform::input_event>& events, const mapping& m);
 
-    // A key pressed and let go within one frame is pressed and released then, not held.
+    // Every press counts: a key pressed and let go within one frame is pressed and held for
+    // that frame and released in the next; a second press of a key or of a touch inside one
+    // frame waits for the next frame (with whatever of that key or touch came after it).
     bool held(int k) const;
     bool pressed(int k) const;
     bool released(int k) const;
@@ -61,31 +63,41 @@ class input_state {
     // Touch 0 is the mouse on a desktop.
     const touch_state& touch(int n) const { return touches_[static_cast<std::size_t>(n)]; }
     const touch_state& pointer() const { return touches_[0]; }
-    // Whether the mouse has told where it is yet (nothing to draw a pointer at before).
-    bool pointer_seen() const { return pointer_seen_; }
+    // Whether the mouse is over the window, as far as it has told (nothing to draw a pointer
+    // at before its first word, nor once it has left).
+    bool pointer_in_window() const { return pointer_in_window_; }
     // Every press and release of this frame, in order (several for quick taps).
     const std::vector<touch_edge>& touch_edges() const { return edges_; }
     double tilt_x() const { return tilt_x_; }
     double tilt_y() const { return tilt_y_; }
 
+    // An area takes the touches on it, and those beside the screen layer next to it (the bars
+    // of a window of another shape), so a key in a corner reaches the window's corner.
     std::uint64_t add_key_area(double x, double y, double w, double h, int key);
     void remove_key_area(std::uint64_t id);
     void clear_key_areas() { areas_.clear(); }
     const std::vector<key_area>& key_areas() const { return areas_; }
 
-    // Forget everything held (focus lost: keys released while away would stick).
-    void release_all();
-
   private:
+    // Whether the event has to wait for the next frame (a second press in this one).
+    bool waits(const platform::input_event& e, const mapping& m);
     void touch_down(int i, double x, double y, const mapping& m);
     void touch_up(int i, double x, double y, const mapping& m);
     touch_edge edge_at(int i, bool down, const mapping& m) const;
+    bool on_area(const key_area& a, int i, const mapping& m) const;
+    // Whether the key is down at this moment of the frame: held by a source or a touch.
+    bool down_now(int k, const mapping& m) const;
+    void key_edge(int k, bool was_down, const mapping& m);
 
-    std::array<bool, key_count> physical_{};
+    std::array<std::uint8_t, key_count> physical_{};  // a bit per source holding the key
     std::array<bool, key_count> held_{}, prev_held_{};
-    // Went down at some moment of this frame (a key, or a touch on its key area).
-    std::array<bool, key_count> went_down_{};
+    std::array<bool, key_count> down_{}, prev_down_{};  // really down at the frame's end
+    // Went down or up at some moment of this frame (a key, or a touch on its key area).
+    std::array<bool, key_count> went_down_{}, went_up_{};
     std::array<bool, key_count> pressed_{}, released_{};
+    std::vector<platform::input_event> later_;  // held back for the next frame
+    std::array<bool, key_count> key_waits_{};     // this frame: the key's events wait
+    std::array<bool, max_touches> touch_waits_{};
     std::vector<touch_edge> edges_;
     std::array<touch_state, max_touches> touches_{};
     std::array<double, max_touches> raw_x_{}, raw_y_{};
@@ -93,7 +105,7 @@ class input_state {
     std::vector<key_area> areas_;
     std::uint64_t next_area_ = 1;
     double tilt_x_ = 0, tilt_y_ = 0;
-    bool pointer_seen_ = false;
+    bool pointer_in_window_ = false;
 };
 
 // Parses a replay script: lines "FRAME EVENT ARGS", '#' comments. Positions are screen-layer

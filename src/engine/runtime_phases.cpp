@@ -196,8 +196,9 @@ void runtime::draw_all() {
     r.set_transform(gui);
     for (entity* e : drawn)
         if (e->active() && e->visible) e->draw_gui();
-    // Not before the mouse has said where it is: a pointer in the corner would be a lie.
-    if (const int cursor = cursor_image(); cursor >= 0 && input_.pointer_seen())
+    // Not before the mouse has said where it is, nor after it left: a pointer in the corner
+    // or stuck at the edge would be a lie.
+    if (const int cursor = cursor_image(); cursor >= 0 && input_.pointer_in_window())
         painter_.sprite(cursor, cursor_frame(), input_.pointer().gui_x, input_.pointer().gui_y);
     r.end_frame();
 }

@@ -26,46 +26,69 @@ input_event at(event_kind k, double x, double y, int touch = 0) {
     return {k, 0, touch, x, y};
 }
 
+input_event from(input_event e, int source) {
+    e.source = source;
+    return e;
+}
+
+// What a key shows frame after frame: P pressed, R released, H held.
+std::string look(const engine::input_state& in, int k) {
+    std::string s;
+    if (in.pressed(k)) s += 'P';
+    if (in.released(k)) s += 'R';
+    if (in.held(k)) s += 'H';
+    return s;
+}
+
 struct key_case {
     const char* name;
-    bool held_before;
+    bool held_before;  // by the keyboard
     std::vector<input_event> frame;
-    bool pressed, released, held;
+    std::vector<std::string> looks;  // this frame and the ones after it, with nothing new
 };
 
-TEST(input, a_key_keeps_every_edge_of_the_frame) {
+TEST(input, every_press_of_a_key_counts_once_and_in_order) {
+    const auto down = key(event_kind::key_down), up = key(event_kind::key_up);
     const key_case cases[] = {
-        {"down", false, {key(event_kind::key_down)}, true, false, true},
-        {"up", true, {key(event_kind::key_up)}, false, true, false},
-        {"down and up again: a whole tap",
+        {"down", false, {down}, {"PH", "H"}},
+        {"up", true, {up}, {"R", ""}},
+        {"a tap inside the frame holds it for the frame and lets go in the next",
          false,
-         {key(event_kind::key_down), key(event_kind::key_up)},
-         true,
-         true,
-         false},
-        {"tap, then down again: held from here",
+         {down, up},
+         {"PH", "R", ""}},
+        {"two taps in one frame: the second in the next frame",
          false,
-         {key(event_kind::key_down), key(event_kind::key_up), key(event_kind::key_down)},
+         {down, up, down, up},
+         {"PH", "PRH", "R", ""}},
+        {"a tap, then down again", false, {down, up, down}, {"PH", "PRH", "H"}},
+        {"let go and down again while held: both edges", true, {up, down}, {"PRH", "H"}},
+        {"a repeat while held is no press", true, {down}, {"H", "H"}},
+        {"a pad letting go of the same key leaves the keyboard holding it",
          true,
+         {from(down, 1), from(up, 1)},
+         {"H", "H"}},
+        {"a pad's press while the keyboard holds it is no new press",
+         true,
+         {from(down, 2)},
+         {"H", "H"}},
+        {"away from the game lets go", true, {{event_kind::focus_lost}}, {"R", ""}},
+        {"away lets go of a second press still waiting too",
          false,
-         true},
-        {"a repeat while held is no press", true, {key(event_kind::key_down)}, false, false, true},
-        {"nothing while held", true, {}, false, false, true},
+         {down, up, down, {event_kind::focus_lost}},
+         {"PH", "R", ""}},
     };
     for (const auto& c : cases) {
         engine::input_state in;
-        if (c.held_before) in.begin_frame({key(event_kind::key_down)}, screen());
+        if (c.held_before) in.begin_frame({down}, screen());
         in.begin_frame(c.frame, screen());
-        EXPECT_EQ(in.pressed(space), c.pressed) << c.name;
-        EXPECT_EQ(in.released(space), c.released) << c.name;
-        EXPECT_EQ(in.held(space), c.held) << c.name;
-        EXPECT_EQ(in.pressed(engine::key::any), c.pressed) << c.name;
-        const auto& list = in.pressed_keys();
-        EXPECT_EQ(list.size() == 1 && list[0] == space, c.pressed) << c.name;
-        // The next frame has nothing new.
-        in.begin_frame({}, screen());
-        EXPECT_FALSE(in.pressed(space)) << c.name;
-        EXPECT_FALSE(in.released(space)) << c.name;
+        for (std::size_t f = 0; f < c.looks.size(); ++f) {
+            if (f > 0) in.begin_frame({}, screen());
+            EXPECT_EQ(look(in, space), c.looks[f]) << c.name << ", frame " << f;
+            const bool pressed = c.looks[f].find('P') != std::string::npos;
+            EXPECT_EQ(in.pressed(engine::key::any), pressed) << c.name << ", frame " << f;
+            const auto& list = in.pressed_keys();
+            EXPECT_EQ(list.size() == 1 && list[0] == space, pressed) << c.name;
+        }
     }
 }
 
@@ -97,10 +120,10 @@ TEST(input, a_touch_keeps_its_presses_and_releases_in_order) {
              true,
              true,
              true},
-            {"two taps",
+            {"two taps: the second in the next frame",
              false,
              {at(down, 1, 1, n), at(up, 1, 1, n), at(down, 2, 2, n), at(up, 2, 2, n)},
-             "dudu",
+             "du",
              true,
              true,
              false},
@@ -129,7 +152,9 @@ TEST(input, a_touch_keeps_its_presses_and_releases_in_order) {
             EXPECT_EQ(t.released, c.released) << c.name << " touch " << n;
             EXPECT_EQ(t.held, c.held) << c.name << " touch " << n;
             in.begin_frame({}, screen());
-            EXPECT_TRUE(in.touch_edges().empty()) << c.name;
+            const bool second = std::string(c.name).starts_with("two taps");
+            EXPECT_EQ(edges_of(in, n), second ? "du" : "") << c.name;
+            EXPECT_EQ(in.touch(n).pressed, second) << c.name;
         }
     }
 }
@@ -151,20 +176,54 @@ TEST(input, each_edge_keeps_where_it_happened) {
     EXPECT_DOUBLE_EQ(in.pointer().gui_x, 360);
 }
 
-TEST(input, a_tap_on_a_key_area_shorter_than_a_frame_presses_its_key) {
-    engine::input_state in;
-    in.add_key_area(656, 0, 64, 64, space);
-    in.begin_frame({at(event_kind::touch_down, 690, 30, 1), at(event_kind::touch_up, 690, 30, 1)},
-                   screen());
-    EXPECT_TRUE(in.pressed(space));
-    EXPECT_TRUE(in.released(space));
-    EXPECT_FALSE(in.held(space));
-    in.begin_frame({}, screen());
-    EXPECT_FALSE(in.pressed(space));
-    // A tap beside the area presses nothing.
-    in.begin_frame({at(event_kind::pointer_down, 600, 30), at(event_kind::pointer_up, 600, 30)},
-                   screen());
-    EXPECT_FALSE(in.pressed(space));
+struct area_case {
+    const char* name;
+    std::vector<input_event> frame;
+    std::vector<std::string> looks;  // the pause key, this frame and the next ones
+};
+
+TEST(input, every_press_on_a_key_area_counts_even_beside_the_screen_layer) {
+    // A window wider than the game: 100 pixels of bar left and right of a 720 x 480 layer.
+    auto m = screen();
+    m.port_x = 100;
+    const auto tap = [](double x, double y, int finger) {
+        return std::vector<input_event>{at(event_kind::touch_down, x, y, finger),
+                                        at(event_kind::touch_up, x, y, finger)};
+    };
+    const auto join = [](std::vector<input_event> a, const std::vector<input_event>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    // The pause key: the layer's top right corner (pixels 756 to 820 across).
+    const area_case cases[] = {
+        {"a tap shorter than a frame", tap(790, 30, 1), {"PH", "R", ""}},
+        {"a click shorter than a frame",
+         {at(event_kind::pointer_down, 790, 30), at(event_kind::pointer_up, 790, 30)},
+         {"PH", "R", ""}},
+        {"held across frames", {at(event_kind::touch_down, 790, 30, 1)}, {"PH", "H", "H"}},
+        {"on the area's top right pixel", tap(819, 0, 0), {"PH", "R"}},
+        {"in the bar right of it", tap(900, 10, 0), {"PH", "R"}},
+        {"in the bar above the screen's top right corner", tap(919, -5, 0), {"PH", "R"}},
+        {"in the bar, but lower than the key", tap(900, 100, 0), {"", ""}},
+        {"beside the area on the layer", tap(700, 30, 0), {"", ""}},
+        {"two fingers in one frame: two presses", join(tap(790, 30, 1), tap(800, 40, 2)),
+         {"PH", "PRH", "R", ""}},
+        {"one finger tapping twice in one frame: two presses",
+         join(tap(790, 30, 1), tap(790, 30, 1)),
+         {"PH", "PRH", "R", ""}},
+        {"a second finger on a key already held is no new press",
+         {at(event_kind::touch_down, 790, 30, 1), at(event_kind::touch_down, 800, 30, 2)},
+         {"PH", "H"}},
+    };
+    for (const auto& c : cases) {
+        engine::input_state in;
+        in.add_key_area(656, 0, 64, 64, space);
+        in.begin_frame(c.frame, m);
+        for (std::size_t f = 0; f < c.looks.size(); ++f) {
+            if (f > 0) in.begin_frame({}, m);
+            EXPECT_EQ(look(in, space), c.looks[f]) << c.name << ", frame " << f;
+        }
+    }
 }
 
 }  // namespace

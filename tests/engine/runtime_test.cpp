@@ -409,6 +409,16 @@ TEST_F(runtime_fixture, the_pointer_is_drawn_last_where_a_screen_takes_the_mouse
     EXPECT_EQ(last(), tex(pressed, 100, 50));
     frames(1, {{event_kind::pointer_up, 0, 0, 120, 60}});
     EXPECT_EQ(last(), tex(normal, 120, 60));
+    // Out of the window it goes away, and comes back where the mouse comes in; a release
+    // outside (the button let go beyond the edge) does not bring it back.
+    frames(1, {{event_kind::pointer_move, 0, 0, 719, 60}, {event_kind::pointer_leave}});
+    EXPECT_EQ(last(), "rect") << "no pointer stuck at the edge";
+    frames(1, {{event_kind::pointer_down, 0, 0, 700, 60}, {event_kind::pointer_leave}});
+    frames(1, {{event_kind::pointer_up, 0, 0, 760, 60}});
+    EXPECT_EQ(last(), "rect");
+    frames(1, {{event_kind::pointer_move, 0, 0, 0, 200}});
+    EXPECT_EQ(last(), tex(normal, 0, 200));
+    frames(1, {{event_kind::pointer_move, 0, 0, 120, 60}});
 
     // A room of play proper hides it, but a screen taking the mouse brings it back.
     engine::room_def quiet;

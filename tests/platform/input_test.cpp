@@ -229,6 +229,7 @@ TEST(input_translator, window_life_events) {
     const row rows[] = {
         {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, event_kind::focus_lost},
         {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, event_kind::focus_gained},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_LEAVE, event_kind::pointer_leave},
         {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, event_kind::resized},
         {SDL_RENDER_TARGETS_RESET, 0, event_kind::device_lost},
         {SDL_RENDER_DEVICE_RESET, 0, event_kind::device_lost},
@@ -272,9 +273,12 @@ TEST(sdl_window, delivers_events_from_the_sdl_queue) {
     o.width = 720;
     o.height = 480;
     o.hidden = true;
+    SDL_ResetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH);
     auto w = platform::sdl::sdl_window::create(o);
     if (!w) GTEST_SKIP() << "no video driver: " << SDL_GetError();
     EXPECT_GT(w->window_size().width, 0);
+    // A click that gives the window the focus is a click like any other.
+    EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
     std::vector<input_event> out;
     w->poll(out);  // whatever the start-up queued
     SDL_Event down = key(SDL_KEYDOWN, SDLK_x);

@@ -14,6 +14,7 @@ enum class event_kind {
     pointer_down,
     pointer_up,
     pointer_move,
+    pointer_leave,  // the mouse went out of the window; the next move brings it back
     touch_down,
     touch_up,
     touch_move,
@@ -33,6 +34,9 @@ struct input_event {
     int key = 0;          // key events
     int touch = 0;        // touch events: 0..4
     double x = 0, y = 0;  // pixels of the output, or tilt about x and y
+    // Key events: who holds the key, 0 the keyboard (and scripts), 1 to 7 a pad, so a pad's
+    // button let go does not let go of the same key held on the keyboard.
+    int source = 0;
 };
 
 struct display_size {

@@ -189,6 +189,9 @@ void input_translator::translate(const SDL_Event& e, std::vector<input_event>& o
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     out.push_back({event_kind::focus_gained});
                     return;
+                case SDL_WINDOWEVENT_LEAVE:
+                    out.push_back({event_kind::pointer_leave});
+                    return;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     minimised_ = true;

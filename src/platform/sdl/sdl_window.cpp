@@ -62,6 +62,9 @@ sdl_window::sdl_window()
 sdl_window::~sdl_window() = default;
 
 std::unique_ptr<sdl_window> sdl_window::create(const window_options& options) {
+    // SDL drops a click that comes within a few milliseconds of the window getting the focus
+    // (on X11 and macOS): a tap on a key of a window that has just come back would be lost.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     auto w = std::unique_ptr<sdl_window>(new sdl_window());
     if (!w->video_.ok()) {
         SDL_Log("no video: %s", SDL_GetError());
@@ -83,17 +86,64 @@ std::unique_ptr<sdl_window> sdl_window::create(const window_options& options) {
         SDL_Log("no window: %s", SDL_GetError());
         return nullptr;
     }
+    w->real_size = x11_window_size(w->window_.get());
+    if (options.fullscreen) w->watch_polls_ = size_watch_polls;
     return w;
 }
 
+void sdl_window::follow_real_size() {
+    if (watch_polls_ <= 0) return;
+    --watch_polls_;
+    const std::optional<display_size> real = real_size ? real_size() : std::nullopt;
+    if (!real) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    if (real->width == w && real->height == h) {
+        apart_polls_ = 0;
+        return;
+    }
+    if (++apart_polls_ < size_apart_polls) return;
+    apart_polls_ = 0;
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) {
+        // Nobody made it full screen: SDL only believes it is.
+        SDL_SetWindowFullscreen(window_.get(), 0);
+        SDL_SetWindowSize(window_.get(), real->width, real->height);
+        set_own_fullscreen(true);
+    } else {
+        // SDL kept the size it assumed (a full screen left that never was): tell it the truth,
+        // which makes it report the change like any resize.
+        SDL_SetWindowSize(window_.get(), real->width, real->height);
+    }
+}
+
+void sdl_window::set_own_fullscreen(bool on) {
+    if (on == own_fullscreen_) return;
+    own_fullscreen_ = on;
+    SDL_Window* win = window_.get();
+    if (on) {
+        SDL_GetWindowPosition(win, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(win, &windowed_.w, &windowed_.h);
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(win)), &screen) != 0) return;
+        SDL_SetWindowBordered(win, SDL_FALSE);
+        SDL_SetWindowPosition(win, screen.x, screen.y);
+        SDL_SetWindowSize(win, screen.w, screen.h);
+    } else {
+        SDL_SetWindowBordered(win, SDL_TRUE);
+        SDL_SetWindowSize(win, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(win, windowed_.x, windowed_.y);
+    }
+    watch_polls_ = size_watch_polls;
+}
+
 void sdl_window::poll(std::vector<input_event>& out) {
+    follow_real_size();
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
     SDL_GetWindowSize(window_.get(), &ww, &wh);
-    // The mouse may rest over the window from the start: the game's pointer belongs there at
-    // once, not after the first move.
-    if (!mouse_placed_ && SDL_GetMouseFocus() == window_.get()) {
-        mouse_placed_ = true;
+    // The game's pointer belongs where the mouse is: at once when it rests over the window
+    // from the start, and where it comes back in.
+    const auto place_mouse = [&] {
         int mx = 0, my = 0;
         SDL_GetMouseState(&mx, &my);
         SDL_Event e{};
@@ -101,6 +151,10 @@ void sdl_window::poll(std::vector<input_event>& out) {
         e.motion.x = mx;
         e.motion.y = my;
         input_.translate(e, out, {pw, ph}, {ww, wh});
+    };
+    if (!mouse_placed_ && SDL_GetMouseFocus() == window_.get()) {
+        mouse_placed_ = true;
+        place_mouse();
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -123,6 +177,7 @@ void sdl_window::poll(std::vector<input_event>& out) {
              e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED))
             on_exposed();
         input_.translate(e, out, {pw, ph}, {ww, wh});
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_ENTER) place_mouse();
         if (e.type == SDL_CONTROLLERDEVICEREMOVED) controllers_.erase(e.cdevice.which);
     }
     tilt_.poll(out, SDL_GetWindowDisplayIndex(window_.get()));
@@ -146,7 +201,13 @@ void sdl_window::set_window_size(int w, int h) {
 }
 
 void sdl_window::set_fullscreen(bool on) {
+    if (own_fullscreen_) {
+        set_own_fullscreen(on);
+        return;
+    }
     SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    watch_polls_ = size_watch_polls;
+    apart_polls_ = 0;
 }
 
 void sdl_window::set_system_cursor(bool visible) {

@@ -8,10 +8,16 @@
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_tilt.h"
+#include "platform/sdl/x11_geometry.h"
 
 namespace platform::sdl {
 
 inline constexpr int base_width = 720, base_height = 480;
+
+// Polls after a full-screen switch during which the window's real size is compared with
+// SDL's, and how many of them the two may differ (a window manager at work) before the game
+// stops waiting for the windowing system and makes the window what it asked for itself.
+inline constexpr int size_watch_polls = 120, size_apart_polls = 15;
 
 // The largest whole multiple of the base shape inside the usable area, at least 1x.
 display_size fit_window_size(display_size usable, display_size base = {base_width, base_height});
@@ -46,6 +52,9 @@ class sdl_window final : public window {
     void wait_events(double seconds) override;
     // Called when the window's picture may be gone (uncovered, resized).
     std::function<void()> on_exposed;
+    // The size the windowing system really gives the window, where SDL may only assume it
+    // (X11: the X server's word); empty where SDL's own size is the truth.
+    size_query real_size;
     int day_of_month() const override;
     void on_session_end(std::function<void()> save) override;
     // From the window's own message handler: the session is asked to end, or ends (`final`).
@@ -53,6 +62,10 @@ class sdl_window final : public window {
 
   private:
     sdl_window();
+    // After a full-screen switch: SDL's size follows the window's real one, and a full
+    // screen nobody made (no window manager) is made by hand.
+    void follow_real_size();
+    void set_own_fullscreen(bool on);
 
     subsystem_guard video_;
     subsystem_guard pads_;
@@ -61,6 +74,10 @@ class sdl_window final : public window {
     input_translator input_;
     tilt_source tilt_;
     bool mouse_placed_ = false;
+    int watch_polls_ = 0, apart_polls_ = 0;
+    bool own_fullscreen_ = false;  // covering the display by hand, as a plain window
+    SDL_Rect windowed_{};          // where the window stood before
+
     std::function<void()> save_at_session_end_;
     Uint64 start_;
     double ticks_per_second_;
