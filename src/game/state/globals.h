@@ -1,6 +1,6 @@
 #pragma once
-// The game-wide record every room reads and writes. The persisted part is listed, in save
-// order, by save_table() (save_file.h); the rest lives only as long as the process.
+// The game-wide record every room reads and writes: the saved profile, the run, the screens and
+// the session, each a record of its own.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -27,6 +27,10 @@ struct gadget_state {
 struct minigame_record {
     double unlocked, highscore;
 };
+inline constexpr int mission_count = 2;
+struct mission_record {
+    double done;  // paid
+};
 namespace ability {
 enum id : int { health, jump, move, eggs, multitimer, power, earthquake, shoot, count };
 }
@@ -50,12 +54,13 @@ enum id : int {
 };
 }
 
-struct globals {
-    // Every persisted field starts as its row of save_table() says (its default lives there,
-    // with its range).
-    globals();
+// The saved progress: every field is a key of the save file, listed in save order by
+// save_table() (save_file.h), which gives each its default and range. Values are kept as the
+// file held them (a yes/no is true above 0.5), so a file comes back as it was read.
+struct profile {
+    profile();  // every field at its row's default
 
-    // --- persisted ("Dailybonus")
+    // "Dailybonus"
     double dailybonus, dailybonus2, dailybonus2count;
     // "Facebook", "Newest", "First"
     double facebookshared, facebookliked, downloadedkz, whichcontrol;
@@ -79,24 +84,44 @@ struct globals {
     std::array<minigame_record, minigame_count> minigames;
     // "Gadget": gadgetXbuy and gadgetXactive, by gadget
     std::array<gadget_state, gadget::count> gadgets;
-    // "Info" (whatinfo is written but never read back), "Missions", "Windows"
+    // "Info" (whatinfo is written but never read back)
     double infoshown, whatinfo, currentinfo;
-    double mission1, mission2;
+    // "Missions": missionN is missions[N-1]
+    std::array<mission_record, mission_count> missions;
+    // "Windows"
     double fullscreen;
+};
 
-    // --- transient
-    double score = 0, health = 0, played = 0, ownad = 0, ownadallow = 1;
-    double width = 720, smallration = 0;
-    int tempsurface = -1;
-    std::string AppId, ZoneId;
-    double main = 0, page = 0;  // shop category and page
-
-    // State of the current run.
-    double death = 0, grav = 0.3, dir = 270, erdheight = 0, allheight = 500, killmeter = 0,
-           helthperunit = 0;
+// One run of the worm, from its start to the results; the run's controller sets it up.
+struct run_state {
+    double score = 0, health = 0;
+    bool death = false;
+    double grav = 0.3, dir = 270, erdheight = 0, allheight = 500, killmeter = 0, helthperunit = 0;
     // Handles of the on-screen key areas (0: none).
     std::uint64_t left = 0, right = 0, up = 0, space = 0, shootbutton = 0;
-    double AskedForLogin = 0, Auth = 0;
+};
+
+// The screens' own state, kept while the process runs.
+struct ui_state {
+    double main = 0, page = 0;            // shop category and page
+    double width = 720, smallration = 0;  // the screen's width, and whether it is narrow
+    int tempsurface = -1;
+};
+
+// What this start of the game has done with the platform's services.
+struct session_state {
+    bool played = false;  // a run or a minigame since the start
+    bool ownad = false, ownadallow = true;
+    std::string AppId, ZoneId;
+    bool AskedForLogin = false, Auth = false;
+};
+
+// The game-wide record every room reads and writes, by lifetime.
+struct globals {
+    profile saved;
+    run_state run;
+    ui_state ui;
+    session_state session;
 };
 
 }  // namespace borvash

@@ -35,7 +35,7 @@ struct save_field {
     std::string section;
     std::string key;
     double fallback;  // a fresh profile's value, and the value of a key the file lacks
-    std::function<double&(globals&)> field;
+    std::function<double&(profile&)> field;
     bool read_on_load = true;  // whatinfo is written but never read back
     save_range range{};
 };
@@ -52,9 +52,9 @@ class save_store {
     explicit save_store(platform::storage* storage) : storage_(storage) {}
     // Reads every persisted field (a missing file or key gives the default), sets whatinfo to
     // 3 and brings values that would break the game back into range.
-    save_status load(globals& g);
+    save_status load(profile& g);
     // Writes every persisted field atomically, in place in the file as it was read.
-    save_status save(const globals& g);
+    save_status save(const profile& g);
     // Also the last good copy, so a deleted save stays deleted.
     bool remove_file();
     // What the player must be told (a damaged file moved aside, a folder that cannot be
@@ -79,6 +79,6 @@ std::string save_damage(const engine::ini_file& parsed, std::size_t bytes);
 
 // Brings every field into its row's range (a non-number to its default); the rest is used as
 // stored.
-void repair(globals& g);
+void repair(profile& g);
 
 }  // namespace borvash

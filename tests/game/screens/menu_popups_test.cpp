@@ -80,15 +80,15 @@ TEST(menu_info, download_on_a_phone_pays_three_boxes_and_saves) {
     r.button("info_download").activate();
     r.h.frames(1);
     EXPECT_FALSE(r.g.exists<info>());
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 3);
-    EXPECT_DOUBLE_EQ(r.g.g.downloadedkz, 1);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 3);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.downloadedkz, 1);
     EXPECT_NE(r.h.save_text().find("currentinfo=3"), std::string::npos);
 }
 
 TEST(menu_info, while_it_stands_the_main_page_does_nothing) {
     menu_room r(settled_save(), [](borvash::globals& v) {
-        v.played = 1;
-        v.currentinfo = 0;
+        v.session.played = true;
+        v.saved.currentinfo = 0;
     });
     borvash::infoshow(r.g);
     r.h.frames(2);
@@ -123,8 +123,8 @@ TEST(menu_promotion, each_state_draws_only_its_kinds) {
     for (const row& c : rows) {
         SCOPED_TRACE(c.name);
         menu_room r(settled_save(), {}, c.platform);
-        r.g.g.gamesplayed = c.gamesplayed;
-        r.g.g.facebookshared = c.shared;
+        r.g.g.saved.gamesplayed = c.gamesplayed;
+        r.g.g.saved.facebookshared = c.shared;
         auto* svc = r.g.services().games;
         if (c.logged_in) svc->login();
         if (!c.logged_in && svc->logged_in()) svc->logout();
@@ -145,8 +145,8 @@ TEST(menu_promotion, each_state_draws_only_its_kinds) {
 // The main page with the promotion panel showing the other game's download.
 struct promotion_panel : ::testing::Test {
     menu_room r{settled_save(), [](borvash::globals& v) {
-                    v.played = 1;
-                    v.ownad = 1;
+                    v.session.played = true;
+                    v.session.ownad = true;
                 }};
     borvash::ownad* panel = nullptr;
     void SetUp() override {
@@ -162,10 +162,10 @@ TEST_F(promotion_panel, the_boxes_for_following_it_come_once) {
     EXPECT_EQ(r.button("ownaddclose").label, "Download  +3");
     r.button("ownaddclose").activate();
     r.h.frames(1);
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 3);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 3);
     EXPECT_EQ(r.button("ownaddclose").label, "Download");
     r.button("ownaddclose").activate();
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 3);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 3);
     // Start makes room for the panel.
     EXPECT_DOUBLE_EQ(r.button("menu_button_start").x, 1200 + 200);
 }
@@ -178,28 +178,28 @@ TEST_F(promotion_panel, a_tap_on_the_panel_clicks_and_acts_once) {
     };
     const int before = clicks();
     r.h.frames(1, {r.pointer(platform::event_kind::pointer_down, panel->x, panel->y - 40)});
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 0) << "on the release, not the press";
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 0) << "on the release, not the press";
     r.h.frames(1, {r.pointer(platform::event_kind::pointer_up, panel->x, panel->y - 40)});
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 3);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 3);
     EXPECT_EQ(clicks(), before + 1);
 }
 
 TEST(menu_options, the_first_share_pays_once) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     ASSERT_TRUE(r.glide_to(page::options));
     r.h.frames(2);
     auto& share = r.button("menu_button_facebook");
     r.h.frames(1, {r.pointer(platform::event_kind::pointer_down, share.x, share.y)});
-    EXPECT_DOUBLE_EQ(r.g.g.allcoins, 1000);  // on the press, not the release
+    EXPECT_DOUBLE_EQ(r.g.g.saved.allcoins, 1000);  // on the press, not the release
     r.h.frames(1, {r.pointer(platform::event_kind::pointer_up, share.x, share.y)});
     r.tap_on(share);
-    EXPECT_DOUBLE_EQ(r.g.g.allcoins, 1000);
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 2);
-    EXPECT_DOUBLE_EQ(r.g.g.facebookshared, 1);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.allcoins, 1000);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 2);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.facebookshared, 1);
 }
 
 TEST(menu_options, the_changelog_hides_the_share_button_and_it_comes_back_a_frame_later) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     ASSERT_TRUE(r.glide_to(page::options));
     r.h.frames(2);
     auto& log = static_cast<borvash::changelog&>(r.button("changelog"));
@@ -217,15 +217,15 @@ TEST(menu_options, the_changelog_hides_the_share_button_and_it_comes_back_a_fram
 }
 
 TEST(menu_options, music_switches_off_and_on_and_the_desktop_has_notes_for_phone_services) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     ASSERT_TRUE(r.glide_to(page::options));
     r.h.frames(2);
     EXPECT_TRUE(r.g.sounds().playing(r.music));
     r.tap_on(r.button("menu_button_music"));
-    EXPECT_DOUBLE_EQ(r.g.g.music, 0);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.music, 0);
     EXPECT_FALSE(r.g.sounds().playing(r.music));  // at once
     r.tap_on(r.button("menu_button_music"));
-    EXPECT_DOUBLE_EQ(r.g.g.music, 1);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.music, 1);
     EXPECT_TRUE(r.g.sounds().playing(r.music));
     r.tap_on(r.button("menu_button_achievments"));
     EXPECT_TRUE(r.g.exists<borvash::onlyavaibleonmobile_mouse>());
@@ -247,7 +247,7 @@ TEST(menu_options, each_switch_is_on_disk_as_soon_as_it_is_pressed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         menu_room r(
-            settled_save(), [](borvash::globals& v) { v.played = 1; }, c.platform);
+            settled_save(), [](borvash::globals& v) { v.session.played = true; }, c.platform);
         ASSERT_TRUE(r.glide_to(page::options));
         r.h.frames(2);
         r.h.files.write("savefile.ini", "");  // only a save after the press fills it again
@@ -259,7 +259,7 @@ TEST(menu_options, each_switch_is_on_disk_as_soon_as_it_is_pressed) {
 TEST(menu_options, the_phone_only_note_stands_at_the_pointer_or_over_the_button_pressed_by_keys) {
     for (const bool by_keys : {false, true}) {
         SCOPED_TRACE(by_keys ? "keys" : "pointer");
-        menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+        menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
         r.h.frames(2);
         auto& score = r.button("menu_button_score");
         // The pointer rests far from the button, low on the page.
@@ -282,7 +282,7 @@ TEST(menu_options, the_phone_only_note_stands_at_the_pointer_or_over_the_button_
 
 TEST(menu_options, on_a_phone_login_logs_in_and_out_through_the_service) {
     menu_room r(
-        settled_save(), [](borvash::globals& v) { v.played = 1; },
+        settled_save(), [](borvash::globals& v) { v.session.played = true; },
         platform::platform_class::android);
     ASSERT_TRUE(r.glide_to(page::options));
     r.h.frames(2);
@@ -298,7 +298,7 @@ TEST(menu_options, on_a_phone_login_logs_in_and_out_through_the_service) {
 
 TEST(menu_links, a_configured_address_goes_to_the_platform_and_an_empty_one_nowhere) {
     menu_room r(
-        settled_save(), [](borvash::globals& v) { v.played = 1; },
+        settled_save(), [](borvash::globals& v) { v.session.played = true; },
         platform::platform_class::android);
     r.h.frames(2);
     const auto opened = [&r] {
@@ -314,7 +314,7 @@ TEST(menu_links, a_configured_address_goes_to_the_platform_and_an_empty_one_nowh
 }
 
 TEST(menu_links, on_the_desktop_a_button_without_a_page_tells_so_instead_of_doing_nothing) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     r.h.frames(2);
     r.tap_on(r.button("menu_button_more"));  // no developer page configured
     EXPECT_TRUE(r.g.exists<borvash::onlyavaibleonmobile_mouse>());
@@ -327,8 +327,8 @@ TEST(menu_social, a_phone_asks_the_social_network_once_and_notes_the_login) {
     const auto& log = r.h.services->log;
     EXPECT_EQ(std::count(log.begin(), log.end(), "social_init"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "social_login public_profile,user_friends"), 1);
-    EXPECT_DOUBLE_EQ(r.g.g.AskedForLogin, 1);
-    EXPECT_DOUBLE_EQ(r.g.g.Auth, 1);  // the simulated phone logs in at once
+    EXPECT_TRUE(r.g.g.session.AskedForLogin);
+    EXPECT_TRUE(r.g.g.session.Auth);  // the simulated phone logs in at once
     EXPECT_FALSE(r.any<borvash::facebook_init>());
 }
 
@@ -337,7 +337,7 @@ TEST(menu_social, a_phone_asks_the_social_network_once_and_notes_the_login) {
 namespace {
 
 TEST(menu_options, full_screen_on_the_desktop_saves_and_restarts_into_the_title) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     ASSERT_TRUE(r.glide_to(borvash::menu_page::options));
     r.h.frames(2);
     r.tap_on(r.button("menu_button_gameplay"));
@@ -345,29 +345,29 @@ TEST(menu_options, full_screen_on_the_desktop_saves_and_restarts_into_the_title)
     EXPECT_NE(r.h.save_text().find("fullscreen=1"), std::string::npos);
     EXPECT_TRUE(r.h.win.fullscreen());  // the start-up opened the full screen
     ASSERT_EQ(r.g.room(), r.g.rooms.menu);
-    EXPECT_DOUBLE_EQ(r.g.g.played, 0);  // a new process state: the title again
+    EXPECT_FALSE(r.g.g.session.played);  // a new process state: the title again
     EXPECT_TRUE(engine::truthy(r.m().start));
 }
 
 TEST(menu_options, a_phone_switches_its_control_scheme) {
     menu_room r(
-        settled_save(), [](borvash::globals& v) { v.played = 1; },
+        settled_save(), [](borvash::globals& v) { v.session.played = true; },
         platform::platform_class::android);
     ASSERT_TRUE(r.glide_to(borvash::menu_page::options));
     r.h.frames(2);
     auto& b = r.button("menu_button_gameplay");
     r.tap_on(b);
-    EXPECT_DOUBLE_EQ(r.g.g.gameplay, 1);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.gameplay, 1);
     EXPECT_DOUBLE_EQ(b.icon_frame, 1);  // the analog stick
     r.tap_on(b);
-    EXPECT_DOUBLE_EQ(r.g.g.gameplay, 0);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.gameplay, 0);
     EXPECT_EQ(r.g.room(), r.g.rooms.menu);  // no restart on a phone
 }
 
 TEST(menu_main_page, exit_saves_and_ends_the_game) {
     menu_room r(settled_save("[Coins]\nallcoins=12\n"), [](borvash::globals& v) {
-        v.played = 1;
-        v.allcoins = 99;
+        v.session.played = true;
+        v.saved.allcoins = 99;
     });
     r.h.frames(2);
     r.tap_on(r.button("menu_button_close"));
