@@ -70,7 +70,7 @@ std::vector<save_field> build_table() {
         add("Design", "wurm" + std::to_string(i + 1), i == 0 ? 1 : 0,
             [i](globals& g) -> double& { return g.wurm[static_cast<std::size_t>(i)].owned; });
     for (const auto& [key, id] : upgrade_keys)
-        add("Upgrade", key, 0, [id](globals& g) -> double& { return g.upgrades[id].level; });
+        add("Upgrade", key, 0, [id = id](globals& g) -> double& { return g.upgrades[id].level; });
     add("Option", "music", 1, member(&globals::music));
     add("Option", "sounds", 1, member(&globals::sounds));
     add("Option", "effects", 1, member(&globals::effects));
@@ -108,9 +108,9 @@ std::vector<save_field> build_table() {
     }
     for (const auto& [word, id] : gadget_keys) {
         add("Gadget", "gadget" + std::string(word) + "buy", 0,
-            [id](globals& g) -> double& { return g.gadgets[id].buy; });
+            [id = id](globals& g) -> double& { return g.gadgets[id].buy; });
         add("Gadget", "gadget" + std::string(word) + "active", 0,
-            [id](globals& g) -> double& { return g.gadgets[id].active; });
+            [id = id](globals& g) -> double& { return g.gadgets[id].active; });
     }
     add("Info", "infoshown", 0, member(&globals::infoshown));
     add("Info", "whatinfo", 3, member(&globals::whatinfo));
