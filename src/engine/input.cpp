@@ -140,6 +140,7 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
     prev_held_ = held_;
     prev_down_ = down_;
     went_down_.fill(false);
+    keyed_.fill(false);
     went_up_.fill(false);
     key_waits_.fill(false);
     touch_waits_.fill(false);
@@ -170,6 +171,7 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
                 holders = static_cast<std::uint8_t>(e.kind == event_kind::key_down ? holders | bit
                                                                                    : holders & ~bit);
                 key_edge(e.key, was, m);
+                if (!was && down_now(e.key, m)) keyed_[static_cast<std::size_t>(e.key)] = true;
                 break;
             }
             case event_kind::pointer_down:
@@ -243,6 +245,9 @@ bool input_state::held(int k) const {
 bool input_state::pressed(int k) const {
     if (k == key::any) return !pressed_list_.empty();
     return valid_key(k) && pressed_[static_cast<std::size_t>(k)];
+}
+bool input_state::pressed_by_key(int k) const {
+    return pressed(k) && valid_key(k) && keyed_[static_cast<std::size_t>(k)];
 }
 bool input_state::released(int k) const {
     return valid_key(k) && released_[static_cast<std::size_t>(k)];

@@ -57,6 +57,8 @@ class input_state {
     // frame waits for the next frame (with whatever of that key or touch came after it).
     bool held(int k) const;
     bool pressed(int k) const;
+    // Pressed by the keyboard or a pad, not by a touch on the key's on-screen area.
+    bool pressed_by_key(int k) const;
     bool released(int k) const;
     const std::vector<int>& pressed_keys() const { return pressed_list_; }
 
@@ -94,6 +96,7 @@ class input_state {
     std::array<bool, key_count> down_{}, prev_down_{};  // really down at the frame's end
     // Went down or up at some moment of this frame (a key, or a touch on its key area).
     std::array<bool, key_count> went_down_{}, went_up_{};
+    std::array<bool, key_count> keyed_{};  // went down by a key event this frame
     std::array<bool, key_count> pressed_{}, released_{};
     std::vector<platform::input_event> later_;  // held back for the next frame
     std::array<bool, key_count> key_waits_{};     // this frame: the key's events wait

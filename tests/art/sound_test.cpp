@@ -43,6 +43,7 @@ constexpr expected table[] = {
     {"snd_gun_halloween", 0.1, 0.4, false},
     {"snd_button", 0.03, 0.08, false},
     {"snd_coin", 0.2, 0.6, false},
+    {"snd_refused", 0.1, 0.35, false},
     {"snd_coin_tick", 0.01, 0.05, false},
     {"snd_levelup", 0.8, 1.5, false},
     {"snd_slot_stop1", 0.08, 0.3, false},

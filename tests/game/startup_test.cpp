@@ -224,6 +224,25 @@ TEST(startup, f11_and_alt_enter_switch_full_screen_live_and_keep_the_choice) {
     }
 }
 
+// A browser leaves full screen at Escape without asking the game: the choice follows, so
+// the next F11 goes full screen again instead of doing nothing.
+TEST(startup, full_screen_left_outside_the_game_is_kept_as_left) {
+    headless_game h;
+    borvash::register_images(*h.g);
+    h.g->boot();
+    h.frames(3);
+    h.frames(1, {{event_kind::key_down, engine::key::f11}});
+    h.frames(1, {{event_kind::key_up, engine::key::f11}});
+    ASSERT_DOUBLE_EQ(h.g->g.saved.fullscreen, 1);
+    h.win.set_fullscreen(false);
+    h.frames(1, {{event_kind::fullscreen_left}});
+    EXPECT_DOUBLE_EQ(h.g->g.saved.fullscreen, 0);
+    EXPECT_NE(h.save_text().find("fullscreen=0"), std::string::npos);
+    h.frames(1, {{event_kind::key_down, engine::key::f11}});
+    EXPECT_TRUE(h.win.fullscreen());
+    EXPECT_DOUBLE_EQ(h.g->g.saved.fullscreen, 1);
+}
+
 TEST(startup, a_phone_has_no_full_screen_key) {
     borvash::settings s;
     s.platform = platform::platform_class::android;

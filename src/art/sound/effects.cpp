@@ -528,6 +528,21 @@ buffer button(rng& r) {
     return b;
 }
 
+// A purchase refused: a short, dull double buzz, low and muffled, nothing like the bright
+// click or the coin.
+buffer refused(rng&) {
+    buffer b = make(0.24);
+    for (double at : {0.0, 0.11})
+        add_tone(b, at,
+                 {.w = wave::square,
+                  .f0 = 150,
+                  .f1 = 120,
+                  .env = {0.11, 0.003, 0.04, 0.03},
+                  .amp = 0.5,
+                  .lowpass = 700});
+    return b;
+}
+
 buffer coin(rng&) {
     buffer b = make(0.45);
     add_tone(b, 0,
@@ -710,6 +725,7 @@ std::vector<recipe> effect_recipes() {
         {"snd_gun_halloween", gun_halloween, false},
         {"snd_button", button, false},
         {"snd_coin", coin, false},
+        {"snd_refused", refused, false},
         {"snd_coin_tick", coin_tick, false, -4},
         {"snd_levelup", levelup, false},
         {"snd_slot_stop1", slot_stop1, false},

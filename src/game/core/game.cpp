@@ -9,6 +9,14 @@ namespace borvash {
 game::game(engine::platform_parts parts, settings s, std::uint64_t seed)
     : engine::runtime(parts, seed), cfg(s), store(parts.storage) {
     rooms = register_rooms(*this);
+    // Whatever entity is frozen at the moment: the choice follows a full screen the system
+    // left (a browser's Escape), so the next F11 goes full screen again.
+    on_app_event = [this](engine::app_event e) {
+        if (e == engine::app_event::fullscreen_left && engine::truthy(g.saved.fullscreen)) {
+            g.saved.fullscreen = 0;
+            save_variablen();
+        }
+    };
 }
 
 int game::today() const {

@@ -86,14 +86,17 @@ void build_credits_page(game& g, ui::screen& s) {
         b.look(image);
         return b;
     };
-    arrow("credits_left", -credits::half_w + arrow_inset, "spr_arrow_left").on_click = [&g, pid] {
+    auto& left = arrow("credits_left", -credits::half_w + arrow_inset, "spr_arrow_left");
+    left.on_click = [&g, pid] {
         if (auto* q = g.find_as<credits>(pid)) q->page_left();
     };
     auto& right = arrow("credits_right", credits::half_w - arrow_inset, "spr_arrow_right");
     right.on_click = [&g, pid] {
         if (auto* q = g.find_as<credits>(pid)) q->page_right();
     };
-    s.set_main(right);
+    // Left and Right leaf through the pages; the focus rests on Back.
+    s.set_paging(left, right);
+    if (ui::button* back = s.back_button()) s.set_main(*back);
 }
 
 }  // namespace borvash

@@ -10,7 +10,6 @@ namespace borvash {
 namespace {
 
 constexpr double depth_pages = -1000;
-constexpr platform::rgb button_ink{42, 29, 26};
 // Heights of the main page's rows: in the earth below the surface line at 580, out of the
 // title's sight (its view ends at 600).
 constexpr double row_signs = 636, row_start = 772, row_bottom = 910;
@@ -206,8 +205,8 @@ void add_back(game& g, ui::screen& s, const back_row& row) {
 void build_tutorial_page(game& g, ui::screen& s) {
     const page_centre c = centre_of(g, menu_page::tutorial);
     open_tutorial(s, c.x, c.y - 24);
-    // Focus starts on the page-forward arrow, the last button the panel brought.
-    if (auto* right = g.find_as<ui::button>(s.buttons().back())) s.set_main(*right);
+    // Left and Right leaf through the pages (open_tutorial); the focus rests on Back.
+    if (ui::button* back = s.back_button()) s.set_main(*back);
 }
 
 }  // namespace

@@ -111,6 +111,16 @@ void info::draw() {
     d.reset_text_state();
 }
 
+namespace {
+
+// Over the title, a click that closes the news is also the title's first touch and glides down
+// to the main page; its keys and the pad do the same.
+void leave_title(game& g) {
+    if (menu* m = g.first<menu>(); m && engine::truthy(m->start)) m->first_touch();
+}
+
+}  // namespace
+
 void info::download() {
     game& gm = G();
     globals& v = gv();
@@ -123,10 +133,12 @@ void info::download() {
     }
     gm.save_variablen();
     infodestroy(gm);
+    leave_title(gm);
 }
 
 void info::no() {
     infodestroy(G());
+    leave_title(G());
 }
 
 // --- promotion panel

@@ -128,14 +128,17 @@ void build_profile_page(game& g, ui::screen& s) {
         return b;
     };
     const engine::handle pid = p.id();
-    arrow("profil_left", -half_w + arrow_inset, "spr_arrow_left").on_click = [&g, pid] {
+    auto& left = arrow("profil_left", -half_w + arrow_inset, "spr_arrow_left");
+    left.on_click = [&g, pid] {
         if (auto* q = g.find_as<profil>(pid)) q->page_left();
     };
     auto& right = arrow("profil_right", half_w - arrow_inset, "spr_arrow_right");
     right.on_click = [&g, pid] {
         if (auto* q = g.find_as<profil>(pid)) q->page_right();
     };
-    s.set_main(right);
+    // Left and Right leaf through the sub-pages; the focus rests on Back.
+    s.set_paging(left, right);
+    if (ui::button* back = s.back_button()) s.set_main(*back);
 }
 
 }  // namespace borvash

@@ -49,10 +49,12 @@ tutorial& open_tutorial(ui::screen& s, double x, double y) {
             if (auto* p = a.G().find_as<tutorial>(panel)) (p->*turn)();
         };
     };
-    arrow(s.add<tutorial_left>(x - tutorial::half_w + arrow_inset, ay), "spr_arrow_left",
-          &tutorial::page_left);
-    arrow(s.add<tutorial_right>(x + tutorial::half_w - arrow_inset, ay), "spr_arrow_right",
-          &tutorial::page_right);
+    auto& left = s.add<tutorial_left>(x - tutorial::half_w + arrow_inset, ay);
+    auto& right = s.add<tutorial_right>(x + tutorial::half_w - arrow_inset, ay);
+    arrow(left, "spr_arrow_left", &tutorial::page_left);
+    arrow(right, "spr_arrow_right", &tutorial::page_right);
+    // Left and Right leaf through the pages wherever the focus rests.
+    s.set_paging(left, right);
     return t;
 }
 

@@ -21,7 +21,15 @@ void coin_anim::timer(int n) {
     if (n == 0) down = 1;
 }
 
+bool coin_anim::placed() {
+    upgrade* shop = G().first<upgrade>();
+    if (!shop) return true;
+    return measure_counters(G(), G().draw(), shop->x, shop->y).place_of(id()).has_value();
+}
+
 void coin_anim::step() {
+    // Waiting for room on the line, it holds its second.
+    if (!engine::truthy(down) && !placed()) alarm[0] = 60;
     if (!engine::truthy(down)) return;
     alpha -= 0.075;
     if (!engine::gt(alpha, 0)) {
@@ -39,11 +47,13 @@ void coin_anim::draw() {
     if (!shop) return;
     auto& d = G().draw();
     const counters_line line = measure_counters(G(), d, shop->x, shop->y);
+    const std::optional<double> at = line.place_of(id());
+    if (!at) return;
     d.set_halign(platform::halign::left);
     d.set_valign(platform::valign::middle);
     d.set_colour(negative() ? platform::rgb{220, 40, 40} : platform::rgb{40, 170, 40});
     d.set_alpha(std::max(0.0, alpha));
-    d.text((after_boxes() ? line.boxes_end : line.coins_end) + 4, line.y, text());
+    d.text(*at, line.y, text());
     d.reset_text_state();
 }
 

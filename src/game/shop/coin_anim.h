@@ -23,6 +23,7 @@ class coin_anim : public actor {
 
   protected:
     virtual bool after_boxes() const { return false; }
+    bool placed();
     virtual bool negative() const { return false; }
 };
 

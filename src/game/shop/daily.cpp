@@ -81,10 +81,13 @@ void upgrade_dailybonus_button::action() {
     if (!engine::gt(v.saved.dailybonus2count, 0)) return;
     if (G().mobile()) {
         if (auto* videos = G().services().videos) {
+            // A service with no video to play (none on this build) gets asked all the same,
+            // but nothing stands in for a video that will never come.
+            const bool can_play = videos->available();
             videos->show(v.session.ZoneId);
             double cx = 0, cy = 0;
             view_centre(G(), cx, cy);
-            if (!G().exists<video_standin>()) G().create<video_standin>(cx, cy);
+            if (can_play && !G().exists<video_standin>()) G().create<video_standin>(cx, cy);
         }
     }
     if (engine::ne(v.saved.dailybonus2count, 1)) {

@@ -1,8 +1,11 @@
 #include "game/shop/rows.h"
 
+#include <cmath>
+
 #include "art/images/worm_images.h"
 #include "engine/numbers.h"
 #include "game/core/minigame_registry.h"
+#include "game/core/text_outline.h"
 #include "game/shop/coin_anim.h"
 #include "game/shop/daily.h"
 #include "game/shop/layout.h"
@@ -16,6 +19,8 @@ namespace {
 bool on(double v) {
     return engine::truthy(v);
 }
+
+constexpr platform::rgb refused_red{255, 92, 80};
 
 // The rows drawn from a sheet of icons, by the article's icon.
 struct icon_sheet_of {
@@ -49,6 +54,7 @@ int skin_image(game& g, int skin, std::string_view part) {
 
 void shop_row::step() {
     ui::button::step();
+    if (refused > 0) --refused;
     const globals& v = gv();
     if (engine::ne(v.ui.main, static_cast<int>(art->cat)) || engine::ne(v.ui.page, currentpage)) {
         remove();
@@ -59,7 +65,11 @@ void shop_row::step() {
 
 bool shop_row::sell(double cost) {
     globals& v = gv();
-    if (!engine::ge(v.saved.allcoins, cost)) return false;
+    if (!engine::ge(v.saved.allcoins, cost)) {
+        refused = refused_frames;
+        G().snd_play(G().sound("snd_refused"));
+        return false;
+    }
     v.saved.allcoins -= cost;
     show_amount<minus_upgrade>(G(), cost);
     return true;
@@ -104,12 +114,19 @@ void shop_row::draw() {
     d.sprite(G().image("spr_shop_buy"), index(), bx, y);
     const double sink = index() > 0.5 ? 3 : 0;
     d.set_font("font_powerups_button");
+    // Refused: the price shakes side to side, dying away, and burns red meanwhile.
+    const double fade = static_cast<double>(refused) / refused_frames;
+    const double shake = refused > 0 ? 5 * fade * std::sin(refused * 1.7) : 0;
     d.set_colour(platform::c_white);
     const double tw = d.string_width(cost_text);
     const double total = cost_coin ? tw + 24 : tw;
+    const double price_x = bx - total / 2 + shake;
     d.set_halign(platform::halign::left);
-    d.text(bx - total / 2, y - 2 + sink, cost_text);
-    if (cost_coin) d.sprite(G().image("spr_coin"), 0, bx - total / 2 + tw + 14, y - 2 + sink);
+    if (refused > 0)
+        draw_text_outline(d, price_x, y - 2 + sink, 1, cost_text, 1, 1, shop_ink, refused_red);
+    else
+        d.text(price_x, y - 2 + sink, cost_text);
+    if (cost_coin) d.sprite(G().image("spr_coin"), 0, price_x + tw + 14, y - 2 + sink);
     d.reset_text_state();
 }
 

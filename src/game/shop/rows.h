@@ -27,11 +27,15 @@ class shop_row : public ui::button {
     virtual void update() {}
     // The buy button's frame: 0 normal, 1 held down.
     double index() const { return looks_pressed() ? 1 : 0; }
+    // Frames left of the refusal's look: a sale the coins did not reach shakes the price red.
+    int refused = 0;
+    static constexpr int refused_frames = 24;
 
   protected:
     void draw_focus();
     void draw_icon(double ix, double iy);
-    // The sale rule of every coin-priced row: sold only when the coins reach the price.
+    // The sale rule of every coin-priced row: sold only when the coins reach the price. Refused,
+    // nothing changes, but the player sees and hears that it was (`refused`, a dull sound).
     bool sell(double cost);
 };
 

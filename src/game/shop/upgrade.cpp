@@ -17,6 +17,8 @@ namespace borvash::shop {
 
 namespace {
 
+constexpr double note_gap = 4;
+
 int whole(double v) {
     return static_cast<int>(engine::round_even(v));
 }
@@ -144,13 +146,35 @@ counters_line measure_counters(game& g, engine::painter& d, double cx, double cy
     c.coins = engine::whole_text(g.g.saved.allcoins);
     c.boxes = engine::whole_text(g.g.saved.mysteryboxen);
     c.coins_end = left + 26 + d.string_width(c.coins);
-    double note = 0;  // the widest note after the coin count; two sales in a row overlap
-    g.each<coin_anim>([&](const coin_anim& a) {
-        if (!a.stands_after_boxes()) note = std::max(note, 4 + d.string_width(a.text()) + 6);
-    });
-    c.boxes_at = c.coins_end + std::max(24.0, note);
-    c.boxes_end = c.boxes_at + 22 + d.string_width(c.boxes);
+    std::vector<const coin_anim*> notes;
+    g.each<coin_anim>([&notes](const coin_anim& a) { notes.push_back(&a); });
+    std::sort(notes.begin(), notes.end(),
+              [](const coin_anim* a, const coin_anim* b) { return a->id() < b->id(); });
+    // The page counter at the right keeps its place; the notes stop short of it.
+    const double end = cx + arrow_dx - 40 - d.string_width("00/00") - note_gap;
+    const double box_w = 22 + d.string_width(c.boxes);
+    auto line_up = [&](bool after_boxes, double from, double room_end) {
+        double at = from + note_gap;
+        for (const coin_anim* a : notes) {
+            if (a->stands_after_boxes() != after_boxes) continue;
+            const double w = d.string_width(a->text());
+            if (at + w > room_end) break;  // this one and the newer ones wait
+            c.notes.push_back({a->id(), at});
+            at += w + 6;
+        }
+        return at;
+    };
+    const double coin_notes_end = line_up(false, c.coins_end, end - 24 - box_w);
+    c.boxes_at = std::max(c.coins_end + 24, coin_notes_end);
+    c.boxes_end = c.boxes_at + box_w;
+    line_up(true, c.boxes_end, end);
     return c;
+}
+
+std::optional<double> counters_line::place_of(engine::handle note) const {
+    for (const note_at& n : notes)
+        if (n.note == note) return n.x;
+    return std::nullopt;
 }
 
 void upgrade::draw() {

@@ -4,6 +4,10 @@
 // goes).
 #include <string>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/painter.h"
 #include "game/shop/catalogue.h"
 #include "game/ui/button.h"
@@ -37,11 +41,20 @@ class upgrade : public actor {
     bool pictures_made_ = false;
 };
 
-// Where the counters' line ends its coin and its box count, so the animations follow them. The
-// box counter steps aside while a note stands after the coin count.
+// Where the counters' line ends its coin and its box count, so the animations follow them.
+// Notes stand side by side after their count, oldest first (two sales in a row never print one
+// over the other); the box counter steps aside for those after the coin count, and a note
+// that finds no room before the page counter waits for an older one to go.
 struct counters_line {
     double coins_end = 0, boxes_at = 0, boxes_end = 0, y = 0;
     std::string coins, boxes;  // the counts as shown
+    struct note_at {
+        engine::handle note;
+        double x;  // where its text begins
+    };
+    std::vector<note_at> notes;  // those shown now
+    // Where that note's text begins, or nothing while it waits.
+    std::optional<double> place_of(engine::handle note) const;
 };
 counters_line measure_counters(game& g, engine::painter& d, double cx, double cy);
 

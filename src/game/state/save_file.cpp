@@ -76,7 +76,7 @@ std::vector<save_field> build_table() {
             [i](profile& g) -> double& { return g.wurm[static_cast<std::size_t>(i)].owned; });
     for (const auto& [key, id] : upgrade_keys)
         add(
-            "Upgrade", key, 0, [id](profile& g) -> double& { return g.upgrades[id].level; },
+            "Upgrade", key, 0, [id = id](profile& g) -> double& { return g.upgrades[id].level; },
             index_below(max_upgrade_level + 1));
     add("Option", "music", 1, member(&profile::music));
     add("Option", "sounds", 1, member(&profile::sounds));
@@ -115,9 +115,9 @@ std::vector<save_field> build_table() {
     }
     for (const auto& [word, id] : gadget_keys) {
         add("Gadget", "gadget" + std::string(word) + "buy", 0,
-            [id](profile& g) -> double& { return g.gadgets[id].buy; });
+            [id = id](profile& g) -> double& { return g.gadgets[id].buy; });
         add("Gadget", "gadget" + std::string(word) + "active", 0,
-            [id](profile& g) -> double& { return g.gadgets[id].active; });
+            [id = id](profile& g) -> double& { return g.gadgets[id].active; });
     }
     add("Info", "infoshown", 0, member(&profile::infoshown));
     add("Info", "whatinfo", 3, member(&profile::whatinfo));

@@ -1,6 +1,10 @@
 #include "game/ui/button.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 #include "game/ui/screen.h"
 
@@ -11,6 +15,36 @@ constexpr int key_flash_frames = 6;
 constexpr platform::rgb dim_blend{120, 120, 120};
 constexpr double dim_label_alpha = 0.55;
 constexpr platform::rgb glow_colour{255, 214, 84};
+constexpr platform::rgb ring_colour{240, 140, 16};
+constexpr double ring_width = 2.5;
+
+// A rounded ring round a w x h box centred on (cx, cy), turned by `angle` degrees: the added
+// glow alone all but vanishes on light panels (the shop's arrows and rows stand on cream).
+void focus_ring(engine::painter& d, double cx, double cy, double w, double h, double angle) {
+    const double hw = w / 2, hh = h / 2, r = std::min(hw, hh) * 0.7;
+    const double a = angle * std::numbers::pi / 180, ca = std::cos(a), sa = std::sin(a);
+    constexpr int arc_steps = 6;
+    std::vector<std::pair<double, double>> pts;
+    const double corners[4][3] = {{hw - r, -hh + r, -90},
+                                  {hw - r, hh - r, 0},
+                                  {-hw + r, hh - r, 90},
+                                  {-hw + r, -hh + r, 180}};
+    for (const auto& c : corners)
+        for (int i = 0; i <= arc_steps; ++i) {
+            const double t = (c[2] + 90.0 * i / arc_steps) * std::numbers::pi / 180;
+            const double px = c[0] + r * std::cos(t), py = c[1] + r * std::sin(t);
+            pts.emplace_back(cx + px * ca + py * sa, cy - px * sa + py * ca);
+        }
+    d.set_colour(ring_colour);
+    d.set_alpha(1);  // opaque: the joints of the segments never double up
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const auto& p = pts[i];
+        const auto& q = pts[(i + 1) % pts.size()];
+        d.line(p.first, p.second, q.first, q.second, ring_width);
+        d.circle(p.first, p.second, ring_width / 2, false);  // a round joint
+    }
+    d.set_colour(platform::c_white);
+}
 }  // namespace
 
 void button::look(std::string_view image, double w, double h) {
@@ -133,6 +167,14 @@ void draw_focus_glow(game& g, double breath, int image, double frame, double x, 
         d.sprite_ext(image, frame, x, y, sx, sy, angle, glow_colour, 0.22 + 0.1 * (3 - ring));
     }
     d.set_blend(platform::blend_mode::normal);
+    const double grow = 3 + 1.5 * breath + ring_width / 2;
+    const double w = im.width * std::abs(xscale), h = im.height * std::abs(yscale);
+    // The ring goes round the picture's middle, which its origin may stand off.
+    const double ox = (im.width / 2 - im.origin_x) * xscale,
+                 oy = (im.height / 2 - im.origin_y) * yscale;
+    const double a = angle * std::numbers::pi / 180;
+    focus_ring(d, x + ox * std::cos(a) + oy * std::sin(a), y - ox * std::sin(a) + oy * std::cos(a),
+               w + 2 * grow, h + 2 * grow, angle);
 }
 
 }  // namespace borvash::ui

@@ -27,6 +27,15 @@ bool can_take_focus(const button& b) {
 
 }  // namespace
 
+void screen::set_paging(button& left, button& right) {
+    page_left_ = left.id();
+    page_right_ = right.id();
+}
+
+bool screen::pages_with(const button& b) const {
+    return b.id() == page_left_ || b.id() == page_right_;
+}
+
 void screen::set_main(button& b) {
     main_ = b.id();
     focus_ = b.id();
@@ -55,7 +64,7 @@ bool screen::move_focus(ui::direction d) {
     if (!from) {
         // Nothing focused (it went): the first button that can take it.
         for (engine::handle h : buttons_)
-            if (button* b = G().find_as<button>(h); b && can_take_focus(*b)) {
+            if (button* b = G().find_as<button>(h); b && can_take_focus(*b) && !pages_with(*b)) {
                 focus_ = h;
                 stirred_ = G().frame_number();
                 return true;
@@ -64,24 +73,22 @@ bool screen::move_focus(ui::direction d) {
     }
     const step_dir& u = step_of(d);
     const double ux = u.x, uy = u.y;
-    // The nearest button ahead, a sideways step counting double: a button straight ahead
-    // wins over a nearer one off to the side. One more ahead than aside (within the quarter
-    // turn the key points at) wins over any that lies more to the side than ahead, so Left
-    // never climbs to a button almost straight above.
+    // The nearest button within the quarter turn the key points at, a sideways step counting
+    // double (a button straight ahead wins over a nearer one off to the side). One lying more
+    // to the side than ahead is another key's: Right never drops to a button below, and every
+    // button still lies in some key's quarter turn.
     button* best = nullptr;
-    bool best_in_cone = false;
     double best_score = std::numeric_limits<double>::max();
     for (engine::handle h : buttons_) {
         button* b = G().find_as<button>(h);
-        if (!b || b == from || !can_take_focus(*b)) continue;
+        if (!b || b == from || !can_take_focus(*b) || pages_with(*b)) continue;
         const double dx = b->x - from->x, dy = b->y - from->y;
         const double ahead = dx * ux + dy * uy;
         if (ahead < 1) continue;
         const double aside = std::abs(dx * uy - dy * ux);
+        if (aside > ahead) continue;
         const double score = ahead + 2 * aside;
-        const bool in_cone = aside <= ahead;
-        if (in_cone != best_in_cone ? in_cone : score < best_score)
-            best = b, best_score = score, best_in_cone = in_cone;
+        if (score < best_score) best = b, best_score = score;
     }
     if (!best) return false;
     focus_ = best->id();
@@ -159,10 +166,19 @@ void screen::key_pressed(int /*key*/) {
         confirm();
         return;
     }
+    // A paged panel turns its page at Left and Right, as its arrows do (not at a touch on the
+    // run's left and right key areas, which lie under the first tutorial's arrows).
+    auto turn = [this, &in](engine::handle arrow, int key) {
+        if (!in.pressed_by_key(key)) return false;
+        button* b = G().find_as<button>(arrow);
+        if (!b || !can_take_focus(*b)) return false;
+        b->activate();
+        return true;
+    };
     if (a.up) move_focus(ui::direction::up);
     if (a.down) move_focus(ui::direction::down);
-    if (a.left) move_focus(ui::direction::left);
-    if (a.right) move_focus(ui::direction::right);
+    if (a.left && !turn(page_left_, engine::key::left)) move_focus(ui::direction::left);
+    if (a.right && !turn(page_right_, engine::key::right)) move_focus(ui::direction::right);
 }
 
 void screen::continue_anywhere(std::function<void()> go_on, anywhere at) {

@@ -63,6 +63,10 @@ class screen : public actor {
     void set_main(button& b);
     // What Escape, B and Back press.
     void set_back(button& b) { back_ = b.id(); }
+    // A paged panel's arrows: Left and Right (the pad's too) press them, and the focus keeps
+    // to the screen's other buttons.
+    void set_paging(button& left, button& right);
+    bool pages_with(const button& b) const;
     button* main_button() const;
     button* back_button() const;
 
@@ -107,6 +111,7 @@ class screen : public actor {
     std::vector<engine::handle> children_;
     std::vector<engine::handle> buttons_;
     engine::handle focus_ = 0, main_ = 0, back_ = 0;
+    engine::handle page_left_ = 0, page_right_ = 0;
     bool ready_ = false;  // it has seen a frame begin: keys of the frame it came in are not its
     long keys_frame_ = -1;
     long stirred_ = -1;  // the frame the focus last moved or a key went down

@@ -151,9 +151,9 @@ TEST_F(first_run, keys_alone_lead_from_the_first_screen_into_the_run) {
         {"desktop, Enter only", platform_class::desktop, {k::enter, k::enter}, 0, 0},
         {"desktop, paging first",
          platform_class::desktop,
-         {k::up, k::enter, k::enter, k::down, k::enter, k::enter},
+         {k::left, k::left, k::enter, k::enter},
          0,
-         25},  // up from Start is the left arrow: back twice from page 1
+         25},  // Left leafs back, twice from page 1, the focus staying on Start
         {"phone, pad A only", platform_class::android, {pk::a, pk::a, pk::a}, 0, 0},
         {"phone, the stick by keys",
          platform_class::android,

@@ -2,12 +2,16 @@
 // credits' paging, each starting on its first page whenever the menu opens.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/screens/credits.h"
 #include "game/screens/menu_fixture.h"
 #include "game/screens/profil.h"
 #include "game/screens/tutorial.h"
 
 namespace {
+
+namespace page = borvash::menu_page;
 
 TEST(menu_profile, game_time_is_written_without_leading_zeros) {
     struct row {
@@ -79,6 +83,47 @@ TEST(menu_panels, every_visit_starts_them_on_their_first_page) {
     ASSERT_NE(r.any<borvash::credits>(), nullptr);
     EXPECT_DOUBLE_EQ(r.any<borvash::credits>()->seite, 0);
     EXPECT_DOUBLE_EQ(r.any<borvash::profil>()->seite, 0);
+}
+
+// On the paged panels Left and Right (keyboard or pad) leaf through the pages as the arrows
+// do, wherever the focus rests; the focus stays on Back, so Enter leaves the page.
+TEST(menu_panels, left_and_right_leaf_through_the_paged_panels_and_enter_goes_back) {
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
+    struct stop {
+        const char* name;
+        int glide, screen;
+        std::function<double()> seite;
+        double last;
+        int back_to;
+    };
+    const stop stops[] = {
+        {"profile", page::profile, page::profile, [&r] { return r.any<borvash::profil>()->seite; },
+         3, page::centre},
+        {"tutorial", page::left, page::tutorial, [&r] { return r.any<borvash::tutorial>()->seite; },
+         26, page::back_to_options},
+        {"credits", page::credits, page::credits, [&r] { return r.any<borvash::credits>()->seite; },
+         5, page::back_to_options},
+    };
+    const int before[] = {page::main, page::options, page::options};
+    int i = 0;
+    for (const stop& s : stops) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(r.glide_to(before[i++]));
+        ASSERT_TRUE(r.glide_to(s.glide));
+        r.h.frames(2);
+        borvash::menu_page_screen* screen = borvash::page_screen(r.g, s.screen);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->focused(), screen->back_button());
+        r.key(engine::key::right);
+        EXPECT_DOUBLE_EQ(s.seite(), 1);
+        r.key(engine::key::left);
+        r.key(engine::key::left);
+        EXPECT_DOUBLE_EQ(s.seite(), s.last);
+        EXPECT_EQ(screen->focused(), screen->back_button());
+        r.key(engine::key::enter);
+        ASSERT_TRUE(r.arrived());
+        EXPECT_DOUBLE_EQ(r.m().page, s.back_to);
+    }
 }
 
 }  // namespace

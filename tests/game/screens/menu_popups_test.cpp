@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
+#include "engine/ui_actions.h"
 #include "game/core/confetti.h"
 #include "game/screens/menu_fixture.h"
 #include "game/screens/options_page.h"
@@ -71,6 +73,42 @@ TEST(menu_info, the_bonus_and_the_news_stand_over_the_bonus_confetti) {
     ASSERT_TRUE(r.g.exists<info>());
     ASSERT_LT(nearest_confetti(), 1e9);
     EXPECT_LT(r.g.first<info>()->depth, nearest_confetti());
+}
+
+// Over the title a click that closes the news is the title's first touch too and glides down
+// to the main page; closing it by keys or the pad does the same, at once.
+TEST(menu_info, closed_over_the_title_by_click_or_keys_it_goes_down_to_the_main_page) {
+    struct way {
+        const char* name;
+        std::function<void(menu_room&)> close;
+    };
+    const way ways[] = {
+        {"a click on No", [](menu_room& r) { r.tap_on(r.button("info_no")); }},
+        {"Enter on No", [](menu_room& r) { r.key(engine::key::enter); }},
+        {"Escape", [](menu_room& r) { r.key(engine::key::escape); }},
+        {"the pad's A on Download",
+         [](menu_room& r) {
+             r.key(engine::key::left);
+             r.key(engine::pad_key::a);
+         }},
+    };
+    for (const way& w : ways) {
+        SCOPED_TRACE(w.name);
+        menu_room r;  // a fresh save: the bonus is due, the news not seen
+        ASSERT_TRUE(r.logo_over());
+        r.tap();
+        ASSERT_TRUE(r.until([&] { return r.g.exists<borvash::dailybonus>(); }, 5));
+        ASSERT_TRUE(r.until([&] { return r.g.first<borvash::dailybonus>()->ok > 0.5; }, 120));
+        r.tap();
+        ASSERT_TRUE(r.g.exists<info>());
+        r.h.frames(2);
+        w.close(r);
+        EXPECT_FALSE(r.g.exists<info>());
+        ASSERT_TRUE(r.arrived());
+        EXPECT_DOUBLE_EQ(r.m().start, 0);
+        EXPECT_DOUBLE_EQ(r.m().y,
+                         borvash::menu_row_y(r.g.room_height(), borvash::menu_row::middle));
+    }
 }
 
 TEST(menu_info, download_on_a_phone_pays_three_boxes_and_saves) {

@@ -218,8 +218,11 @@ TEST(menu_focus, the_arrows_reach_every_button_of_every_page) {
             ASSERT_NE(screen, nullptr);
             ASSERT_TRUE(screen->takes_keys());
             std::set<engine::handle> all;
+            // A paged panel's arrows take no focus: Left and Right press them.
             for (engine::handle b : screen->buttons())
-                if (auto* e = r.g.find_as<borvash::ui::button>(b); e && e->visible) all.insert(b);
+                if (auto* e = r.g.find_as<borvash::ui::button>(b);
+                    e && e->visible && !screen->pages_with(*e))
+                    all.insert(b);
             EXPECT_FALSE(all.empty());
             EXPECT_EQ(reachable(r.g, *screen), all);
         }

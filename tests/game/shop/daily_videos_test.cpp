@@ -90,4 +90,20 @@ TEST_F(daily_videos, a_phone_shows_a_stand_in_and_the_reward_comes_through_start
     EXPECT_EQ(v.saved.mysteryboxen, boxes + 1) << "the service's reward";
 }
 
+// A phone form without a store's video service (a browser's): the prize as the button always
+// pays it, and no stand-in promising a video that will never play.
+TEST(daily_videos_no_store, the_prize_comes_without_a_video_that_never_plays) {
+    shop_room s(platform::platform_class::android, false);
+    s.show(category::dailybonus);
+    auto* b = s.g.first<upgrade_dailybonus_button>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text, "Press to watch a video!");
+    s.tap(b->x, b->y);
+    EXPECT_EQ(s.v.saved.allcoins, video_coins);
+    EXPECT_EQ(s.v.saved.dailybonus2count, 2);
+    EXPECT_FALSE(s.g.exists<video_standin>());
+    s.h.frames(2);
+    EXPECT_FALSE(s.g.exists<video_standin>());
+}
+
 }  // namespace

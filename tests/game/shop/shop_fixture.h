@@ -22,16 +22,18 @@ struct shop_room {
     headless_game h;
     borvash::game& g = *h.g;
     borvash::globals& v = g.g;
-    int click_sound = -1, coin_sound = -1;
+    int click_sound = -1, coin_sound = -1, refused_sound = -1;
     static constexpr double cx = 360, cy = 240;
 
-    explicit shop_room(platform::platform_class p = platform::platform_class::android)
-        : h(shop_settings(p)) {
+    explicit shop_room(platform::platform_class p = platform::platform_class::android,
+                       bool phone_store = true)
+        : h(shop_settings(p), {720, 480}, phone_store) {
         borvash::register_images(g);
         platform::pcm_sound pcm;
         pcm.samples.assign(4410, 0);
         click_sound = g.sounds().add("snd_button", pcm);
         coin_sound = g.sounds().add("snd_coin", pcm);
+        refused_sound = g.sounds().add("snd_refused", pcm);
         engine::room_def r;
         r.name = "shop_test";
         r.width = 720;
@@ -45,6 +47,7 @@ struct shop_room {
     }
     int clicks() const { return h.audio.plays(g.sounds()[click_sound].device_handle); }
     int coin_sounds() const { return h.audio.plays(g.sounds()[coin_sound].device_handle); }
+    int refusals() const { return h.audio.plays(g.sounds()[refused_sound].device_handle); }
 
     void tap(double rx, double ry) {
         h.frames(1, {room_pointer(g, platform::event_kind::pointer_down, rx, ry)});

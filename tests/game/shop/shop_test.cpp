@@ -40,21 +40,31 @@ const sale_case sale_cases[] = {
      [](const globals& g) { return g.saved.minigames[2].unlocked; }, 1},
 };
 
+// Too few coins: nothing is bought, changed or saved, but the refusal shows (the price shakes
+// red for a moment) and sounds dull beside the click.
 TEST_F(shop_test, too_few_coins_change_nothing_and_exact_coins_leave_none) {
     for (const auto& c : sale_cases) {
         v = globals{};
         g.remove_all<minus_upgrade>();
         show(c.cat, c.page);
         v.saved.allcoins = c.cost - 1;
-        const int clicks_before = clicks();
+        const int clicks_before = clicks(), refusals_before = refusals();
+        const std::string saved = h.save_text();
         tap_row(c.kind);
         EXPECT_EQ(c.field(v), 0) << c.kind;
         EXPECT_EQ(v.saved.allcoins, c.cost - 1) << c.kind;
         EXPECT_EQ(clicks(), clicks_before + 1) << c.kind << ": the click plays all the same";
+        EXPECT_EQ(refusals(), refusals_before + 1) << c.kind;
         EXPECT_FALSE(g.exists<minus_upgrade>()) << c.kind;
+        EXPECT_EQ(h.save_text(), saved) << c.kind;
+        ASSERT_NE(row(c.kind), nullptr);
+        EXPECT_GT(row(c.kind)->refused, 0) << c.kind << ": the price shows the refusal";
+        h.frames(shop_row::refused_frames);
+        EXPECT_EQ(row(c.kind)->refused, 0) << c.kind << ": only for a moment";
 
         v.saved.allcoins = c.cost;
         tap_row(c.kind);
+        EXPECT_EQ(refusals(), refusals_before + 1) << c.kind << ": a sale is no refusal";
         EXPECT_EQ(c.field(v), c.sold) << c.kind;
         EXPECT_EQ(v.saved.allcoins, 0) << c.kind;
         ASSERT_TRUE(g.exists<minus_upgrade>()) << c.kind;
@@ -343,6 +353,38 @@ TEST_F(shop_test, the_box_counter_steps_clear_of_a_coin_note) {
     g.remove_all<coin_anim>();
     h.frames(1);
     EXPECT_EQ(measure_counters(g, d, cx, cy).boxes_at, rest.boxes_at);
+}
+
+// Two sales in quick succession: the second note stands after the first instead of printing
+// "-200" over "-500"; many at once line up as far as the page counter and the rest wait their
+// turn, each still saving the game once it has shown and faded.
+TEST_F(shop_test, quick_sales_line_their_notes_up_and_the_overflow_waits) {
+    auto& d = g.draw();
+    d.add_font("font_shop_small", "measured", 16);
+    v.saved.allcoins = 96250;
+    auto& first = show_amount<minus_upgrade>(g, 500);
+    auto& second = show_amount<minus_upgrade>(g, 200);
+    counters_line line = measure_counters(g, d, cx, cy);
+    d.set_font("font_shop_small");
+    ASSERT_TRUE(line.place_of(first.id()) && line.place_of(second.id()));
+    EXPECT_GE(*line.place_of(second.id()), *line.place_of(first.id()) + d.string_width("-500"));
+    EXPECT_GT(line.boxes_at, *line.place_of(second.id()) + d.string_width("-200"));
+
+    for (int i = 0; i < 12; ++i)
+        show_amount<minus_upgrade>(g, 25000);
+    line = measure_counters(g, d, cx, cy);
+    d.set_font("font_shop_small");
+    int waiting = 0;
+    g.each<coin_anim>([&](coin_anim& a) {
+        if (const auto at = line.place_of(a.id()))
+            EXPECT_LT(*at + d.string_width(a.text()), cx + arrow_dx - 40)
+                << "into the page counter";
+        else
+            ++waiting;
+    });
+    EXPECT_GT(waiting, 0);
+    EXPECT_TRUE(h.run_until([&] { return !g.exists<coin_anim>(); }, 14 * 80))
+        << "the waiting notes show and go in turn";
 }
 
 // Counts written by hand far past anything a game gives: the counters show a whole number in

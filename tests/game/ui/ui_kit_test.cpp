@@ -257,13 +257,15 @@ TEST_F(ui_room, focus_reaches_every_button_of_a_layout_by_keys_alone) {
     }
 }
 
-TEST_F(ui_room, an_arrow_key_goes_the_way_it_points_before_it_goes_aside) {
+// An arrow key moves only within the quarter turn it points at: what lies more to the side
+// than ahead is another key's, so Right never drops to a button below.
+TEST_F(ui_room, an_arrow_key_goes_only_the_way_it_points) {
     struct step_case {
         const char* name;
         std::vector<std::pair<double, double>> at;
         std::size_t from;
         direction d;
-        std::size_t to;
+        std::size_t to;  // == from: it stays
     };
     const step_case cases[] = {
         // The main page after a run: Start moved right, Profile above it, the promotion's
@@ -279,8 +281,18 @@ TEST_F(ui_room, an_arrow_key_goes_the_way_it_points_before_it_goes_aside) {
          direction::right,
          0},
         {"up from Start to Profile", {{560, 292}, {540, 155}, {238, 300}}, 0, direction::up, 1},
-        // Nothing lies within the quarter turn: the nearest one aside still takes it.
-        {"left with only a button above", {{560, 292}, {500, 155}}, 0, direction::left, 1},
+        // Nothing to Start's right: it stays, rather than dropping to the bottom-right corner.
+        {"right from Start with the bottom row below",
+         {{560, 292}, {540, 155}, {238, 300}, {670, 430}, {445, 430}},
+         0,
+         direction::right,
+         0},
+        {"right from Profile with Start below it",
+         {{560, 292}, {540, 155}, {180, 155}},
+         1,
+         direction::right,
+         1},
+        {"left with only a button above", {{560, 292}, {500, 155}}, 0, direction::left, 0},
         {"down to the nearer of two in a column",
          {{360, 60}, {360, 160}, {360, 260}},
          0,
@@ -293,7 +305,7 @@ TEST_F(ui_room, an_arrow_key_goes_the_way_it_points_before_it_goes_aside) {
             s.add<button>(px, py).look("spr_button_small");
         h.frames(1);
         s.focus(nth(s, c.from));
-        EXPECT_TRUE(s.move_focus(c.d)) << c.name;
+        EXPECT_EQ(s.move_focus(c.d), c.to != c.from) << c.name;
         EXPECT_TRUE(nth(s, c.to).focused()) << c.name;
         s.close();
         h.frames(1);
