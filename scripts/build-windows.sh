@@ -34,70 +34,24 @@ cache_root=${BORVASH_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/borvash-wind
 # Bump when the way the libraries are configured changes: the cache key follows it.
 recipe=2
 
-say() { printf '== %s\n' "$*"; }
+# shellcheck source=scripts/debian-sources.sh
+. "$repo/scripts/debian-sources.sh"
 
 # --- the machine's packages ------------------------------------------------------------
 # The native SDL packages build the tool that draws the icon.
 needed=(g++-mingw-w64-x86-64-posix g++ cmake make dpkg-dev zip fonts-comic-neue fonts-dejavu-core
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev)
 ((check)) && needed+=(wine64 imagemagick xvfb xauth unzip)
-missing=()
-for p in "${needed[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    if [[ $(id -u) -ne 0 ]]; then
-        echo "Missing packages. Install them with:" >&2
-        echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-        exit 1
-    fi
-    say "installing ${missing[*]}"
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+need_packages "${needed[@]}"
+need_deb_src
 
 # --- Debian's source packages ----------------------------------------------------------
-have_deb_src() {
-    grep -Eqs '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-        /etc/apt/sources.list.d/*.sources
-}
-if ! have_deb_src; then
-    if [[ $(id -u) -ne 0 ]]; then
-        echo "apt has no deb-src entry; add one for the same archive as the deb entries." >&2
-        exit 1
-    fi
-    say "adding deb-src entries for the archive apt already uses"
-    # Debian's own archive only: other repositories may have no sources to offer.
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [[ -e $f ]] && grep -Eq '^URIs:.*debian' "$f" || continue
-        sed -E 's/^Types:.*/Types: deb-src/' "$f" >"/etc/apt/sources.list.d/borvash-src-$(basename "$f")"
-    done
-    if [[ -s /etc/apt/sources.list ]]; then
-        sed -nE 's/^deb (.*debian.*)/deb-src \1/p' /etc/apt/sources.list \
-            >/etc/apt/sources.list.d/borvash-src.list
-    fi
-    apt-get update -q
-fi
-
-# The newest version apt offers of a source package.
-source_version() {
-    apt-cache showsrc --only-source "$1" | sed -n 's/^Version: //p' | sort -V | tail -n1
-}
-# Source package name, CMake options for its Windows build.
 sources=(freetype libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf)
 declare -A versions
-key="recipe=$recipe compiler=$($triplet-gcc-posix -dumpfullversion)"
-for s in "${sources[@]}"; do
-    v=$(source_version "$s")
-    if [[ -z $v ]]; then
-        [[ $(id -u) -eq 0 ]] && apt-get update -q && v=$(source_version "$s")
-        [[ -n $v ]] || { echo "no source package $s known to apt" >&2; exit 1; }
-    fi
-    versions[$s]=$v
-    key+=" $s=$v"
-done
+source_key "recipe=$recipe compiler=$($triplet-gcc-posix -dumpfullversion)" "${sources[@]}"
 deps=$cache_root/deps-$(printf '%s' "$key" | sha256sum | cut -c1-16)
 
+# CMake options of a source package's Windows build.
 cmake_options() {
     case "$1" in
     freetype)
@@ -124,61 +78,19 @@ cmake_options() {
     libsdl2-ttf) echo -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF ;;
     esac
 }
-
-if [[ -f $deps/.complete ]]; then
-    say "libraries from the cache: $deps"
-else
-    say "building the libraries into $deps"
-    rm -rf "$deps"
-    work=$(mktemp -d "${TMPDIR:-/tmp}/borvash-windows-src.XXXXXX")
-    trap 'rm -rf "$work"' EXIT
-    # apt's download user must be able to write here.
-    chmod 755 "$work"
-    if [[ $(id -u) -eq 0 ]]; then chown _apt "$work" 2>/dev/null || true; fi
-    for s in "${sources[@]}"; do
-        say "$s ${versions[$s]}"
-        (cd "$work" && apt-get source -q "$s=${versions[$s]}" >"$work/$s.log" 2>&1) ||
-            { cat "$work/$s.log" >&2; exit 1; }
-        # The folder is named after the upstream version: no epoch, no Debian revision.
-        upstream=${versions[$s]#*:}
-        src=$work/$s-${upstream%-*}
-        # shellcheck disable=SC2046  # the options are words on purpose
-        cmake -S "$src" -B "$work/build-$s" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-            -DCMAKE_FIND_ROOT_PATH="$deps" -DCMAKE_PREFIX_PATH="$deps" \
-            -DCMAKE_INSTALL_PREFIX="$deps" -DCMAKE_BUILD_TYPE=Release $(cmake_options "$s") \
-            >"$work/$s.configure.log" 2>&1 || { tail -n 40 "$work/$s.configure.log" >&2; exit 1; }
-        cmake --build "$work/build-$s" -j"$jobs" >"$work/$s.build.log" 2>&1 ||
-            { tail -n 40 "$work/$s.build.log" >&2; exit 1; }
-        cmake --install "$work/build-$s" >/dev/null
-        # Licences go into the zip with the libraries.
-        mkdir -p "$deps/licences/$s"
-        cp "$src/debian/copyright" "$deps/licences/$s/copyright"
-        for l in LICENSE.txt COPYING.txt docs/LICENSE.TXT docs/FTL.TXT; do
-            [[ -f $src/$l ]] && cp "$src/$l" "$deps/licences/$s/"
-        done
-    done
-    printf '%s\n' "$key" >"$deps/.complete"
-    # Libraries of older versions are not used again.
-    find "$cache_root" -maxdepth 1 -name 'deps-*' ! -path "$deps" -exec rm -rf {} +
-fi
+configure_for_windows() {
+    # shellcheck disable=SC2046  # the options are words on purpose
+    cmake -S "$2" -B "$3" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_FIND_ROOT_PATH="$deps" -DCMAKE_PREFIX_PATH="$deps" \
+        -DCMAKE_INSTALL_PREFIX="$deps" -DCMAKE_BUILD_TYPE=Release $(cmake_options "$1")
+}
+build_sources "$deps" "$key" configure_for_windows "${sources[@]}"
 
 # --- the game --------------------------------------------------------------------------
-say "drawing the icon"
-mkdir -p "$out"
-launcher=()
-[[ -n ${CMAKE_CXX_COMPILER_LAUNCHER:-} ]] &&
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER")
-cmake -S "$repo" -B "$out/host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBORVASH_TESTS=OFF \
-    -DBORVASH_BENCH=OFF "${launcher[@]}" >"$out/host-configure.log" 2>&1 ||
-    { tail -n 40 "$out/host-configure.log" >&2; exit 1; }
-cmake --build "$out/host" --target borvash_icons -j"$jobs" >"$out/host-build.log" 2>&1 ||
-    { tail -n 40 "$out/host-build.log" >&2; exit 1; }
+draw_icons "$out"
 
 say "building the game"
-# A game build made against other libraries keeps their paths in its CMake cache.
-if [[ -f $out/game/.deps && $(cat "$out/game/.deps") != "$deps" ]]; then rm -rf "$out/game"; fi
-mkdir -p "$out/game"
-printf '%s\n' "$deps" >"$out/game/.deps"
+game_folder "$out/game" "$deps"
 cmake -S "$repo" -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_FIND_ROOT_PATH="$deps" -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBORVASH_TESTS=OFF -DBORVASH_BENCH=OFF -DBORVASH_WINDOWS_ICON="$out/host/icons/borvash.ico" \

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/numbers.h"
 #include "engine/utf8_path.h"
 #include "game/core/assets.h"
 #include "game/core/gallery.h"
 #include "game/core/game.h"
+#include "game/run/pause.h"
+#include "game/screens/menu.h"
 #include "platform/sdl/file_storage.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/os_files.h"
@@ -45,14 +48,18 @@ void show_progress(game& g, double done) {
 
 }  // namespace
 
-session::session(const options& o) : o_(o), bot_(o.seed.value_or(1)) {}
+session::session(const options& o, backend_maker make)
+    : o_(o), make_backend_(make), bot_(o.seed.value_or(1)) {}
 
 session::~session() = default;
 
 // Told in a window too: a game started from a launcher has no console.
 int session::stop(const std::string& why, int code) {
     std::fprintf(stderr, "borvash: %s\n", why.c_str());
-    if (!bo_.headless) platform::sdl::show_error("Borvash worm", why);
+    if (tell_player)
+        tell_player(why);
+    else if (!bo_.headless)
+        platform::sdl::show_error("Borvash worm", why);
     return code;
 }
 
@@ -89,7 +96,7 @@ std::optional<int> session::start() {
     for (const std::string& a : links.all())
         if (!a.empty()) bo_.web_addresses.push_back(a);
     // Headless runs with a save folder use it for real; without one they keep files in memory.
-    backend_ = platform::make_backend(bo_);
+    backend_ = make_backend_(bo_);
     if (!backend_) {
         std::fprintf(stderr, "borvash: no window could be opened (no display?); try --headless\n");
         return 1;
@@ -147,6 +154,7 @@ std::optional<int> session::start() {
 
     platform::note_game_start(*backend_);
     g.boot();
+    booted_ = true;
     window().on_session_end([&g] { g.save_variablen(); });
     pacer_.restart(window().seconds());
     return std::nullopt;
@@ -219,6 +227,21 @@ bool session::run_frame() {
         }
     if (o_.frames && g.frame_number() >= *o_.frames) return false;
     return !g.ended();
+}
+
+void session::save_now() {
+    if (booted_) g_->save_variablen();
+}
+
+std::string session::where() {
+    game& g = *g_;
+    std::string w = g.room_info().name;
+    if (g.room() == g.rooms.play && g.exists<pause>()) return w + "/pause";
+    if (g.room() != g.rooms.menu) return w;
+    menu* m = g.first<menu>();
+    if (!m) return w;
+    if (engine::truthy(m->start) && !g.exists<logo>()) return w + "/title";
+    return w + "/page " + std::to_string(static_cast<int>(m->page));
 }
 
 int session::finish() {

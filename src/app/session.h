@@ -2,8 +2,10 @@
 // One run of the game from the command line: picks the backend, wires the platform into the
 // game and runs logic frames one at a time, so a loop that sleeps between frames (a desktop)
 // and a loop the display drives (a browser) share everything but the waiting.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/frame_pacer.h"
@@ -18,7 +20,8 @@ class game;
 
 class session {
   public:
-    explicit session(const options& o);
+    using backend_maker = std::unique_ptr<platform::backend> (*)(const platform::backend_options&);
+    explicit session(const options& o, backend_maker make = platform::make_backend);
     ~session();
     session(const session&) = delete;
     session& operator=(const session&) = delete;
@@ -35,6 +38,16 @@ class session {
     // Saves and reports; the process exit code.
     int finish();
 
+    // Saves now, outside the frames (a page about to be hidden or closed).
+    void save_now();
+    // Where the game stands, for tools that watch it: the room's name, and in the menu
+    // "menu/title" while the title waits for the first touch, else "menu/page N"; in a run
+    // "play/pause" while it is paused.
+    std::string where();
+
+    // How the player is told what stops the game; by default a message box in a window.
+    std::function<void(const std::string&)> tell_player;
+
     platform::window& window() { return *backend_->win; }
     frame_pacer& pacer() { return pacer_; }
     bool headless() const { return bo_.headless; }
@@ -43,6 +56,7 @@ class session {
     int stop(const std::string& why, int code);
 
     options o_;
+    backend_maker make_backend_;
     platform::backend_options bo_;
     std::unique_ptr<platform::backend> backend_;
     std::unique_ptr<game> g_;
@@ -52,6 +66,7 @@ class session {
     frame_pacer pacer_{0};
     autoplay bot_;
     bool rasterise_ = false;
+    bool booted_ = false;
     bool away_ = false;        // minimised or hidden: nobody sees a frame
     double resized_at_ = -1;   // the last size change not yet answered
     int failed_shots_ = 0;

@@ -18,7 +18,15 @@ class entity;
 using handle = std::uint64_t;  // 0 is no entity
 inline constexpr int timer_count = 12;
 
-enum class app_event { focus_lost, focus_gained, background, foreground, device_lost, resized };
+enum class app_event {
+    focus_lost,
+    focus_gained,
+    background,
+    foreground,
+    device_lost,
+    resized,
+    fullscreen_left,
+};
 
 class entity {
   public:

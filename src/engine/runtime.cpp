@@ -199,6 +199,9 @@ void runtime::dispatch_app_events(const std::vector<platform::input_event>& even
             case event_kind::resized:
                 a = app_event::resized;
                 break;
+            case event_kind::fullscreen_left:
+                a = app_event::fullscreen_left;
+                break;
             default:
                 continue;
         }
@@ -289,7 +292,7 @@ void runtime::frame(const std::vector<platform::input_event>& events) {
 }
 
 void runtime::move_all() {
-    for_active([this](entity& e) {
+    for_active([](entity& e) {
         if (e.friction != 0 && e.speed_ != 0) {
             const double s = e.speed_;
             const double ns = std::fabs(s) <= e.friction ? 0 : s - e.friction * (s > 0 ? 1 : -1);

@@ -162,14 +162,20 @@ void add_particles(engine::image_bank& bank) {
         confetti_piece(s, f, 10);
         return s.str();
     });
-    for (auto [name, z] :
-         {std::pair{"spr_flame", 32.0}, {"spr_flame_big", 64.0}, {"spr_flame_small", 16.0}})
-        add_centred(bank, name, 1, z, z, oval(z * 0.15, z * 0.15, z * 0.85, z * 0.85),
+    // Sizes are copied out of the pairs: lambdas may not capture structured bindings on
+    // every compiler the game is built with.
+    for (const auto& flame_size :
+         {std::pair{"spr_flame", 32.0}, {"spr_flame_big", 64.0}, {"spr_flame_small", 16.0}}) {
+        const double z = flame_size.second;
+        add_centred(bank, flame_size.first, 1, z, z, oval(z * 0.15, z * 0.15, z * 0.85, z * 0.85),
                     [z](int) { return flame(z); });
-    for (auto [name, z] :
-         {std::pair{"spr_smoke", 32.0}, {"spr_smoke_big", 64.0}, {"spr_smoke_small", 16.0}})
-        add_centred(bank, name, 1, z, z, oval(z * 0.1, z * 0.1, z * 0.9, z * 0.9),
+    }
+    for (const auto& smoke_size :
+         {std::pair{"spr_smoke", 32.0}, {"spr_smoke_big", 64.0}, {"spr_smoke_small", 16.0}}) {
+        const double z = smoke_size.second;
+        add_centred(bank, smoke_size.first, 1, z, z, oval(z * 0.1, z * 0.1, z * 0.9, z * 0.9),
                     [z](int) { return smoke(z); });
+    }
     add_centred(bank, "spr_shield", 1, 80, 80, oval(3, 3, 77, 77), [](int) { return shield(); });
     add_centred(bank, "spr_track_circle", 1, 32, 32, oval(0, 0, 32, 32),
                 [](int) { return track_circle(); });

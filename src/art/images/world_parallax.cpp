@@ -132,8 +132,9 @@ std::string alien_back(bool ruined) {
                {860, 240, 55}},
               scorched(p.hill_far, ruined), heavy, pink, false);
     // Floating rock islands with beacons.
-    for (auto [x, y] : {std::pair{220.0, 70.0}, {640.0, 50.0}}) {
-        on_hill(x, 40, [&](double wx) {
+    for (const auto& island : {std::pair{220.0, 70.0}, {640.0, 50.0}}) {
+        const double y = island.second;
+        on_hill(island.first, 40, [&](double wx) {
             s.path(pen()
                        .move(wx - 36, y)
                        .quad(wx, y - 12, wx + 36, y)

@@ -42,12 +42,14 @@ std::string sky(int theme) {
     switch (theme) {
         case alien:
             stars(s, 380, 90, 11, 0.9);
-            for (auto [x, y, r] : {std::array{200.0, 200.0, 160.0}, {620.0, 320.0, 200.0}})
-                wrapped(x, r, W, [&](double wx) {
+            for (const auto& moon : {std::array{200.0, 200.0, 160.0}, {620.0, 320.0, 200.0}}) {
+                const double y = moon[1], r = moon[2];
+                wrapped(moon[0], r, W, [&](double wx) {
                     s.circle(wx, y, r,
                              paint(s.radial(wx, y, r, {{0, rgb(0xff5fd2)}, {1, rgb(0xff5fd2)}},
                                             {0.22, 0})));
                 });
+            }
             break;
         case halloween:
             stars(s, 300, 60, 23, 0.8);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <thread>
 
 #include "art/fonts/fonts.h"
 #include "art/images/effects_images.h"
@@ -148,8 +149,11 @@ void ensure_images(game& g, const char* group) {
 asset_report load_assets(game& g, bool rasterise, const std::vector<std::string>& font_folders,
                          const std::function<void(double)>& progress) {
     asset_report r;
-    // Sounds are pure arithmetic: they are made while the pictures load.
-    auto sounds = std::async(std::launch::async, art::make_sounds);
+    // Sounds are pure arithmetic: they are made while the pictures load, where a second
+    // thread can be had (one core, or a browser page without threads, makes them after).
+    const auto policy =
+        std::thread::hardware_concurrency() == 1 ? std::launch::deferred : std::launch::async;
+    auto sounds = std::async(policy, art::make_sounds);
     const auto done = [&](double part) {
         if (progress) progress(part);
     };

@@ -37,9 +37,9 @@ void open_address(game& g, const std::string& address) {
 
 void infoshow(game& g) {
     globals& v = g.g;
-    if (ios(g) || engine::eq(v.currentinfo, v.whatinfo)) return;
-    if (engine::eq(v.whatinfo, 3)) v.downloadedkz = 0;
-    v.currentinfo = v.whatinfo;
+    if (ios(g) || engine::eq(v.saved.currentinfo, v.saved.whatinfo)) return;
+    if (engine::eq(v.saved.whatinfo, 3)) v.saved.downloadedkz = 0;
+    v.saved.currentinfo = v.saved.whatinfo;
     if (!g.exists<info>()) {
         const menu* m = g.first<menu>();
         g.create<info>(m ? m->x : g.view().x + g.view().w / 2,
@@ -127,8 +127,8 @@ void info::download() {
     globals& v = gv();
     if (gm.mobile()) {
         open_address(gm, gm.cfg.links.plindor_android);
-        v.mysteryboxen += 3;
-        v.downloadedkz = 1;
+        v.saved.mysteryboxen += 3;
+        v.saved.downloadedkz = 1;
     } else {
         open_address(gm, gm.cfg.links.game_android);
     }
@@ -147,9 +147,9 @@ void info::no() {
 int draw_promotion_kind(game& g) {
     auto& rng = g.rng();
     const globals& v = g.g;
-    int which = engine::gt(v.gamesplayed, 2) ? static_cast<int>(rng.floor_random(6))
-                                             : rng.choose({0, 1, 2, 3, 5});
-    const bool shared = engine::truthy(v.facebookshared);
+    int which = engine::gt(v.saved.gamesplayed, 2) ? static_cast<int>(rng.floor_random(6))
+                                                   : rng.choose({0, 1, 2, 3, 5});
+    const bool shared = engine::truthy(v.saved.facebookshared);
     const auto* svc = g.services().games;
     const bool logged_in = svc && svc->logged_in();
     if (shared) which = rng.choose({0, 1, 2, 4, 5});
@@ -215,7 +215,7 @@ void ownad::destroyed() {
 
 std::string ownad::button_text() const {
     const int k = static_cast<int>(which);
-    if (k <= 2) return engine::truthy(gv().downloadedkz) ? "Download" : "Download  +3";
+    if (k <= 2) return engine::truthy(gv().saved.downloadedkz) ? "Download" : "Download  +3";
     if (k == 4) return "Rate it";
     return "Open";
 }
@@ -227,9 +227,9 @@ void ownad::act() {
         case 0:
         case 1:
         case 2:
-            if (!engine::truthy(v.downloadedkz)) {
-                v.mysteryboxen += 3;
-                v.downloadedkz = 1;
+            if (!engine::truthy(v.saved.downloadedkz)) {
+                v.saved.mysteryboxen += 3;
+                v.saved.downloadedkz = 1;
                 gm.save_variablen();
             }
             open_address(gm, gm.cfg.links.plindor_android);
@@ -351,20 +351,20 @@ std::string share_image_ext(game& g) {
     ensure_images(g, image_groups::menu_popups);
     auto& d = g.draw();
     globals& v = g.g;
-    if (!d.surface_exists(v.tempsurface)) v.tempsurface = d.surface_create(480, 360);
-    d.surface_set_target(v.tempsurface);
+    if (!d.surface_exists(v.ui.tempsurface)) v.ui.tempsurface = d.surface_create(480, 360);
+    d.surface_set_target(v.ui.tempsurface);
     d.clear(platform::c_black, 0);
     d.sprite(g.image("spr_share_back"), 0, 0, 0);
     d.sprite(g.image("spr_share_plateau"), 0, 0, 180);
     d.set_font("font_picture");
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
-    draw_text_outline(d, 240, 180, 2, engine::num_text(engine::round_even(v.highscore)), 1, 1,
+    draw_text_outline(d, 240, 180, 2, engine::num_text(engine::round_even(v.saved.highscore)), 1, 1,
                       platform::c_black, platform::c_white);
     d.reset_text_state();
     d.surface_reset_target();
     const std::string path = g.storage().path_of(share_file_name);
-    if (!d.surface_save_png(v.tempsurface, path)) return {};
+    if (!d.surface_save_png(v.ui.tempsurface, path)) return {};
     if (auto* links = g.services().links) links->share_png(path, "My highscore in Borvash worm");
     // No share dialog on the desktop: the file waits in the save folder.
     if (g.desktop()) show_mobile_note(g, "Saved as " + path);
@@ -376,8 +376,8 @@ std::string share_image_ext(game& g) {
 void facebook_init::create() {
     game& gm = G();
     if (auto* s = gm.services().social) s->init();
-    gv().Auth = 0;
-    gv().AskedForLogin = 0;
+    gv().session.Auth = false;
+    gv().session.AskedForLogin = false;
     alarm[0] = 1;
 }
 
@@ -396,12 +396,12 @@ void facebook_init::timer(int n) {
                                      platform::social_state_name(state));
     auto ask = [&] {
         s->request_login(permissions);
-        gv().AskedForLogin = 1;
+        gv().session.AskedForLogin = true;
         alarm[0] = 30;
     };
     switch (state) {
         case social_state::authorised:
-            gv().Auth = 1;
+            gv().session.Auth = true;
             remove();
             break;
         case social_state::idle:
@@ -410,7 +410,7 @@ void facebook_init::timer(int n) {
             break;
         case social_state::denied:
             // Refused before the game asked: it asks once; refused after that: it gives up.
-            if (engine::truthy(gv().AskedForLogin))
+            if (gv().session.AskedForLogin)
                 remove();
             else
                 ask();

@@ -25,6 +25,8 @@ enum class event_kind {
     foreground,
     device_lost,  // the renderer lost its textures
     resized,
+    // Full screen was left without the game asking (a browser's Escape).
+    fullscreen_left,
     quit,
 };
 

@@ -25,8 +25,9 @@ struct shop_room {
     int click_sound = -1, coin_sound = -1, refused_sound = -1;
     static constexpr double cx = 360, cy = 240;
 
-    explicit shop_room(platform::platform_class p = platform::platform_class::android)
-        : h(shop_settings(p)) {
+    explicit shop_room(platform::platform_class p = platform::platform_class::android,
+                       bool phone_store = true)
+        : h(shop_settings(p), {720, 480}, phone_store) {
         borvash::register_images(g);
         platform::pcm_sound pcm;
         pcm.samples.assign(4410, 0);
@@ -58,8 +59,8 @@ struct shop_room {
     }
     // Shows a category and page the way the arrows leave them; the rows follow a frame later.
     void show(borvash::shop::category c, int page = 0) {
-        v.main = static_cast<int>(c);
-        v.page = page;
+        v.ui.main = static_cast<int>(c);
+        v.ui.page = page;
         h.frames(2);
     }
     borvash::shop::shop_row* row(std::string_view kind) {

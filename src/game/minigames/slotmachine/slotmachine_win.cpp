@@ -38,10 +38,10 @@ void slotmachine_won_main::open(int sym, slot_prize prize) {
     symbol = sym;
     reward = prize;
     if (reward.boxes) {
-        gv().mysteryboxen += reward.amount;
+        gv().saved.mysteryboxen += reward.amount;
     } else {
-        gv().allcoins += reward.amount;
-        gv().allcoinsallways += reward.amount;
+        gv().saved.allcoins += reward.amount;
+        gv().saved.allcoinsallways += reward.amount;
     }
     // On disk before the show: closing the game on the overlay keeps the prize.
     gm.save_variablen();

@@ -1,0 +1,93 @@
+// The browser's loop: the page calls once per picture of the display, and as many logic
+// frames run as are due (60 a second whatever the display's rate).
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "app/page_request.h"
+#include "app/session.h"
+#include "platform/web/page.h"
+
+namespace borvash {
+
+namespace {
+
+namespace page = platform::web::page;
+
+// More would freeze the page for a long picture; the rest is caught up over the next ones.
+constexpr int most_frames_per_picture = 4;
+
+std::unique_ptr<session> running;
+bool shown = false;
+
+void picture() {
+    session& s = *running;
+    s.poll();
+    if (s.idle()) {
+        s.pacer().restart(s.window().seconds());
+        return;
+    }
+    const int due = s.pacer().due(s.window().seconds(), most_frames_per_picture);
+    for (int i = 0; i < due; ++i)
+        if (!s.run_frame()) {
+            s.finish();
+            emscripten_cancel_main_loop();
+            page::tell("Thanks for playing! Reload the page to play again.");
+            return;
+        }
+    page::count_frames(due, due > 0 ? s.where() : std::string());
+    if (due > 0 && !shown) {
+        shown = true;
+        page::started();
+    }
+}
+
+// A page about to be hidden may never come back (a phone closes it, the player closes the
+// tab): the progress is saved now, not at the next frame.
+EM_BOOL page_hidden(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    if (e->hidden && running) running->save_now();
+    return EM_FALSE;
+}
+
+const char* page_leaving(int, const void*, void*) {
+    if (running) running->save_now();
+    return nullptr;  // no question to the player
+}
+
+}  // namespace
+
+int run_app(const options& cmd) {
+    options o = cmd;
+    const page_request asked =
+        read_page_request(page::query(), page::coarse_pointer(), page::apple_device());
+    o.platform = asked.platform;
+    if (asked.seed) o.seed = asked.seed;
+    o.dev = o.dev || asked.dev;
+    o.autoplay = o.autoplay || asked.autoplay;
+    if (!asked.room.empty()) o.room = asked.room;
+    o.save_dir = page::save_folder;
+
+    running = std::make_unique<session>(o, page::make_backend);
+    std::string why;
+    running->tell_player = [&why](const std::string& w) { why = w; };
+    if (auto code = running->start()) {
+        if (*code == exit_save_folder_in_use)
+            why =
+                "Borvash worm is already open in another tab or window of this browser. "
+                "Play on there, or close it and reload this page: only one of them can keep "
+                "your progress.";
+        page::tell(why.empty() ? "The game could not start in this browser." : why);
+        running.reset();
+        return *code;
+    }
+    running->tell_player = page::tell;
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, page_hidden);
+    emscripten_set_beforeunload_callback(nullptr, page_leaving);
+    emscripten_set_main_loop(picture, 0, EM_FALSE);
+    return 0;
+}
+
+}  // namespace borvash
