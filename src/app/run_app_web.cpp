@@ -75,9 +75,10 @@ int run_app(const options& cmd) {
     running->tell_player = [&why](const std::string& w) { why = w; };
     if (auto code = running->start()) {
         if (*code == exit_save_folder_in_use)
-            why = "Borvash worm is already open in another tab or window of this browser. "
-                  "Play on there, or close it and reload this page: only one of them can keep "
-                  "your progress.";
+            why =
+                "Borvash worm is already open in another tab or window of this browser. "
+                "Play on there, or close it and reload this page: only one of them can keep "
+                "your progress.";
         page::tell(why.empty() ? "The game could not start in this browser." : why);
         running.reset();
         return *code;

@@ -213,7 +213,7 @@ struct pad_game {
 };
 
 bool owned(borvash::globals& v, const borvash::shop::article& a) {
-    return engine::truthy(*borvash::shop::owned_field(v, a));
+    return engine::truthy(*borvash::shop::owned_field(v.saved, a));
 }
 
 TEST(gamepad, plays_the_desktop_game_from_the_title_to_the_levels_by_pad_alone) {
@@ -226,16 +226,16 @@ TEST(gamepad, plays_the_desktop_game_from_the_title_to_the_levels_by_pad_alone) 
     ASSERT_NO_FATAL_FAILURE(t.to_main_page());
 
     // The shop: an upgrade bought, then a skin bought and worn.
-    v.allcoins = 20000;
+    v.saved.allcoins = 20000;
     ASSERT_TRUE(t.focus_kind("menu_button_upgrade")) << t.where();
     t.press(a);
     ASSERT_TRUE(t.on_page("menu_button_back_right")) << t.where();
     ASSERT_TRUE(t.focus_on<borvash::shop::upgrade_row>()) << t.where();
     const borvash::shop::article& upgrade = *static_cast<borvash::shop::shop_row*>(t.focused())->art;
-    const double level = *borvash::shop::owned_field(v, upgrade), coins = v.allcoins;
+    const double level = *borvash::shop::owned_field(v.saved, upgrade), coins = v.saved.allcoins;
     t.press(a, 10);
-    EXPECT_EQ(*borvash::shop::owned_field(v, upgrade), level + 1) << t.where();
-    EXPECT_LT(v.allcoins, coins);
+    EXPECT_EQ(*borvash::shop::owned_field(v.saved, upgrade), level + 1) << t.where();
+    EXPECT_LT(v.saved.allcoins, coins);
     ASSERT_TRUE(t.focus_arrow(borvash::shop::arrow_dir::main_right)) << t.where();
     t.press(a, 4);  // on to the skins
     ASSERT_TRUE(t.focus_to([&](const borvash::ui::button& x) {
@@ -246,7 +246,7 @@ TEST(gamepad, plays_the_desktop_game_from_the_title_to_the_levels_by_pad_alone) 
     t.press(a, 10);
     EXPECT_TRUE(owned(v, skin)) << "bought";
     t.press(a, 10);
-    EXPECT_EQ(v.design, skin.field) << "worn";
+    EXPECT_EQ(v.saved.design, skin.field) << "worn";
     t.press(b);
     ASSERT_TRUE(t.on_page("menu_button_start")) << t.where();
 
@@ -255,11 +255,11 @@ TEST(gamepad, plays_the_desktop_game_from_the_title_to_the_levels_by_pad_alone) 
     t.press(a);
     ASSERT_TRUE(t.on_page("menu_button_sounds")) << t.where();
     ASSERT_TRUE(t.focus_kind("menu_button_sounds")) << t.where();
-    const double sounds = v.sounds;
+    const double sounds = v.saved.sounds;
     t.press(a);
-    EXPECT_NE(v.sounds, sounds);
+    EXPECT_NE(v.saved.sounds, sounds);
     t.press(a);
-    EXPECT_EQ(v.sounds, sounds);
+    EXPECT_EQ(v.saved.sounds, sounds);
     t.press(b);
     ASSERT_TRUE(t.on_page("menu_button_start")) << t.where();
 
@@ -294,14 +294,14 @@ TEST(gamepad, plays_the_desktop_game_from_the_title_to_the_levels_by_pad_alone) 
     // others still hold their keys.
     t.keyboard(SDLK_LEFT, true);
     t.frames(2);
-    const double health = v.health, score = v.score;
+    const double health = v.run.health, score = v.run.score;
     virtual_pad second;
     ASSERT_TRUE(second.plug());
     t.frames(10);
     EXPECT_FALSE(t.paused()) << "plugged in";
     EXPECT_TRUE(g.input().held(engine::key::left) && g.input().held(engine::key::up));
-    EXPECT_EQ(v.health, health);
-    EXPECT_EQ(v.score, score);
+    EXPECT_EQ(v.run.health, health);
+    EXPECT_EQ(v.run.score, score);
     second.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
     t.frames(2);
     second.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
@@ -348,7 +348,7 @@ TEST(gamepad, unlocks_and_plays_didaz_360_on_the_phone_form_by_pad_alone) {
     ASSERT_TRUE(t.until([&] { return g.exists<borvash::whichcontrol>(); }, 120)) << t.where();
     ASSERT_TRUE(t.focus_on<borvash::whichcontrol_button2>()) << t.where();
     t.press(a, 10);
-    EXPECT_TRUE(engine::truthy(v.gameplay)) << "the stick";
+    EXPECT_TRUE(engine::truthy(v.saved.gameplay)) << "the stick";
     ASSERT_TRUE(t.until([&] { return g.exists<borvash::firsttut>(); }, 60)) << t.where();
     t.press(a, 10);
     ASSERT_TRUE(t.until([&] { return g.exists<borvash::powerups>(); }, 60)) << t.where();
@@ -369,7 +369,7 @@ TEST(gamepad, unlocks_and_plays_didaz_360_on_the_phone_form_by_pad_alone) {
     ASSERT_TRUE(t.press_through_room(g.rooms.gameover)) << t.where();
     ASSERT_TRUE(t.press_through_room(g.rooms.lvl)) << t.where();
     ASSERT_TRUE(t.on_page("menu_button_start")) << t.where();
-    v.allcoins = 20000;
+    v.saved.allcoins = 20000;
 
     // The shop's minigames: unlock Didaz 360, then play it.
     ASSERT_TRUE(t.focus_kind("menu_button_upgrade")) << t.where();

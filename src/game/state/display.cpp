@@ -16,7 +16,7 @@ display_metrics measure_display(double dw, double dh) {
 }
 
 void set_room_views(game& g, double start_room_height) {
-    const double w = g.g.width;
+    const double w = g.g.ui.width;
     for (const room_row& r : room_table()) {
         engine::room_def& d = g.room_def_of(room_id(g, r));
         auto& v = d.view;

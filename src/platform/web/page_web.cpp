@@ -26,7 +26,7 @@ EM_JS(int, borvash_open_tab, (const char* address),
       { return Module.borvash.openTab(UTF8ToString(address)) ? 1 : 0; });
 EM_JS(int, borvash_download, (const char* path, const char* name),
       { return Module.borvash.download(UTF8ToString(path), UTF8ToString(name)) ? 1 : 0; });
-EM_JS(int, borvash_online, (), { return navigator.onLine === false ? 0 : 1; });
+EM_JS(int, borvash_online, (), { return navigator.onLine == = false ? 0 : 1; });
 EM_JS(void, borvash_set_fullscreen, (int on), { Module.borvash.setFullscreen(!!on); });
 EM_JS(int, borvash_fullscreen_left, (), { return Module.borvash.takeFullscreenLeft() ? 1 : 0; });
 EM_JS(void, borvash_keep_awake, (), { Module.borvash.keepAwake(); });
@@ -37,14 +37,15 @@ EM_JS(char*, borvash_query, (), {
     stringToUTF8(s, p, n);
     return p;
 });
-EM_JS(int, borvash_coarse_pointer, (), {
-    return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
-});
+EM_JS(int, borvash_coarse_pointer, (),
+      { return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0; });
 EM_JS(int, borvash_apple_device, (), {
     // iPads ask for the desktop site and call themselves a Mac with a touch screen.
     var ua = navigator.userAgent || "";
-    return /iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1)
-               ? 1 : 0;
+    return / iPhone | iPad | iPod /.test(ua) ||
+                   (/ Macintosh /.test(ua) && navigator.maxTouchPoints > 1)
+               ? 1
+               : 0;
 });
 EM_JS(void, borvash_started, (), { Module.borvash.started(); });
 EM_JS(void, borvash_tell, (const char* message), { Module.borvash.tell(UTF8ToString(message)); });
@@ -123,9 +124,8 @@ std::unique_ptr<backend> make_backend(const backend_options& options) {
     if (o.cache_dir.empty()) o.cache_dir = "/atlas-cache";
     auto b = platform::make_backend(o);
     if (!b) return b;
-    b->win = std::make_unique<browser_window>(std::move(b->win),
-                                              browser_calls{set_fullscreen, keep_awake,
-                                                            fullscreen_left});
+    b->win = std::make_unique<browser_window>(
+        std::move(b->win), browser_calls{set_fullscreen, keep_awake, fullscreen_left});
     b->files = std::make_unique<page_storage>(std::move(b->files), keep_saves, tab_claim);
     b->services = services_impl::make_page_services(o.platform, o.web_addresses,
                                                     {open_tab, download, online});

@@ -39,8 +39,8 @@ struct stick_run : ::testing::Test {
     double px = analog::pad_dx, py = analog::pad_dy;  // the pad's centre on the screen
 
     void SetUp() override {
-        t.v().whichcontrol = 1;
-        t.v().gameplay = 1;
+        t.v().saved.whichcontrol = 1;
+        t.v().saved.gameplay = 1;
         t.enter_run();
         t.to_overlay();
         t.start_playing();

@@ -92,8 +92,8 @@ void play_minigame(touch_game& t, const char* room) {
 const keyed_room keyed_rooms[] = {
     {"run",
      [](touch_game& t) {
-         t.v().whichcontrol = 1;
-         t.v().upgrades[borvash::ability::shoot].level = 1;  // the shoot key too
+         t.v().saved.whichcontrol = 1;
+         t.v().saved.upgrades[borvash::ability::shoot].level = 1;  // the shoot key too
          t.enter_run();
          t.to_overlay();
          t.start_playing();
@@ -133,8 +133,8 @@ TEST(quick_taps, every_on_screen_key_takes_them_in_every_room_at_every_window_si
                     up.kind = event_kind::touch_up;
                     t.step({down, up});
                     EXPECT_TRUE(t.g.input().pressed(a.key) && t.g.input().held(a.key))
-                        << r.name << " at " << size.width << "x" << size.height << ": key "
-                        << a.key << " tapped at " << px << "," << py;
+                        << r.name << " at " << size.width << "x" << size.height << ": key " << a.key
+                        << " tapped at " << px << "," << py;
                     t.h.frames(2);
                 }
             }
@@ -148,8 +148,8 @@ TEST(quick_taps, steer_and_pause_didaz_360_in_the_phone_window_of_the_report) {
     auto* head = t.g.first<borvash::snake_head>();
     ASSERT_NE(head, nullptr);
     const auto tap = [&](double gx, double gy) {
-        t.step({t.touch(event_kind::touch_down, 1, gx, gy),
-                t.touch(event_kind::touch_up, 1, gx, gy)});
+        t.step(
+            {t.touch(event_kind::touch_down, 1, gx, gy), t.touch(event_kind::touch_up, 1, gx, gy)});
     };
     // A tap shorter than a frame on a turn key turns the snake for that frame.
     double before = head->direction();

@@ -18,7 +18,7 @@ void minigame_control::on_app_event(engine::app_event e) {
 
 void minigame_control::room_end() {
     // The game narrowed it to its view; the menu draws its layer across the whole screen.
-    G().set_gui_size(gv().width, 480);
+    G().set_gui_size(gv().ui.width, 480);
 }
 
 void minigame_control::open_pause() {
