@@ -13,6 +13,7 @@
 #include "platform/sdl/file_storage.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/os_files.h"
+#include "store_links_config.h"
 
 namespace borvash {
 
@@ -89,10 +90,11 @@ std::optional<int> session::start() {
     bo_.platform = o_.platform;
     bo_.simulated_phone = platform::is_mobile(o_.platform);
     // The desktop opens only the game's own configured pages.
-    const store_links links;
-    for (const std::string* a : {&links.plindor_android, &links.game_android, &links.game_ios,
-                                 &links.maker_android, &links.social_page, &links.social_app_link})
-        if (!a->empty()) bo_.web_addresses.push_back(*a);
+    const store_links links{build_links::plindor_android, build_links::game_android,
+                            build_links::game_ios,        build_links::maker_android,
+                            build_links::social_page,     build_links::social_app_link};
+    for (const std::string& a : links.all())
+        if (!a.empty()) bo_.web_addresses.push_back(a);
     // Headless runs with a save folder use it for real; without one they keep files in memory.
     backend_ = make_backend_(bo_);
     if (!backend_) {

@@ -167,7 +167,7 @@ void changelog::draw_face() {
         }
         d.set_halign(platform::halign::center);
         d.set_valign(platform::valign::middle);
-        d.text(x, y + 240, "Press to hide");
+        d.text(x, y + 214, "Press to hide");  // clear of the panel's bottom rim
     }
     d.reset_text_state();
 }

@@ -25,8 +25,9 @@ bool ios(const game& g) {
 
 void open_address(game& g, const std::string& address) {
     if (address.empty()) {
-        // The store pages are the phones'; a desktop press without one is answered, not lost.
-        if (g.desktop()) show_mobile_note(g);
+        // A build without this page: the press is answered, and truly (it is not a matter of
+        // the platform).
+        show_mobile_note(g, page_not_set_up);
         return;
     }
     if (auto* links = g.services().links) links->open_url(address);
@@ -382,22 +383,42 @@ void facebook_init::create() {
 
 void facebook_init::timer(int n) {
     if (n != 0) return;
-    auto* s = G().services().social;
+    game& gm = G();
+    auto* s = gm.services().social;
     if (!s) {
         remove();
         return;
     }
-    if (s->logged_in()) {
-        gv().session.Auth = true;
-        remove();
-        return;
-    }
-    // Not logged in yet (idle, failed or refused): ask once, then keep looking.
-    if (!gv().session.AskedForLogin) {
+    using platform::social_state;
+    const social_state state = s->state();
+    if (gm.services().log)
+        gm.services().log->push_back(std::string("facebook status: ") +
+                                     platform::social_state_name(state));
+    auto ask = [&] {
         s->request_login(permissions);
         gv().session.AskedForLogin = true;
+        alarm[0] = 30;
+    };
+    switch (state) {
+        case social_state::authorised:
+            gv().session.Auth = true;
+            remove();
+            break;
+        case social_state::idle:
+        case social_state::failed:
+            ask();  // asked again at every poll until it goes through or is refused
+            break;
+        case social_state::denied:
+            // Refused before the game asked: it asks once; refused after that: it gives up.
+            if (gv().session.AskedForLogin)
+                remove();
+            else
+                ask();
+            break;
+        default:
+            alarm[0] = 30;  // on its way: look again
+            break;
     }
-    alarm[0] = 30;
 }
 
 }  // namespace borvash

@@ -187,6 +187,11 @@ TEST(tutorial_pages, the_desktop_reads_its_own_key_names_on_the_control_pages) {
         const std::string desk(borvash::tutorial_text(p, true));
         const bool control_page = i >= 1 && i <= 5;  // pages 2 to 6
         EXPECT_EQ(phone != desk, control_page);
+        // The pictures too: the desktop's own set stands only on the control pages.
+        const auto& phone_pic = borvash::tutorial_picture(p, false)[0];
+        const auto& desk_pic = borvash::tutorial_picture(p, true)[0];
+        EXPECT_EQ(phone_pic.image != desk_pic.image || phone_pic.frame != desk_pic.frame,
+                  control_page);
         if (control_page) {
             EXPECT_EQ(desk.find("A button"), std::string::npos);
             EXPECT_EQ(desk.find("shooting button"), std::string::npos);

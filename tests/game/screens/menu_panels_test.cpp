@@ -2,6 +2,7 @@
 // credits' paging, each starting on its first page whenever the menu opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/screens/credits.h"
@@ -124,6 +125,24 @@ TEST(menu_panels, left_and_right_leaf_through_the_paged_panels_and_enter_goes_ba
         ASSERT_TRUE(r.arrived());
         EXPECT_DOUBLE_EQ(r.m().page, s.back_to);
     }
+}
+
+// Each credits page: its heading and the lines the credits give it.
+TEST(menu_panels, the_credits_pages_hold_their_lines) {
+    const struct {
+        const char* heading;
+        int lines;
+    } expected[] = {{"Programming: ", 1}, {"Graphics: ", 1},   {"Sounds: ", 4},
+                    {"Font: ", 4},        {"Extra help: ", 2}, {"Special thanks to: ", 5}};
+    const auto& pages = borvash::credits_pages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].heading, expected[i].heading);
+        const auto lines = std::count_if(pages[i].lines.begin(), pages[i].lines.end(),
+                                         [](std::string_view l) { return !l.empty(); });
+        EXPECT_EQ(lines, expected[i].lines) << pages[i].heading;
+    }
+    EXPECT_EQ(pages[2].lines[2], "Autor: ");
+    EXPECT_EQ(pages[3].lines[2], "Autor: ");
 }
 
 }  // namespace

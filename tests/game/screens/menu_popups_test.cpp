@@ -246,6 +246,8 @@ TEST(menu_options, the_changelog_hides_the_share_button_and_it_comes_back_a_fram
     r.tap_on(log);
     EXPECT_TRUE(engine::truthy(log.unfold));
     EXPECT_FALSE(share.visible);
+    for (std::string_view entry : borvash::changelog_entries)
+        EXPECT_EQ(entry, "") << "no entries are written yet";
     r.tap_on(log);
     EXPECT_FALSE(engine::truthy(log.unfold));
     EXPECT_FALSE(share.visible);
@@ -334,40 +336,136 @@ TEST(menu_options, on_a_phone_login_logs_in_and_out_through_the_service) {
     EXPECT_EQ(r.h.services->log.back(), "show_achievements");
 }
 
-TEST(menu_links, a_configured_address_goes_to_the_platform_and_an_empty_one_nowhere) {
-    menu_room r(
-        settled_save(), [](borvash::globals& v) { v.session.played = true; },
-        platform::platform_class::android);
-    r.h.frames(2);
-    const auto opened = [&r] {
-        return std::count_if(r.h.services->log.begin(), r.h.services->log.end(),
-                             [](const std::string& l) { return l.rfind("open_url", 0) == 0; });
+// "Like us!", "More games", the promotion's Open and the news' Download open the pages the
+// build set up, on the desktop as on a phone. Without one, nothing opens and the floating note
+// says the page is not set up (never that it needs the phone); "Like us!" pays all the same.
+TEST(menu_links, each_page_button_opens_its_page_or_says_it_is_not_set_up) {
+    borvash::store_links pages;
+    pages.plindor_android = "https://example.org/plindor";
+    pages.game_android = "https://example.org/borvash-android";
+    pages.game_ios = "https://example.org/borvash-ios";
+    pages.maker_android = "https://example.org/maker";
+    pages.social_page = "https://example.org/social";
+    using platform::platform_class;
+    struct press {
+        const char* name;
+        platform_class p;
+        std::function<void(menu_room&)> act;
+        std::string page;  // what it opens once set up
     };
-    r.button("menu_button_more").activate();  // no developer page configured
-    EXPECT_EQ(opened(), 0);
-    r.g.cfg.links.social_page = "https://example.org/borvash";
-    r.button("menu_button_like").activate();
-    EXPECT_EQ(opened(), 1);
-    EXPECT_EQ(r.h.services->log.back(), "open_url https://example.org/borvash");
+    const auto tap = [](const char* kind) {
+        return [kind](menu_room& r) { r.tap_on(r.button(kind)); };
+    };
+    const auto promotion = [](int which) {
+        return [which](menu_room& r) {
+            r.g.first<borvash::ownad>()->which = which;
+            r.h.frames(1);
+            r.tap_on(r.button("ownaddclose"));
+        };
+    };
+    const auto news = [](menu_room& r) {
+        r.g.g.saved.currentinfo = 0;
+        borvash::infoshow(r.g);
+        r.h.frames(2);
+        r.tap_on(r.button("info_download"));
+    };
+    const press presses[] = {
+        {"desktop: Like us", platform_class::desktop, tap("menu_button_like"), pages.social_page},
+        {"desktop: More games", platform_class::desktop, tap("menu_button_more"),
+         pages.maker_android},
+        {"desktop: promotion, Android", platform_class::desktop, promotion(6), pages.game_android},
+        {"desktop: promotion, iOS", platform_class::desktop, promotion(7), pages.game_ios},
+        {"desktop: the news' Download", platform_class::desktop, news, pages.game_android},
+        {"phone: More games", platform_class::android, tap("menu_button_more"),
+         pages.maker_android},
+        {"phone: promotion, Plindor", platform_class::android, promotion(0), pages.plindor_android},
+        {"phone: the news' Download", platform_class::android, news, pages.plindor_android},
+    };
+    for (const bool set_up : {true, false}) {
+        for (const press& c : presses) {
+            SCOPED_TRACE(std::string(c.name) + (set_up ? ", set up" : ", not set up"));
+            menu_room r(
+                settled_save(),
+                [](borvash::globals& v) {
+                    v.session.played = true;
+                    v.session.ownad = true;
+                },
+                c.p, 5, set_up ? pages : borvash::store_links{});
+            r.h.frames(2);
+            const double coins = r.g.g.saved.allcoins;
+            c.act(r);
+            const auto& log = r.h.services->log;
+            const bool opened =
+                std::find(log.begin(), log.end(), "open_url " + c.page) != log.end();
+            EXPECT_EQ(opened, set_up);
+            const auto* note = r.g.first<borvash::onlyavaibleonmobile_mouse>();
+            if (set_up) {
+                EXPECT_EQ(note, nullptr);
+            } else {
+                ASSERT_NE(note, nullptr);
+                EXPECT_EQ(note->text, borvash::page_not_set_up);
+            }
+            if (std::string(c.name).find("Like") != std::string::npos) {
+                EXPECT_DOUBLE_EQ(r.g.g.saved.allcoins, coins + 750);
+            }
+        }
+    }
 }
 
-TEST(menu_links, on_the_desktop_a_button_without_a_page_tells_so_instead_of_doing_nothing) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
-    r.h.frames(2);
-    r.tap_on(r.button("menu_button_more"));  // no developer page configured
-    EXPECT_TRUE(r.g.exists<borvash::onlyavaibleonmobile_mouse>());
-    EXPECT_TRUE(r.h.services->log.empty() || r.h.services->log.back().rfind("open_url", 0) != 0);
-}
-
-TEST(menu_social, a_phone_asks_the_social_network_once_and_notes_the_login) {
+// The social network's login on a phone: asked at once, asked again at every poll (30 frames)
+// while it stays idle or fails, given up after a second refusal, only watched while it is on its
+// way; each poll's state goes to the log.
+TEST(menu_social, the_login_is_asked_until_it_is_given_or_refused_twice) {
+    using platform::social_state;
+    struct answer_case {
+        const char* name;
+        std::vector<social_state> answers;  // to the requests in turn (then: authorised)
+        int requests;
+        bool authorised, ended;
+    };
+    const answer_case cases[] = {
+        {"given at once", {}, 1, true, true},
+        {"failing twice first", {social_state::failed, social_state::failed}, 3, true, true},
+        {"left idle once", {social_state::idle}, 2, true, true},
+        {"refused", {social_state::denied}, 1, false, true},
+        {"on its way for good", {social_state::opening}, 1, false, false},
+    };
+    for (const answer_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu_room r({}, {}, platform::platform_class::android);
+        r.g.remove_all<borvash::facebook_init>();  // the menu's own, already answered
+        r.h.frames(1);
+        auto& log = r.h.services->log;
+        log.clear();
+        r.h.services->phone.social_answers = c.answers;
+        r.g.create<borvash::facebook_init>(0, 0);
+        r.h.frames(200);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "social_init"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "social_login public_profile,user_friends"),
+                  c.requests);
+        EXPECT_TRUE(r.g.g.session.AskedForLogin);
+        EXPECT_EQ(r.g.g.session.Auth, c.authorised);
+        EXPECT_EQ(r.any<borvash::facebook_init>() == nullptr, c.ended);
+        // Each poll writes what it found: idle first, then the answer it got.
+        const auto first = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+            return l.rfind("facebook status: ", 0) == 0;
+        });
+        ASSERT_NE(first, log.end());
+        EXPECT_EQ(*first, "facebook status: idle");
+        const std::string last_answer =
+            std::string("facebook status: ") +
+            platform::social_state_name(c.answers.empty() ? social_state::authorised
+                                                          : c.answers.back());
+        EXPECT_NE(std::find(log.begin(), log.end(), last_answer), log.end()) << last_answer;
+    }
+    // Refused before the game asked (the player said no earlier): asked once more, then given.
     menu_room r({}, {}, platform::platform_class::android);
-    r.h.frames(40);
-    const auto& log = r.h.services->log;
-    EXPECT_EQ(std::count(log.begin(), log.end(), "social_init"), 1);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "social_login public_profile,user_friends"), 1);
-    EXPECT_TRUE(r.g.g.session.AskedForLogin);
-    EXPECT_TRUE(r.g.g.session.Auth);  // the simulated phone logs in at once
-    EXPECT_FALSE(r.any<borvash::facebook_init>());
+    r.g.remove_all<borvash::facebook_init>();
+    r.h.frames(1);
+    r.h.services->phone.social_at_start = social_state::denied;
+    r.g.create<borvash::facebook_init>(0, 0);
+    r.h.frames(100);
+    EXPECT_TRUE(r.g.g.session.Auth);
 }
 
 }  // namespace

@@ -313,4 +313,27 @@ TEST_F(zozodoziri_game, the_bot_dodges_scores_and_goes_home_once_paid) {
     EXPECT_EQ(g.g.saved.minigames[2].highscore, best);
 }
 
+// The piece never stands half off the screen: an edge it reaches presses it flat, wholly in
+// sight, while the game still ends only once its middle has left the view.
+TEST(zozodoziri_piece, an_edge_presses_it_flat_instead_of_cutting_it) {
+    const struct {
+        const char* what;
+        double at, at_drawn, scale;
+    } rows[] = {
+        {"well inside", 360, 360, 1},
+        {"touching the left edge", 14, 14, 1},
+        {"its middle on the left edge", 0, 7, 0.5},
+        {"a step past the left edge", -8, 3, 6.0 / 28},
+        {"its middle on the right edge", 720, 713, 0.5},
+        {"half its half past the right edge", 713, 709.5, 0.75},
+    };
+    for (const auto& r : rows) {
+        const borvash::zozodoziri_squash q = borvash::zozodoziri_pressed(r.at, 14, 0, 720);
+        EXPECT_DOUBLE_EQ(q.at, r.at_drawn) << r.what;
+        EXPECT_DOUBLE_EQ(q.scale, r.scale) << r.what;
+        EXPECT_GE(q.at - 14 * q.scale, 0) << r.what;
+        EXPECT_LE(q.at + 14 * q.scale, 720) << r.what;
+    }
+}
+
 }  // namespace
