@@ -191,7 +191,9 @@ void control::key_pressed(int key) {
 
 void control::on_app_event(engine::app_event e) {
     // Leaving the window mid-jump would otherwise cost the run.
-    if (e == engine::app_event::focus_lost || e == engine::app_event::background) open_pause();
+    if (e == engine::app_event::focus_lost || e == engine::app_event::background ||
+        e == engine::app_event::pad_lost)
+        open_pause();
 }
 
 void control::open_pause() {

@@ -103,10 +103,10 @@ void player::steer(double step) {
     const globals& v = gv();
     if (truthy(v.saved.gameplay)) {
         // The stick turns the worm toward its lastangle, which is the head's own direction
-        // while nobody holds it; with no stick in the run the worm keeps its course.
-        if (const analog* stick = G().first<analog>())
-            set_direction(turn_towards_direction(direction(), stick->lastangle, step));
-        return;
+        // while nobody holds it; let go, the arrows or a pad steer as in the other scheme.
+        const analog* stick = G().first<analog>();
+        if (stick) set_direction(turn_towards_direction(direction(), stick->lastangle, step));
+        if (stick && stick->stick_active >= 0) return;
     }
     const engine::input_state& in = G().input();
     const bool l = in.held(engine::key::left), r = in.held(engine::key::right);

@@ -11,7 +11,9 @@ void minigame_control::key_pressed(int key) {
 }
 
 void minigame_control::on_app_event(engine::app_event e) {
-    if (e == engine::app_event::focus_lost || e == engine::app_event::background) open_pause();
+    if (e == engine::app_event::focus_lost || e == engine::app_event::background ||
+        e == engine::app_event::pad_lost)
+        open_pause();
 }
 
 void minigame_control::room_end() {

@@ -6,7 +6,7 @@
 #include "game/core/minigame_registry.h"
 #include "game/state/display.h"
 #include "game/state/save_file.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 
 namespace {
 
