@@ -14,14 +14,13 @@ import functools
 import http.server
 import json
 import os
+import re
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
 import threading
 import time
-import urllib.request
 
 import websockets
 
@@ -627,18 +626,28 @@ async def heavy_run(b, base, r, shots, size, seconds):
         await t.close()
         return
     await key(t, "Shift", up=False)
-    # The bot reports the field once a minute of game time.
-    report_line = None
-    end = time.monotonic() + seconds + 60
-    while time.monotonic() < end and not report_line:
+    # The bot reports the field once a minute of game time; a report from the results (the
+    # run just over) waits for the next minute.
+    heavy = None
+    seen = 0
+    end = time.monotonic() + seconds + 200
+    while time.monotonic() < end and not heavy:
         await asyncio.sleep(0.5)
-        report_line = next((c for c in reversed(t.console) if c.startswith("autoplay: frame")), None)
-    await t.screenshot(os.path.join(shots, "desktop-heavy-run.png"))
-    pictures, frames = await frame_rate(t, 5)
+        lines = [c for c in t.console if c.startswith("autoplay: frame")]
+        for line in lines[seen:]:
+            m = re.search(r"entities (\d+), wave (\d+)", line)
+            if m and int(m.group(1)) >= 50 and int(m.group(2)) >= 50:
+                heavy = line
+        seen = len(lines)
+    if heavy:
+        await t.screenshot(os.path.join(shots, "desktop-heavy-run.png"))
+        pictures, frames = await frame_rate(t, 5)
+    else:
+        pictures = frames = 0
     await key(t, "Shift", down=False)
-    r.check(frames > 57, "a heavy run keeps 60 logic frames a second",
+    r.check(heavy is not None and frames > 57, "a heavy run keeps 60 logic frames a second",
             f"{pictures:.1f} pictures and {frames:.1f} frames a second at {size[0]}x{size[1]}; "
-            f"{report_line or 'no report from the bot'}")
+            f"{heavy or 'the bot reported no full field'}")
     r.heavy_rate = (pictures, frames)
     await t.close()
 
