@@ -75,8 +75,8 @@ class session {
     autoplay bot_;
     bool rasterise_ = false;
     bool booted_ = false;
-    bool away_ = false;        // minimised or hidden: nobody sees a frame
-    double resized_at_ = -1;   // the last size change not yet answered
+    bool away_ = false;       // minimised or hidden: nobody sees a frame
+    double resized_at_ = -1;  // the last size change not yet answered
     int failed_shots_ = 0;
     std::optional<int> exit_code_;  // set when a frame ended the game with a code of its own
 };
