@@ -5,7 +5,7 @@ Module.borvash = (function() {
     'use strict';
     var page = Module.borvashPage || {};
     var saveFolder = '/save';
-    var keeping = false, keepAgain = false;
+    var keeping = false, keepAgain = false, copies = 0;
     var claim = 2;  // 0: this tab holds it, 1: another tab does, 2: this browser cannot tell
     var wantFullscreen = null;  // a request the browser has not answered yet
     var gameWantsFullscreen = false, leftFullscreen = false;
@@ -19,6 +19,7 @@ Module.borvash = (function() {
             return;
         }
         keeping = true;
+        copies += 1;
         FS.syncfs(false, function(err) {
             keeping = false;
             if (err) console.warn('borvash: the saves could not be kept: ' + err);
@@ -142,6 +143,9 @@ Module.borvash = (function() {
 
     return {
         keepSaves: keepSaves,
+        copies: function() {
+            return copies;  // for the checks: how often the saves were copied
+        },
         tabClaim: function() { return claim; },
         openTab: function(address) {
             window.open(address, '_blank', 'noopener');
@@ -178,6 +182,9 @@ Module.borvash = (function() {
         },
         tell: function(message) {
             if (page.tell) page.tell(message);
+        },
+        hint: function(message) {
+            if (page.hint) page.hint(message);
         },
         countFrames: function(n, where) {
             if (page.countFrames) page.countFrames(n, where);

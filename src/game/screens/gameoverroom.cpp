@@ -5,6 +5,7 @@
 
 #include "engine/numbers.h"
 #include "game/core/assets.h"
+#include "game/core/rooms.h"
 
 namespace borvash {
 

@@ -8,6 +8,7 @@
 #include "engine/geometry.h"
 #include "engine/numbers.h"
 #include "game/core/assets.h"
+#include "game/core/rooms.h"
 #include "game/core/text_outline.h"
 #include "game/run/fades.h"
 #include "game/ui/panel.h"

@@ -20,13 +20,15 @@ std::string taken(char* s) {
 
 }  // namespace
 
+// The bodies are JavaScript: C++ formatting would change what they mean.
+// clang-format off
 EM_JS(void, borvash_keep_saves, (), { Module.borvash.keepSaves(); });
 EM_JS(int, borvash_tab_claim, (), { return Module.borvash.tabClaim(); });
 EM_JS(int, borvash_open_tab, (const char* address),
       { return Module.borvash.openTab(UTF8ToString(address)) ? 1 : 0; });
 EM_JS(int, borvash_download, (const char* path, const char* name),
       { return Module.borvash.download(UTF8ToString(path), UTF8ToString(name)) ? 1 : 0; });
-EM_JS(int, borvash_online, (), { return navigator.onLine == = false ? 0 : 1; });
+EM_JS(int, borvash_online, (), { return navigator.onLine === false ? 0 : 1; });
 EM_JS(void, borvash_set_fullscreen, (int on), { Module.borvash.setFullscreen(!!on); });
 EM_JS(int, borvash_fullscreen_left, (), { return Module.borvash.takeFullscreenLeft() ? 1 : 0; });
 EM_JS(void, borvash_keep_awake, (), { Module.borvash.keepAwake(); });
@@ -37,20 +39,22 @@ EM_JS(char*, borvash_query, (), {
     stringToUTF8(s, p, n);
     return p;
 });
-EM_JS(int, borvash_coarse_pointer, (),
-      { return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0; });
+EM_JS(int, borvash_coarse_pointer, (), {
+    return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
 EM_JS(int, borvash_apple_device, (), {
     // iPads ask for the desktop site and call themselves a Mac with a touch screen.
     var ua = navigator.userAgent || "";
-    return / iPhone | iPad | iPod /.test(ua) ||
-                   (/ Macintosh /.test(ua) && navigator.maxTouchPoints > 1)
-               ? 1
-               : 0;
+    return /iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1)
+               ? 1 : 0;
 });
+EM_JS(int, borvash_portrait, (), { return window.innerHeight > window.innerWidth ? 1 : 0; });
 EM_JS(void, borvash_started, (), { Module.borvash.started(); });
+EM_JS(void, borvash_hint, (const char* message), { Module.borvash.hint(UTF8ToString(message)); });
 EM_JS(void, borvash_tell, (const char* message), { Module.borvash.tell(UTF8ToString(message)); });
 EM_JS(void, borvash_count_frames, (int n, const char* where),
       { Module.borvash.countFrames(n, where ? UTF8ToString(where) : ""); });
+// clang-format on
 
 namespace platform::web::page {
 
@@ -103,6 +107,14 @@ bool coarse_pointer() {
 
 bool apple_device() {
     return borvash_apple_device() != 0;
+}
+
+bool portrait() {
+    return borvash_portrait() != 0;
+}
+
+void hint(const std::string& message) {
+    borvash_hint(message.c_str());
 }
 
 void started() {

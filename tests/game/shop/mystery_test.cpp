@@ -158,6 +158,16 @@ TEST_F(mystery_show, the_first_press_after_the_prize_reaches_the_shop) {
         EXPECT_EQ(v.ui.page, 1) << c.what;
         h.frames(60);
     }
+    // The tap that takes the prize, made over the box row, opens no new box with its release.
+    v.ui.page = 0;
+    h.frames(2);
+    v.saved.mysteryboxen = 2;
+    tap_row("upgrade_mystery");
+    tap(100, 100);
+    h.frames(20);
+    tap_row("upgrade_mystery");  // takes the prize: its press closes the show
+    EXPECT_EQ(v.saved.mysteryboxen, 1) << "the same tap opened the next box";
+    h.frames(60);
     // The box row, too: a new box opens while the last show still fades.
     v.ui.page = 0;
     h.frames(2);

@@ -72,6 +72,44 @@ TEST_F(shop_test, too_few_coins_change_nothing_and_exact_coins_leave_none) {
     }
 }
 
+// A mission pays once, when its own statistic reaches its goal: not a unit before, not for
+// another mission's statistic, and not again.
+TEST_F(shop_test, a_mission_pays_once_when_its_own_goal_is_reached) {
+    using borvash::profile;
+    struct mission_case {
+        const char* kind;
+        double profile::*counter;
+        double profile::*other;
+        double goal;
+        std::size_t record;
+    };
+    const mission_case cases[] = {
+        {"mission_1", &profile::humaneaten, &profile::carseaten, 1000, 0},
+        {"mission_2", &profile::carseaten, &profile::humaneaten, 250, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        v = globals{};
+        show(category::mystery, 1);
+        v.saved.*c.other = 1e6;
+        v.saved.*c.counter = c.goal - 1;
+        tap_row(c.kind);
+        EXPECT_EQ(v.saved.allcoins, 0);
+        EXPECT_EQ(v.saved.missions[c.record].done, 0);
+
+        v.saved.*c.counter = c.goal;
+        tap_row(c.kind);
+        EXPECT_EQ(v.saved.allcoins, 100);
+        EXPECT_EQ(v.saved.missions[c.record].done, 1);
+        EXPECT_EQ(v.saved.missions[1 - c.record].done, 0) << "the other mission stays open";
+        ASSERT_NE(row(c.kind), nullptr);
+        EXPECT_EQ(row(c.kind)->cost_text, "Completed");
+
+        tap_row(c.kind);
+        EXPECT_EQ(v.saved.allcoins, 100) << "paid once";
+    }
+}
+
 TEST_F(shop_test, upgrades_climb_the_ladder_and_end_full) {
     show(category::upgrades, 2);
     auto& level = v.saved.upgrades[borvash::ability::shoot].level;

@@ -13,7 +13,7 @@
 
 #include "engine/ini.h"
 #include "game/state/save_file.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "platform/headless/memory_storage.h"
 
 namespace {

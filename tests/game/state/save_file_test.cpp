@@ -10,9 +10,9 @@
 #include "engine/ini.h"
 #include "game/core/notice.h"
 #include "game/run/pause.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "platform/headless/memory_storage.h"
-#include "run_fixture.h"
+#include "game/run_fixture.h"
 
 namespace {
 
@@ -62,14 +62,9 @@ TEST_F(save_fixture, table_keys_are_unique_and_in_section_blocks) {
     EXPECT_EQ(keys.count("gadgetdestroyedactive"), 1u);
 }
 
-// Distinct values that are all inside the ranges the load keeps.
+// Values that differ from key to key, none a default, all inside the ranges of the table's rows.
 double distinct_value(const borvash::save_field& f, int i) {
-    static const std::set<std::string> levels = {
-        "healthupgrade", "jumpupgrade",  "moveupgrade",       "eggupgrades",
-        "multiupgrade",  "powerupgrade", "earthquakeupgrade", "shootupgrade"};
-    if (f.key == "design") return 17;
-    if (f.key == "theme") return 5;
-    if (levels.count(f.key)) return 1 + i % 4;
+    if (f.range.whole) return f.range.lo + 1 + i % static_cast<int>(f.range.hi - f.range.lo);
     return 1000 + i + 0.25;
 }
 

@@ -18,7 +18,7 @@
 #include "engine/ini.h"
 #include "game/core/cli.h"
 #include "game/state/save_file.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "game/run/firsttut.h"
 #include "game/run/pause.h"
-#include "touch_fixture.h"
+#include "game/touch_fixture.h"
 
 namespace {
 
