@@ -646,8 +646,17 @@ async def heavy_run(b, base, r, shots, size, seconds):
 async def phone_form(b, base, r, shots):
     """The phone form as a phone's browser chooses it (a coarse pointer), played by touch."""
     size = (854, 480)
-    t = await b.new_tab(base + "?seed=1", *size, mobile=True, touch=True)
+    # Held upright, the phone is asked to turn; turned, the game starts in its shape.
+    t = await b.new_tab(base + "?seed=1", 480, 854, mobile=True, touch=True)
+    asked = await t.wait_for(
+        "getComputedStyle(document.getElementById('message')).display !== 'none' && "
+        "document.getElementById('message-text').textContent", 20)
+    await t.send("Emulation.setDeviceMetricsOverride",
+                 {"width": size[0], "height": size[1], "deviceScaleFactor": 1, "mobile": True})
+    t.width, t.height = size
     title = await wait_where(t, lambda x: x == "menu/title", 40)
+    r.check(bool(asked) and "Turn your phone" in asked and title is not None,
+            "a phone held upright is asked to turn, then the game starts", (asked or "")[:40])
     form = await t.eval("matchMedia('(pointer: coarse)').matches")
     r.check(title is not None and form, "a touch screen gets the phone form's title")
     await asyncio.sleep(0.5)

@@ -183,6 +183,9 @@ Module.borvash = (function() {
         tell: function(message) {
             if (page.tell) page.tell(message);
         },
+        hint: function(message) {
+            if (page.hint) page.hint(message);
+        },
         countFrames: function(n, where) {
             if (page.countFrames) page.countFrames(n, where);
         }

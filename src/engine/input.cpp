@@ -168,8 +168,8 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
                 const bool was = down_now(e.key, m);
                 const auto bit = static_cast<std::uint8_t>(1u << std::clamp(e.source, 0, 7));
                 auto& holders = physical_[static_cast<std::size_t>(e.key)];
-                holders = static_cast<std::uint8_t>(e.kind == event_kind::key_down ? holders | bit
-                                                                                   : holders & ~bit);
+                holders = static_cast<std::uint8_t>(
+                    e.kind == event_kind::key_down ? holders | bit : holders & ~bit);
                 key_edge(e.key, was, m);
                 if (!was && down_now(e.key, m)) keyed_[static_cast<std::size_t>(e.key)] = true;
                 break;
@@ -289,12 +289,18 @@ std::string read_pad_step(const std::vector<std::string>& words, pad_step& step)
         std::string_view name;
         pad_control control;
     };
-    static constexpr named controls[] = {
-        {"a", pad_control::a},         {"b", pad_control::b},         {"x", pad_control::x},
-        {"y", pad_control::y},         {"back", pad_control::back},   {"start", pad_control::start},
-        {"up", pad_control::up},       {"down", pad_control::down},   {"left", pad_control::left},
-        {"right", pad_control::right}, {"stickx", pad_control::stick_x},
-        {"sticky", pad_control::stick_y}};
+    static constexpr named controls[] = {{"a", pad_control::a},
+                                         {"b", pad_control::b},
+                                         {"x", pad_control::x},
+                                         {"y", pad_control::y},
+                                         {"back", pad_control::back},
+                                         {"start", pad_control::start},
+                                         {"up", pad_control::up},
+                                         {"down", pad_control::down},
+                                         {"left", pad_control::left},
+                                         {"right", pad_control::right},
+                                         {"stickx", pad_control::stick_x},
+                                         {"sticky", pad_control::stick_y}};
     if (words.size() == 3 && (words[2] == "plug" || words[2] == "unplug")) {
         step.what = words[2] == "plug" ? pad_step::kind::plug : pad_step::kind::unplug;
         return {};

@@ -100,7 +100,7 @@ class input_state {
     std::array<bool, key_count> keyed_{};  // went down by a key event this frame
     std::array<bool, key_count> pressed_{}, released_{};
     std::vector<platform::input_event> later_;  // held back for the next frame
-    std::array<bool, key_count> key_waits_{};     // this frame: the key's events wait
+    std::array<bool, key_count> key_waits_{};   // this frame: the key's events wait
     std::array<bool, max_touches> touch_waits_{};
     std::vector<touch_edge> edges_;
     std::array<touch_state, max_touches> touches_{};
@@ -127,7 +127,7 @@ struct pad_step {
 struct scripted_event {
     long frame = 0;
     platform::input_event event;
-    bool logical = true;  // x, y are screen-layer units, not pixels
+    bool logical = true;          // x, y are screen-layer units, not pixels
     std::optional<pad_step> pad;  // a step of the pad instead of an event
 };
 struct script_result {

@@ -209,8 +209,8 @@ TEST(script, drives_a_pad_by_plugs_buttons_and_the_stick) {
         }
     }
     EXPECT_FALSE(engine::parse_script("5 keydown up").events[0].pad) << "a key is no pad step";
-    for (const char* bad : {"5 pad", "5 pad a", "5 pad z down", "5 pad a pressed",
-                            "5 pad stickx 2", "5 pad stickx nan", "5 pad plug now"})
+    for (const char* bad : {"5 pad", "5 pad a", "5 pad z down", "5 pad a pressed", "5 pad stickx 2",
+                            "5 pad stickx nan", "5 pad plug now"})
         EXPECT_EQ(engine::parse_script(bad).error.rfind("line 1: ", 0), 0u) << bad;
 }
 

@@ -20,8 +20,8 @@
 #include "game/run/control.h"
 #include "game/run/firsttut.h"
 #include "game/run/pause.h"
-#include "game/run/whichcontrol.h"
 #include "game/run/player.h"
+#include "game/run/whichcontrol.h"
 #include "game/screens/menu.h"
 #include "game/screens/menu_pages.h"
 #include "game/screens/popups.h"
@@ -57,7 +57,8 @@ struct pad_game {
     virtual_pad pad;
     std::vector<platform::input_event> events;
 
-    explicit pad_game(platform::platform_class p, platform::display_size size) : files(folder.path) {
+    explicit pad_game(platform::platform_class p, platform::display_size size)
+        : files(folder.path) {
         // The dummy driver's window never has the focus, and SDL keeps pads away from a game
         // in the background.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -140,9 +141,11 @@ struct pad_game {
             if (!target || !f) return false;
             const double dx = target->x - f->x, dy = target->y - f->y;
             const bool across = std::abs(dx) > std::abs(dy) ? tries % 3 != 2 : tries % 3 == 2;
-            press(across ? (dx < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
-                         : (dy < 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN),
-                  0);
+            press(
+                across
+                    ? (dx < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+                    : (dy < 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+                0);
         }
         return false;
     }
@@ -210,6 +213,26 @@ struct pad_game {
         });
     }
     bool paused() const { return g->exists<borvash::pause>(); }
+    // The first run's tutorial, then the power-ups' Start: the world runs.
+    void through_tutorial_and_powerups() {
+        ASSERT_TRUE(until([&] { return g->exists<borvash::firsttut>(); }, 120)) << where();
+        press(SDL_CONTROLLER_BUTTON_A, 10);
+        ASSERT_TRUE(until([&] { return g->exists<borvash::powerups>(); }, 60)) << where();
+        press(SDL_CONTROLLER_BUTTON_A, 10);
+        ASSERT_FALSE(g->exists<borvash::powerups>()) << where();
+    }
+    // From the pause: its End, the results, the levels and the main page again.
+    void end_run_from_pause() {
+        ASSERT_TRUE(paused()) << where();
+        ASSERT_TRUE(focus_on<borvash::pause_button_exit>()) << where();
+        press(SDL_CONTROLLER_BUTTON_A, 4);
+        ASSERT_TRUE(until([&] { return g->room() == g->rooms.gameover; }, 900)) << where();
+        ASSERT_TRUE(press_through_room(g->rooms.gameover)) << where();
+        ASSERT_EQ(g->room(), g->rooms.lvl) << where();
+        ASSERT_TRUE(press_through_room(g->rooms.lvl)) << where();
+        ASSERT_EQ(g->room(), g->rooms.menu) << where();
+        ASSERT_TRUE(on_page("menu_button_start")) << where();
+    }
 };
 
 bool owned(borvash::globals& v, const borvash::shop::article& a) {
@@ -231,7 +254,8 @@ TEST(gamepad, plays_the_desktop_game_from_the_title_to_the_levels_by_pad_alone) 
     t.press(a);
     ASSERT_TRUE(t.on_page("menu_button_back_right")) << t.where();
     ASSERT_TRUE(t.focus_on<borvash::shop::upgrade_row>()) << t.where();
-    const borvash::shop::article& upgrade = *static_cast<borvash::shop::shop_row*>(t.focused())->art;
+    const borvash::shop::article& upgrade =
+        *static_cast<borvash::shop::shop_row*>(t.focused())->art;
     const double level = *borvash::shop::owned_field(v.saved, upgrade), coins = v.saved.allcoins;
     t.press(a, 10);
     EXPECT_EQ(*borvash::shop::owned_field(v.saved, upgrade), level + 1) << t.where();
@@ -266,11 +290,7 @@ TEST(gamepad, plays_the_desktop_game_from_the_title_to_the_levels_by_pad_alone) 
     // A run: the first run's tutorial and the power-ups, then steering and speed.
     ASSERT_TRUE(t.focus_kind("menu_button_start")) << t.where();
     t.press(a);
-    ASSERT_TRUE(t.until([&] { return g.exists<borvash::firsttut>(); }, 120)) << t.where();
-    t.press(a, 10);
-    ASSERT_TRUE(t.until([&] { return g.exists<borvash::powerups>(); }, 60)) << t.where();
-    t.press(a, 10);
-    ASSERT_FALSE(g.exists<borvash::powerups>()) << t.where();
+    ASSERT_NO_FATAL_FAILURE(t.through_tutorial_and_powerups());
     auto* head = g.first<borvash::player>();
     ASSERT_NE(head, nullptr);
     const double dir0 = head->direction(), speed0 = head->speed();
@@ -315,21 +335,12 @@ TEST(gamepad, plays_the_desktop_game_from_the_title_to_the_levels_by_pad_alone) 
     t.pad.button(a, false);
     t.frames(2);
 
-    // Start closes the pause and opens it again; its End ends the run.
+    // Start closes the pause and opens it again; its End ends the run, and the results and
+    // the levels lead back to the menu.
     t.press(SDL_CONTROLLER_BUTTON_START, 4);
     EXPECT_FALSE(t.paused());
     t.press(SDL_CONTROLLER_BUTTON_START, 4);
-    ASSERT_TRUE(t.paused()) << t.where();
-    ASSERT_TRUE(t.focus_on<borvash::pause_button_exit>()) << t.where();
-    t.press(a, 4);
-    ASSERT_TRUE(t.until([&] { return g.room() == g.rooms.gameover; }, 900)) << t.where();
-
-    // The results, the levels and back in the menu.
-    ASSERT_TRUE(t.press_through_room(g.rooms.gameover)) << t.where();
-    ASSERT_EQ(g.room(), g.rooms.lvl) << t.where();
-    ASSERT_TRUE(t.press_through_room(g.rooms.lvl)) << t.where();
-    EXPECT_EQ(g.room(), g.rooms.menu) << t.where();
-    EXPECT_TRUE(t.on_page("menu_button_start")) << t.where();
+    ASSERT_NO_FATAL_FAILURE(t.end_run_from_pause());
 }
 
 TEST(gamepad, unlocks_and_plays_didaz_360_on_the_phone_form_by_pad_alone) {
@@ -349,11 +360,7 @@ TEST(gamepad, unlocks_and_plays_didaz_360_on_the_phone_form_by_pad_alone) {
     ASSERT_TRUE(t.focus_on<borvash::whichcontrol_button2>()) << t.where();
     t.press(a, 10);
     EXPECT_TRUE(engine::truthy(v.saved.gameplay)) << "the stick";
-    ASSERT_TRUE(t.until([&] { return g.exists<borvash::firsttut>(); }, 60)) << t.where();
-    t.press(a, 10);
-    ASSERT_TRUE(t.until([&] { return g.exists<borvash::powerups>(); }, 60)) << t.where();
-    t.press(a, 10);
-    ASSERT_FALSE(g.exists<borvash::powerups>()) << t.where();
+    ASSERT_NO_FATAL_FAILURE(t.through_tutorial_and_powerups());
     auto* worm = g.first<borvash::player>();
     ASSERT_NE(worm, nullptr);
     const double course = worm->direction();
@@ -363,12 +370,7 @@ TEST(gamepad, unlocks_and_plays_didaz_360_on_the_phone_form_by_pad_alone) {
     t.frames(1);
     EXPECT_LT(engine::angle_difference(worm->direction(), course), -20) << "the pad steers";
     t.press(SDL_CONTROLLER_BUTTON_START, 4);
-    ASSERT_TRUE(t.focus_on<borvash::pause_button_exit>()) << t.where();
-    t.press(a, 4);
-    ASSERT_TRUE(t.until([&] { return g.room() == g.rooms.gameover; }, 900)) << t.where();
-    ASSERT_TRUE(t.press_through_room(g.rooms.gameover)) << t.where();
-    ASSERT_TRUE(t.press_through_room(g.rooms.lvl)) << t.where();
-    ASSERT_TRUE(t.on_page("menu_button_start")) << t.where();
+    ASSERT_NO_FATAL_FAILURE(t.end_run_from_pause());
     v.saved.allcoins = 20000;
 
     // The shop's minigames: unlock Didaz 360, then play it.
@@ -418,10 +420,13 @@ TEST(gamepad, unlocks_and_plays_didaz_360_on_the_phone_form_by_pad_alone) {
     ASSERT_TRUE(g.exists<borvash::minigame_gameover>()) << t.where();
     // Game over: once counted, B takes the way home.
     ASSERT_TRUE(t.until([&] { return g.first<borvash::minigame_gameover>()->back_button(); }, 600));
-    ASSERT_TRUE(t.until([&] {
-        auto* home = g.first<borvash::minigame_gameover>()->back_button();
-        return home && home->enabled;
-    }, 600)) << t.where();
+    ASSERT_TRUE(t.until(
+        [&] {
+            auto* home = g.first<borvash::minigame_gameover>()->back_button();
+            return home && home->enabled;
+        },
+        600))
+        << t.where();
     t.press(SDL_CONTROLLER_BUTTON_B, 2);
     EXPECT_TRUE(t.until([&] { return g.room() == g.rooms.menu; }, 60)) << t.where();
 }

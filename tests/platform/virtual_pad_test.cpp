@@ -62,14 +62,13 @@ TEST_F(pad_window, a_virtual_pad_plays_through_the_window_and_lets_go_when_pulle
         {"Start let go",
          [](platform::sdl::virtual_pad& p) { p.button(SDL_CONTROLLER_BUTTON_START, false); },
          "-32/1 "},
-        {"stick left",
-         [](platform::sdl::virtual_pad& p) { p.axis(SDL_CONTROLLER_AXIS_LEFTX, -1); }, "+37/1 "},
+        {"stick left", [](platform::sdl::virtual_pad& p) { p.axis(SDL_CONTROLLER_AXIS_LEFTX, -1); },
+         "+37/1 "},
         {"d-pad down",
          [](platform::sdl::virtual_pad& p) { p.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true); },
          "+203/1 "},
         {"pulled out holding A, the stick and the d-pad",
-         [](platform::sdl::virtual_pad& p) { p.unplug(); },
-         "-37/1 -38/1 -200/1 -203/1 gone "},
+         [](platform::sdl::virtual_pad& p) { p.unplug(); }, "-37/1 -38/1 -200/1 -203/1 gone "},
     };
     for (const step& s : steps) {
         s.act(pad);

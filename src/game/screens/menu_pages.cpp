@@ -135,7 +135,7 @@ void build_main_page(game& g, menu_page_screen& s) {
     }
 
     // Exit and "Like us!" share the bottom centre until the like is taken.
-    const double gap = engine::truthy(g.g.ui.smallration) ? 36 : 20, bw = 150;
+    const double gap = g.g.ui.smallration ? 36 : 20, bw = 150;
     menu_button* exit = nullptr;
     if (!ios(g)) {
         exit = &add_button(s, "menu_button_close", c.x, row_bottom, "spr_button_wide", bw, 60);

@@ -11,7 +11,7 @@ display_metrics measure_display(double dw, double dh) {
     if (dw <= 0 || dh <= 0) return m;
     const double aspect = dw / dh;
     m.width = aspect * 480;
-    m.smallration = aspect < 1.4 ? 1 : 0;
+    m.smallration = aspect < 1.4;
     return m;
 }
 

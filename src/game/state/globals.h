@@ -103,9 +103,10 @@ struct run_state {
 
 // The screens' own state, kept while the process runs.
 struct ui_state {
-    double main = 0, page = 0;            // shop category and page
-    double width = 720, smallration = 0;  // the screen's width, and whether it is narrow
-    int tempsurface = -1;
+    double main = 0, page = 0;  // shop category and page
+    double width = 720;         // the screen's width
+    bool smallration = false;   // a narrow screen (an aspect below 1.4)
+    int tempsurface = -1;       // the share picture's off-screen surface
 };
 
 // What this start of the game has done with the platform's services.

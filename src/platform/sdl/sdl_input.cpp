@@ -189,8 +189,10 @@ void input_translator::translate(const SDL_Event& e, std::vector<input_event>& o
                 update_pad(p, next, out);
                 return;
             }
-            if (down) p.buttons_down.insert(e.cbutton.button);
-            else p.buttons_down.erase(e.cbutton.button);
+            if (down)
+                p.buttons_down.insert(e.cbutton.button);
+            else
+                p.buttons_down.erase(e.cbutton.button);
             for (const pad_button& b : pad_buttons)
                 if (b.button == e.cbutton.button) out.push_back(key_event(down, b.game, p.source));
             return;

@@ -48,7 +48,9 @@ EM_JS(int, borvash_apple_device, (), {
     return /iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1)
                ? 1 : 0;
 });
+EM_JS(int, borvash_portrait, (), { return window.innerHeight > window.innerWidth ? 1 : 0; });
 EM_JS(void, borvash_started, (), { Module.borvash.started(); });
+EM_JS(void, borvash_hint, (const char* message), { Module.borvash.hint(UTF8ToString(message)); });
 EM_JS(void, borvash_tell, (const char* message), { Module.borvash.tell(UTF8ToString(message)); });
 EM_JS(void, borvash_count_frames, (int n, const char* where),
       { Module.borvash.countFrames(n, where ? UTF8ToString(where) : ""); });
@@ -105,6 +107,14 @@ bool coarse_pointer() {
 
 bool apple_device() {
     return borvash_apple_device() != 0;
+}
+
+bool portrait() {
+    return borvash_portrait() != 0;
+}
+
+void hint(const std::string& message) {
+    borvash_hint(message.c_str());
 }
 
 void started() {

@@ -14,13 +14,14 @@ using platform::event_kind;
 
 TEST(display, width_and_smallration_follow_the_aspect) {
     struct row {
-        double dw, dh, width, smallration;
+        double dw, dh, width;
+        bool smallration;
     };
-    for (const row r : {row{1920, 1080, 853.333333, 0},
-                        {1024, 768, 640, 1},
-                        {720, 480, 720, 0},
-                        {2048, 1536, 640, 1},
-                        {1400, 1000, 672, 0}}) {
+    for (const row r : {row{1920, 1080, 853.333333, false},
+                        {1024, 768, 640, true},
+                        {720, 480, 720, false},
+                        {2048, 1536, 640, true},
+                        {1400, 1000, 672, false}}) {
         const auto m = borvash::measure_display(r.dw, r.dh);
         EXPECT_NEAR(m.width, r.width, 1e-5) << r.dw << "x" << r.dh;
         EXPECT_EQ(m.smallration, r.smallration) << r.dw << "x" << r.dh;
@@ -37,7 +38,7 @@ TEST(startup, goes_to_the_menu_and_the_room_start_saves_every_key) {
     for (const auto& f : borvash::save_table())
         EXPECT_TRUE(ini.get(f.section, f.key).has_value()) << f.section << "/" << f.key;
     EXPECT_DOUBLE_EQ(h.g->g.ui.width, 720);
-    EXPECT_EQ(h.g->g.ui.smallration, 0);
+    EXPECT_FALSE(h.g->g.ui.smallration);
     EXPECT_EQ(h.g->g.saved.whatinfo, 3);
     EXPECT_TRUE(h.win.kept_awake());
     EXPECT_FALSE(h.win.cursor_visible());  // the desktop shows the game's own cursor
