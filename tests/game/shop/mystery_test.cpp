@@ -1,5 +1,6 @@
 // Mystery boxes: the prize table at its edges, the box and prize saved when it opens, and the
 // opening show run through, skipped and closed by pointer and keys.
+#include <functional>
 #include <set>
 
 #include "game/core/confetti.h"
@@ -137,45 +138,33 @@ TEST_F(mystery_show, without_a_box_the_row_does_nothing_and_stays_silent) {
 }
 
 // The prize taken, the show only fades: the first press after it must reach the shop, not
-// wait until the fade has run out.
+// wait until the fade has run out; but the tap that took the prize leaves the shop be.
 TEST_F(mystery_show, the_first_press_after_the_prize_reaches_the_shop) {
-    struct press_case {
-        const char* what;
-        int wait;  // frames after the closing press
-    };
-    for (const press_case c : {press_case{"at once", 2}, press_case{"as it fades", 20}}) {
+    // A box opened on page 1 of Mystery, its show skipped to the prize; `take` takes it.
+    auto open_and_take = [this](const std::function<void()>& take) {
         v.ui.page = 0;
         h.frames(2);
         v.saved.mysteryboxen = 2;
         tap_row("upgrade_mystery");
         tap(100, 100);  // skips to the prize
         h.frames(20);
-        tap(100, 100);  // takes it
-        ASSERT_EQ(g.first<mysteryback>()->back, 1) << c.what;
-        h.frames(c.wait);
-        ASSERT_TRUE(g.exists<mysteryback>()) << c.what << ": still fading";
+        take();
+    };
+    for (const int wait : {2, 20}) {  // at once, as it fades
+        open_and_take([this] { tap(100, 100); });
+        ASSERT_EQ(g.first<mysteryback>()->back, 1) << wait;
+        h.frames(wait);
+        ASSERT_TRUE(g.exists<mysteryback>()) << wait << ": still fading";
         tap_arrow(arrow_dir::page_right);
-        EXPECT_EQ(v.ui.page, 1) << c.what;
+        EXPECT_EQ(v.ui.page, 1) << wait;
         h.frames(60);
     }
     // The tap that takes the prize, made over the box row, opens no new box with its release.
-    v.ui.page = 0;
-    h.frames(2);
-    v.saved.mysteryboxen = 2;
-    tap_row("upgrade_mystery");
-    tap(100, 100);
-    h.frames(20);
-    tap_row("upgrade_mystery");  // takes the prize: its press closes the show
+    open_and_take([this] { tap_row("upgrade_mystery"); });
     EXPECT_EQ(v.saved.mysteryboxen, 1) << "the same tap opened the next box";
     h.frames(60);
     // The box row, too: a new box opens while the last show still fades.
-    v.ui.page = 0;
-    h.frames(2);
-    v.saved.mysteryboxen = 2;
-    tap_row("upgrade_mystery");
-    tap(100, 100);
-    h.frames(20);
-    tap(100, 100);
+    open_and_take([this] { tap(100, 100); });
     h.frames(5);
     tap_row("upgrade_mystery");
     EXPECT_EQ(v.saved.mysteryboxen, 0);
