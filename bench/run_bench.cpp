@@ -203,8 +203,8 @@ struct run_scene {
         borvash::load_assets(*g, true);
         g->boot();
         step();
-        g->g.theme = 0;
-        g->g.whichcontrol = 1;
+        g->g.saved.theme = 0;
+        g->g.saved.whichcontrol = 1;
         g->goto_room(g->rooms.play);
         step();
         // Straight into the run: no start screen.
@@ -220,15 +220,16 @@ struct run_scene {
         const auto& v = gm.view();
         const auto mix = borvash::wave_for(heavy_wave).mix();
         // The worm must live through the whole measurement.
-        if (const auto* head = gm.first<borvash::player>()) gm.g.health = head->fullhealth;
+        if (const auto* head = gm.first<borvash::player>()) gm.g.run.health = head->fullhealth;
         while (gm.all().size() < entities) {
             const double x = borvash::offscreen_x(r, v.x, gm.room_width(), 48);
             borvash::spawn(
                 gm, mix[static_cast<std::size_t>(r.floor_random(static_cast<double>(mix.size())))],
-                x, gm.g.erdheight);
+                x, gm.g.run.erdheight);
         }
         while (gm.count<borvash::explosion_effect>() < explosions_kept)
-            gm.create<borvash::explosion>(v.x + 40 + r.random(640), gm.g.erdheight - r.random(200));
+            gm.create<borvash::explosion>(v.x + 40 + r.random(640),
+                                          gm.g.run.erdheight - r.random(200));
     }
 
     // One frame: its whole time and the drawing in it, in milliseconds.

@@ -12,7 +12,7 @@ namespace {
 std::string big_save(int extra_keys) {
     platform::headless::memory_storage m;
     borvash::save_store s(&m);
-    borvash::globals g;
+    borvash::profile g;
     s.load(g);
     s.save(g);
     std::string text = *m.read(borvash::save_file_name) + "[Extra]\n";
@@ -27,7 +27,7 @@ void save_load(benchmark::State& state) {
         platform::headless::memory_storage m;
         m.write(borvash::save_file_name, text);
         borvash::save_store s(&m);
-        borvash::globals g;
+        borvash::profile g;
         s.load(g);
         benchmark::DoNotOptimize(g.allcoins);
     }
@@ -39,7 +39,7 @@ void save_write(benchmark::State& state) {
     platform::headless::memory_storage m;
     m.write(borvash::save_file_name, big_save(static_cast<int>(state.range(0))));
     borvash::save_store s(&m);
-    borvash::globals g;
+    borvash::profile g;
     s.load(g);
     for (auto _ : state) {
         g.allcoins += 1;

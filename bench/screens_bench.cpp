@@ -78,8 +78,8 @@ struct menu_scene {
         borvash::load_assets(*g, true);
         g->boot();
         // Today's bonus taken and the news seen: no pop-up over the pages.
-        g->g.dailybonus = 5;
-        g->g.currentinfo = 3;
+        g->g.saved.dailybonus = 5;
+        g->g.saved.currentinfo = 3;
         frames(2);
     }
 

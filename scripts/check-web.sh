@@ -7,7 +7,8 @@
 # Serves it on 127.0.0.1, waits for the title, clicks and types through the daily bonus and
 # the main page into a run and back, reloads and checks the progress is kept, opens a second
 # tab and checks it is told, measures the frame rate in the page (the title and a heavy run)
-# and tries the phone form by touch. Screenshots go to DIR (default /tmp/borvash-web-shots).
+# and tries the phone form by touch (held upright first). Screenshots go to DIR (default
+# /tmp/borvash-web-shots).
 # Run as root on a fresh machine, it installs Chromium and Python's websockets. Prints one
 # line per check and exits non-zero when any fails.
 set -euo pipefail

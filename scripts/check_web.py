@@ -14,14 +14,13 @@ import functools
 import http.server
 import json
 import os
+import re
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
 import threading
 import time
-import urllib.request
 
 import websockets
 
@@ -445,7 +444,37 @@ async def desktop_round(b, base, r, shots, size):
     saved = await kept_save(t)
     r.check((ini_value(saved, "gamesplayed") or 0) >= 1, "the run is counted in the kept save",
             f"gamesplayed {ini_value(saved, 'gamesplayed')}")
-    return t, saved
+    await share(b, t, r)
+    await frames_pass(t, 60)  # the share's reward is copied to IndexedDB in the background
+    return t, await kept_save(t)
+
+
+async def share(b, t, r):
+    """The options page's share button hands the highscore picture to the browser as a
+    download."""
+    downloads = []
+    folder = tempfile.mkdtemp(prefix="borvash-downloads-")
+
+    def seen(m):
+        if m.get("method") == "Browser.downloadWillBegin":
+            downloads.append(m["params"].get("suggestedFilename"))
+    b.listeners.append(seen)
+    await b.send("Browser.setDownloadBehavior",
+                 {"behavior": "allowAndName", "downloadPath": folder, "eventsEnabled": True})
+    await frames_pass(t, 30)
+    await click(t, 50, 428)
+    options = await wait_where(t, lambda x: x == "menu/page 4", 10)
+    await frames_pass(t, 30)
+    await click(t, 130, 245)
+    end = time.monotonic() + 10
+    while time.monotonic() < end and not downloads:
+        await asyncio.sleep(0.1)
+    b.listeners.remove(seen)
+    shutil.rmtree(folder, ignore_errors=True)
+    r.check(options is not None and downloads == ["highscoresprite.png"],
+            "sharing the highscore downloads its picture", ", ".join(d or "" for d in downloads))
+    await key(t, "Escape")
+    await wait_where(t, lambda x: x == "menu/page 3", 10)
 
 
 async def reload_keeps(t, before, r):
@@ -514,7 +543,6 @@ async def full_screen(t, r):
 
 
 async def second_tab(b, base, first, r, shots, size):
-    before = await kept_save(first)
     frames0 = await first.eval("borvashStats.frames")
     t = await b.new_tab(base + "?seed=2", *size)
     told = await t.wait_for(
@@ -525,11 +553,17 @@ async def second_tab(b, base, first, r, shots, size):
     await t.screenshot(os.path.join(shots, "second-tab.png"))
     await asyncio.sleep(1.0)
     started = await t.eval("!!(window.borvashStats && borvashStats.firstPicture)")
-    frames1 = await first.eval("borvashStats.frames")
-    after = await kept_save(first)
-    r.check(not started and after == before and frames1 > frames0,
-            "the second tab does not play or save, the first plays on")
+    copies = await t.eval("Module.borvash.copies()")
     await t.close()
+    # The first tab stood in the background meanwhile (no pictures there); in front again it
+    # plays on.
+    await b.send("Target.activateTarget", {"targetId": first.target})
+    await asyncio.sleep(1.0)
+    frames1 = await first.eval("borvashStats.frames")
+    r.check(not started and copies == 0 and frames1 > frames0,
+            "the second tab does not play or save, the first plays on",
+            f"started {started}, copies to IndexedDB {copies}, first tab's frames "
+            f"{frames0} then {frames1}")
 
 
 async def save_rules(b, base, r, shots, size):
@@ -592,12 +626,28 @@ async def heavy_run(b, base, r, shots, size, seconds):
         await t.close()
         return
     await key(t, "Shift", up=False)
-    await asyncio.sleep(seconds)
-    await t.screenshot(os.path.join(shots, "desktop-heavy-run.png"))
-    pictures, frames = await frame_rate(t, 5)
+    # The bot reports the field once a minute of game time; a report from the results (the
+    # run just over) waits for the next minute.
+    heavy = None
+    seen = 0
+    end = time.monotonic() + seconds + 200
+    while time.monotonic() < end and not heavy:
+        await asyncio.sleep(0.5)
+        lines = [c for c in t.console if c.startswith("autoplay: frame")]
+        for line in lines[seen:]:
+            m = re.search(r"entities (\d+), wave (\d+)", line)
+            if m and int(m.group(1)) >= 50 and int(m.group(2)) >= 50:
+                heavy = line
+        seen = len(lines)
+    if heavy:
+        await t.screenshot(os.path.join(shots, "desktop-heavy-run.png"))
+        pictures, frames = await frame_rate(t, 5)
+    else:
+        pictures = frames = 0
     await key(t, "Shift", down=False)
-    r.check(frames > 57, "a heavy run keeps 60 logic frames a second",
-            f"{pictures:.1f} pictures and {frames:.1f} frames a second at {size[0]}x{size[1]}")
+    r.check(heavy is not None and frames > 57, "a heavy run keeps 60 logic frames a second",
+            f"{pictures:.1f} pictures and {frames:.1f} frames a second at {size[0]}x{size[1]}; "
+            f"{heavy or 'the bot reported no full field'}")
     r.heavy_rate = (pictures, frames)
     await t.close()
 
@@ -605,8 +655,17 @@ async def heavy_run(b, base, r, shots, size, seconds):
 async def phone_form(b, base, r, shots):
     """The phone form as a phone's browser chooses it (a coarse pointer), played by touch."""
     size = (854, 480)
-    t = await b.new_tab(base + "?seed=1", *size, mobile=True, touch=True)
+    # Held upright, the phone is asked to turn; turned, the game starts in its shape.
+    t = await b.new_tab(base + "?seed=1", 480, 854, mobile=True, touch=True)
+    asked = await t.wait_for(
+        "getComputedStyle(document.getElementById('message')).display !== 'none' && "
+        "document.getElementById('message-text').textContent", 20)
+    await t.send("Emulation.setDeviceMetricsOverride",
+                 {"width": size[0], "height": size[1], "deviceScaleFactor": 1, "mobile": True})
+    t.width, t.height = size
     title = await wait_where(t, lambda x: x == "menu/title", 40)
+    r.check(bool(asked) and "Turn your phone" in asked and title is not None,
+            "a phone held upright is asked to turn, then the game starts", (asked or "")[:40])
     form = await t.eval("matchMedia('(pointer: coarse)').matches")
     r.check(title is not None and form, "a touch screen gets the phone form's title")
     await asyncio.sleep(0.5)
@@ -690,7 +749,8 @@ def main():
     p.add_argument("--shots", default=os.path.join(tempfile.gettempdir(), "borvash-web-shots"))
     p.add_argument("--width", type=int, default=1080)
     p.add_argument("--height", type=int, default=720)
-    p.add_argument("--heavy-seconds", type=float, default=30)
+    p.add_argument("--heavy-seconds", type=float, default=0,
+                   help="more seconds of the heavy run before it is measured")
     args = p.parse_args()
     sys.exit(asyncio.run(run_checks(args)))
 

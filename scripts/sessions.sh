@@ -41,7 +41,7 @@ directive() {  # file, name: the words after "#@ name"
   sed -n "s/^#@ $2 //p" "$1" | tr '\n' ' '
 }
 
-expand_shots() {  # spec words -> one frame a line
+expand_shots() {  # "120 300-900/60" -> one frame a line
   local w first last step
   for w in "$@"; do
     case "$w" in

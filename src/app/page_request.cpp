@@ -77,7 +77,8 @@ page_request read_page_request(std::string_view query, bool coarse_pointer, bool
     if (asked)
         r.platform = *asked;
     else if (coarse_pointer)
-        r.platform = apple_device ? platform::platform_class::ios : platform::platform_class::android;
+        r.platform =
+            apple_device ? platform::platform_class::ios : platform::platform_class::android;
     return r;
 }
 

@@ -21,9 +21,44 @@ namespace page = platform::web::page;
 constexpr int most_frames_per_picture = 4;
 
 std::unique_ptr<session> running;
+options wanted;        // what the game starts with, once it can
+bool waiting = false;  // a phone held upright: the game starts once it is turned
 bool shown = false;
 
+// The game's shape is taken from the screen at start-up, and it is a landscape game: a phone
+// held upright is asked to turn first.
+bool must_turn() {
+    return platform::is_mobile(wanted.platform) && page::portrait();
+}
+
+bool start() {
+    running = std::make_unique<session>(wanted, page::make_backend);
+    std::string why;
+    running->tell_player = [&why](const std::string& w) { why = w; };
+    if (auto code = running->start()) {
+        if (*code == exit_save_folder_in_use)
+            why =
+                "Borvash worm is already open in another tab or window of this browser. "
+                "Play on there, or close it and reload this page: only one of them can keep "
+                "your progress.";
+        page::tell(why.empty() ? "The game could not start in this browser." : why);
+        running.reset();
+        return false;
+    }
+    running->tell_player = page::tell;
+    return true;
+}
+
 void picture() {
+    if (waiting) {
+        if (must_turn()) return;
+        waiting = false;
+        page::hint("");
+        if (!start()) {
+            emscripten_cancel_main_loop();
+            return;
+        }
+    }
     session& s = *running;
     s.poll();
     if (s.idle()) {
@@ -60,29 +95,22 @@ const char* page_leaving(int, const void*, void*) {
 }  // namespace
 
 int run_app(const options& cmd) {
-    options o = cmd;
+    wanted = cmd;
     const page_request asked =
         read_page_request(page::query(), page::coarse_pointer(), page::apple_device());
-    o.platform = asked.platform;
-    if (asked.seed) o.seed = asked.seed;
-    o.dev = o.dev || asked.dev;
-    o.autoplay = o.autoplay || asked.autoplay;
-    if (!asked.room.empty()) o.room = asked.room;
-    o.save_dir = page::save_folder;
+    wanted.platform = asked.platform;
+    if (asked.seed) wanted.seed = asked.seed;
+    wanted.dev = wanted.dev || asked.dev;
+    wanted.autoplay = wanted.autoplay || asked.autoplay;
+    if (!asked.room.empty()) wanted.room = asked.room;
+    wanted.save_dir = page::save_folder;
 
-    running = std::make_unique<session>(o, page::make_backend);
-    std::string why;
-    running->tell_player = [&why](const std::string& w) { why = w; };
-    if (auto code = running->start()) {
-        if (*code == exit_save_folder_in_use)
-            why = "Borvash worm is already open in another tab or window of this browser. "
-                  "Play on there, or close it and reload this page: only one of them can keep "
-                  "your progress.";
-        page::tell(why.empty() ? "The game could not start in this browser." : why);
-        running.reset();
-        return *code;
+    if (must_turn()) {
+        waiting = true;
+        page::hint("Turn your phone sideways to play.");
+    } else if (!start()) {
+        return 1;
     }
-    running->tell_player = page::tell;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, page_hidden);
     emscripten_set_beforeunload_callback(nullptr, page_leaving);
     emscripten_set_main_loop(picture, 0, EM_FALSE);

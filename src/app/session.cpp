@@ -13,6 +13,8 @@
 #include "platform/sdl/file_storage.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/os_files.h"
+#include "platform/sdl/virtual_pad.h"
+#include "store_links_config.h"
 
 namespace borvash {
 
@@ -26,6 +28,31 @@ void window_shape(const options& o, int& w, int& h) {
 }
 
 constexpr long autoplay_report_every = 60 * 60;
+
+struct pad_row {
+    engine::pad_control control;
+    int sdl;  // the controller's button or axis
+};
+constexpr pad_row pad_rows[] = {
+    {engine::pad_control::a, SDL_CONTROLLER_BUTTON_A},
+    {engine::pad_control::b, SDL_CONTROLLER_BUTTON_B},
+    {engine::pad_control::x, SDL_CONTROLLER_BUTTON_X},
+    {engine::pad_control::y, SDL_CONTROLLER_BUTTON_Y},
+    {engine::pad_control::back, SDL_CONTROLLER_BUTTON_BACK},
+    {engine::pad_control::start, SDL_CONTROLLER_BUTTON_START},
+    {engine::pad_control::up, SDL_CONTROLLER_BUTTON_DPAD_UP},
+    {engine::pad_control::down, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+    {engine::pad_control::left, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+    {engine::pad_control::right, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+    {engine::pad_control::stick_x, SDL_CONTROLLER_AXIS_LEFTX},
+    {engine::pad_control::stick_y, SDL_CONTROLLER_AXIS_LEFTY},
+};
+
+int sdl_control(engine::pad_control c) {
+    for (const pad_row& r : pad_rows)
+        if (r.control == c) return r.sdl;
+    return 0;
+}
 constexpr double resize_settle_seconds = 0.4;
 
 // Something to look at while the pictures are made (a first start makes them all): the
@@ -70,6 +97,14 @@ std::optional<int> session::start() {
         return exit_bad_input;
     }
     platform::os::catch_stop_requests();
+    const bool pad_steps =
+        std::any_of(script_.events.begin(), script_.events.end(),
+                    [](const engine::scripted_event& e) { return e.pad.has_value(); });
+    // The pad comes through the window's own events: a window there must be.
+    if (pad_steps && (o_.headless || !o_.gallery.empty())) {
+        std::fprintf(stderr, "borvash: the script's pad needs a window (not --headless)\n");
+        return exit_bad_input;
+    }
 
     const bool offscreen = !o_.screenshots.empty() || !o_.gallery.empty();
     bo_.headless = o_.headless || !o_.gallery.empty();
@@ -89,10 +124,11 @@ std::optional<int> session::start() {
     bo_.platform = o_.platform;
     bo_.simulated_phone = platform::is_mobile(o_.platform);
     // The desktop opens only the game's own configured pages.
-    const store_links links;
-    for (const std::string* a : {&links.plindor_android, &links.game_android, &links.game_ios,
-                                 &links.maker_android, &links.social_page, &links.social_app_link})
-        if (!a->empty()) bo_.web_addresses.push_back(*a);
+    const store_links links{build_links::plindor_android, build_links::game_android,
+                            build_links::game_ios,        build_links::maker_android,
+                            build_links::social_page,     build_links::social_app_link};
+    for (const std::string& a : links.all())
+        if (!a.empty()) bo_.web_addresses.push_back(a);
     // Headless runs with a save folder use it for real; without one they keep files in memory.
     backend_ = make_backend_(bo_);
     if (!backend_) {
@@ -150,6 +186,7 @@ std::optional<int> session::start() {
         return 1;
     }
 
+    if (pad_steps) pad_ = std::make_unique<platform::sdl::virtual_pad>();
     platform::note_game_start(*backend_);
     g.boot();
     booted_ = true;
@@ -158,7 +195,34 @@ std::optional<int> session::start() {
     return std::nullopt;
 }
 
+void session::drive_pad() {
+    if (!pad_) return;
+    const long frame = g_->frame_number() + 1;
+    for (; next_pad_ < script_.events.size() && script_.events[next_pad_].frame <= frame;
+         ++next_pad_) {
+        const std::optional<engine::pad_step>& p = script_.events[next_pad_].pad;
+        if (!p) continue;
+        using kind = engine::pad_step::kind;
+        switch (p->what) {
+            case kind::plug:
+                if (!pad_->plug()) std::fprintf(stderr, "borvash: no pad: %s\n", SDL_GetError());
+                break;
+            case kind::unplug:
+                pad_->unplug();
+                break;
+            case kind::button:
+                pad_->button(static_cast<SDL_GameControllerButton>(sdl_control(p->control)),
+                             p->value > 0.5);
+                break;
+            case kind::stick:
+                pad_->axis(static_cast<SDL_GameControllerAxis>(sdl_control(p->control)), p->value);
+                break;
+        }
+    }
+}
+
 void session::poll() {
+    drive_pad();
     platform::window& win = window();
     const std::size_t before = events_.size();
     win.poll(events_);
@@ -185,6 +249,10 @@ bool session::run_frame() {
     game& g = *g_;
     const long frame = g.frame_number() + 1;
     while (next_script_ < script_.events.size() && script_.events[next_script_].frame <= frame) {
+        if (script_.events[next_script_].pad) {  // driven before the poll
+            ++next_script_;
+            continue;
+        }
         platform::input_event e = script_.events[next_script_++].event;
         if (e.kind != platform::event_kind::tilt && e.kind != platform::event_kind::key_down &&
             e.kind != platform::event_kind::key_up)

@@ -14,6 +14,10 @@
 #include "game/run/autoplay.h"
 #include "platform/backend.h"
 
+namespace platform::sdl {
+class virtual_pad;
+}
+
 namespace borvash {
 
 class game;
@@ -62,13 +66,17 @@ class session {
     std::unique_ptr<game> g_;
     engine::script_result script_;
     std::size_t next_script_ = 0;
+    // The script's pad, made only when a script drives one; its steps go ahead of the poll.
+    std::unique_ptr<platform::sdl::virtual_pad> pad_;
+    std::size_t next_pad_ = 0;
+    void drive_pad();
     std::vector<platform::input_event> events_;
     frame_pacer pacer_{0};
     autoplay bot_;
     bool rasterise_ = false;
     bool booted_ = false;
-    bool away_ = false;        // minimised or hidden: nobody sees a frame
-    double resized_at_ = -1;   // the last size change not yet answered
+    bool away_ = false;       // minimised or hidden: nobody sees a frame
+    double resized_at_ = -1;  // the last size change not yet answered
     int failed_shots_ = 0;
     std::optional<int> exit_code_;  // set when a frame ended the game with a code of its own
 };

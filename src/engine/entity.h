@@ -26,6 +26,7 @@ enum class app_event {
     device_lost,
     resized,
     fullscreen_left,
+    pad_lost,  // a pad went away: a game being played waits for the player
 };
 
 class entity {

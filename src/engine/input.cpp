@@ -168,8 +168,8 @@ void input_state::begin_frame(const std::vector<platform::input_event>& events, 
                 const bool was = down_now(e.key, m);
                 const auto bit = static_cast<std::uint8_t>(1u << std::clamp(e.source, 0, 7));
                 auto& holders = physical_[static_cast<std::size_t>(e.key)];
-                holders = static_cast<std::uint8_t>(e.kind == event_kind::key_down ? holders | bit
-                                                                                   : holders & ~bit);
+                holders = static_cast<std::uint8_t>(
+                    e.kind == event_kind::key_down ? holders | bit : holders & ~bit);
                 key_edge(e.key, was, m);
                 if (!was && down_now(e.key, m)) keyed_[static_cast<std::size_t>(e.key)] = true;
                 break;
@@ -282,6 +282,50 @@ int key_from_name(std::string_view name) {
     return -1;
 }
 
+namespace {
+// The words after "pad"; empty when understood, else why not.
+std::string read_pad_step(const std::vector<std::string>& words, pad_step& step) {
+    struct named {
+        std::string_view name;
+        pad_control control;
+    };
+    static constexpr named controls[] = {{"a", pad_control::a},
+                                         {"b", pad_control::b},
+                                         {"x", pad_control::x},
+                                         {"y", pad_control::y},
+                                         {"back", pad_control::back},
+                                         {"start", pad_control::start},
+                                         {"up", pad_control::up},
+                                         {"down", pad_control::down},
+                                         {"left", pad_control::left},
+                                         {"right", pad_control::right},
+                                         {"stickx", pad_control::stick_x},
+                                         {"sticky", pad_control::stick_y}};
+    if (words.size() == 3 && (words[2] == "plug" || words[2] == "unplug")) {
+        step.what = words[2] == "plug" ? pad_step::kind::plug : pad_step::kind::unplug;
+        return {};
+    }
+    if (words.size() != 4) return "pad expects plug, unplug, BUTTON down|up or stickx|sticky VALUE";
+    const named* c = nullptr;
+    for (const auto& candidate : controls)
+        if (candidate.name == words[2]) c = &candidate;
+    if (!c) return "unknown pad control '" + printable(words[2]) + "'";
+    step.control = c->control;
+    if (c->control == pad_control::stick_x || c->control == pad_control::stick_y) {
+        step.what = pad_step::kind::stick;
+        char* end = nullptr;
+        step.value = std::strtod(words[3].c_str(), &end);
+        if (end == words[3].c_str() || *end != '\0' || !(step.value >= -1 && step.value <= 1))
+            return "a stick goes from -1 to 1";
+        return {};
+    }
+    step.what = pad_step::kind::button;
+    if (words[3] != "down" && words[3] != "up") return "a pad button goes down or up";
+    step.value = words[3] == "down" ? 1 : 0;
+    return {};
+}
+}  // namespace
+
 script_result parse_script(std::string_view text) {
     using platform::event_kind;
     struct verb {
@@ -338,6 +382,18 @@ script_result parse_script(std::string_view text) {
         if (words.size() < 2) {
             fail("event expected");
             return out;
+        }
+        if (words[1] == "pad") {
+            scripted_event se;
+            se.frame = frame;
+            pad_step step;
+            if (const std::string why = read_pad_step(words, step); !why.empty()) {
+                fail(why);
+                return out;
+            }
+            se.pad = step;
+            out.events.push_back(se);
+            continue;
         }
         const verb* v = nullptr;
         for (const auto& candidate : verbs)

@@ -3,6 +3,7 @@
 // on-screen key areas and tilt. Positions are kept in screen-layer units and room units.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,7 +100,7 @@ class input_state {
     std::array<bool, key_count> keyed_{};  // went down by a key event this frame
     std::array<bool, key_count> pressed_{}, released_{};
     std::vector<platform::input_event> later_;  // held back for the next frame
-    std::array<bool, key_count> key_waits_{};     // this frame: the key's events wait
+    std::array<bool, key_count> key_waits_{};   // this frame: the key's events wait
     std::array<bool, max_touches> touch_waits_{};
     std::vector<touch_edge> edges_;
     std::array<touch_state, max_touches> touches_{};
@@ -113,10 +114,21 @@ class input_state {
 
 // Parses a replay script: lines "FRAME EVENT ARGS", '#' comments. Positions are screen-layer
 // units (480 high) so a script works at every window size.
+//
+// "FRAME pad plug|unplug", "FRAME pad BUTTON down|up" and "FRAME pad stickx|sticky VALUE" drive
+// a pad the platform makes itself (buttons a b x y back start up down left right, the left
+// stick from -1 to 1), which reaches the game as a plugged-in one would.
+enum class pad_control { a, b, x, y, back, start, up, down, left, right, stick_x, stick_y };
+struct pad_step {
+    enum class kind { plug, unplug, button, stick } what = kind::plug;
+    pad_control control = pad_control::a;
+    double value = 0;  // a button: 1 down, 0 up; the stick: -1 to 1
+};
 struct scripted_event {
     long frame = 0;
     platform::input_event event;
-    bool logical = true;  // x, y are screen-layer units, not pixels
+    bool logical = true;          // x, y are screen-layer units, not pixels
+    std::optional<pad_step> pad;  // a step of the pad instead of an event
 };
 struct script_result {
     std::vector<scripted_event> events;

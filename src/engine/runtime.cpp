@@ -202,6 +202,9 @@ void runtime::dispatch_app_events(const std::vector<platform::input_event>& even
             case event_kind::fullscreen_left:
                 a = app_event::fullscreen_left;
                 break;
+            case event_kind::pad_removed:
+                a = app_event::pad_lost;
+                break;
             default:
                 continue;
         }

@@ -25,7 +25,8 @@ std::vector<int> display(double hz, double seconds, double wobble = 0, int most 
 
 int total(const std::vector<int>& v) {
     int n = 0;
-    for (int x : v) n += x;
+    for (int x : v)
+        n += x;
     return n;
 }
 

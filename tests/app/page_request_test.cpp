@@ -36,8 +36,7 @@ TEST(page_request, the_form_follows_the_address_then_the_device) {
         {"no value", "?platform", true, true, platform_class::ios},
         {"a prefix of a name is not the name", "?platforms=ios", false, false,
          platform_class::desktop},
-        {"a broken escape stays as it is", "?platform=io%s", false, false,
-         platform_class::desktop},
+        {"a broken escape stays as it is", "?platform=io%s", false, false, platform_class::desktop},
     };
     for (const auto& c : cases)
         EXPECT_EQ(borvash::read_page_request(c.query, c.coarse, c.apple).platform, c.want)

@@ -179,6 +179,41 @@ TEST(script, parses_events_and_reports_the_first_bad_line) {
     }
 }
 
+TEST(script, drives_a_pad_by_plugs_buttons_and_the_stick) {
+    using engine::pad_control;
+    using kind = engine::pad_step::kind;
+    struct row {
+        const char* line;
+        kind what;
+        pad_control control;
+        double value;
+    };
+    const row good[] = {
+        {"5 pad plug", kind::plug, pad_control::a, 0},
+        {"6 pad a down", kind::button, pad_control::a, 1},
+        {"7 pad start up", kind::button, pad_control::start, 0},
+        {"8 pad left down", kind::button, pad_control::left, 1},
+        {"9 pad stickx -0.75", kind::stick, pad_control::stick_x, -0.75},
+        {"9 pad sticky 1", kind::stick, pad_control::stick_y, 1},
+        {"10 pad unplug", kind::unplug, pad_control::a, 0},
+    };
+    for (const row& r : good) {
+        const auto got = engine::parse_script(r.line);
+        ASSERT_EQ(got.error, "") << r.line;
+        ASSERT_EQ(got.events.size(), 1u);
+        ASSERT_TRUE(got.events[0].pad.has_value()) << r.line;
+        EXPECT_EQ(got.events[0].pad->what, r.what) << r.line;
+        if (r.what == kind::button || r.what == kind::stick) {
+            EXPECT_EQ(got.events[0].pad->control, r.control) << r.line;
+            EXPECT_EQ(got.events[0].pad->value, r.value) << r.line;
+        }
+    }
+    EXPECT_FALSE(engine::parse_script("5 keydown up").events[0].pad) << "a key is no pad step";
+    for (const char* bad : {"5 pad", "5 pad a", "5 pad z down", "5 pad a pressed", "5 pad stickx 2",
+                            "5 pad stickx nan", "5 pad plug now"})
+        EXPECT_EQ(engine::parse_script(bad).error.rfind("line 1: ", 0), 0u) << bad;
+}
+
 TEST(script, reads_every_line_end_and_byte_order_mark_the_save_file_reads) {
     const std::string lf = "120 keydown up\n300 press 400 240\n301 release 400 240\n";
     const auto want = engine::parse_script(lf);

@@ -22,14 +22,14 @@ void fuzz_save(const std::string& text) {
     platform::headless::memory_storage files;
     files.write(borvash::save_file_name, text);
     borvash::save_store store(&files);
-    borvash::globals first;
+    borvash::profile first;
     store.load(first);
     check(store.save(first) == borvash::save_status::ok);
     const std::string written = files.read(borvash::save_file_name).value_or("");
     check(borvash::save_damage(engine::ini_file::parse(written), written.size()).empty());
 
     borvash::save_store again(&files);
-    borvash::globals second;
+    borvash::profile second;
     again.load(second);
     check(again.take_notice().empty());  // what the game wrote is never taken for damaged
     for (const auto& f : borvash::save_table()) {

@@ -43,7 +43,7 @@ struct quiet_field : worm_test::worm_run {
     double events() { return ctl().multiplier; }
     // Points scored so far, cashed or pending (the worm sits in the earth, so every combo is
     // cashed one event at a time).
-    double scored() { return g().g.score + ctl().scoreadd; }
+    double scored() { return g().g.run.score + ctl().scoreadd; }
     template <class T>
     T& make(double x) {
         return g().create<T>(x, surface());
@@ -78,7 +78,7 @@ struct empty_play_room : ::testing::Test {
         if (player* p = g.first<player>()) p->set_active(false);
         h.frames(1);
     }
-    double surface() const { return g.g.erdheight; }
+    double surface() const { return g.g.run.erdheight; }
 };
 
 }  // namespace field_test

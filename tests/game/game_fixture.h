@@ -61,8 +61,12 @@ struct headless_game {
     explicit headless_game(borvash::settings s = {}, platform::display_size window = {720, 480},
                            bool phone_store = true)
         : win(window, window), files(folder.path) {
+        // The desktop opens only the pages the build configured, as the game's session does.
+        std::vector<std::string> pages;
+        for (const std::string& a : s.links.all())
+            if (!a.empty()) pages.push_back(a);
         services = platform::services_impl::make_services(
-            s.platform, phone_store && platform::is_mobile(s.platform));
+            s.platform, phone_store && platform::is_mobile(s.platform), std::move(pages));
         gfx.set_output_size(window.width, window.height);
         s.fixed_seed = true;
         make(s);

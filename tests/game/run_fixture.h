@@ -26,7 +26,7 @@ struct run_fixture : ::testing::Test {
     }
     // Stops on the power-up offer of a later run (the first-run screens behind the player).
     void open_offer() {
-        g.g.whichcontrol = 1;
+        g.g.saved.whichcontrol = 1;
         g.goto_room(g.rooms.play);
         h.frames(1);
         ASSERT_TRUE(run_until([&] { return g.exists<borvash::powerups>(); }, 5));

@@ -105,7 +105,7 @@ struct worm_run {
     std::unique_ptr<platform::services_impl::service_bundle> services;
     std::unique_ptr<borvash::game> game_;
 
-    // setup adjusts globals (upgrades, skin, gadgets) before the run starts; textures makes
+    // setup adjusts the profile (upgrades, skin, gadgets) before the run starts; textures makes
     // every picture reach the renderer so the log can name it.
     explicit worm_run(const std::function<void(borvash::globals&)>& setup = {},
                       std::uint64_t seed = 12345, bool textures = false) {
@@ -124,7 +124,7 @@ struct worm_run {
         if (textures) game_->images().load_into(gfx, 1);
         game_->boot();
         frames(1);
-        game_->g.whichcontrol = 1;  // a later run: no first-run screens
+        game_->g.saved.whichcontrol = 1;  // a later run: no first-run screens
         if (setup) setup(game_->g);
         game_->goto_room(game_->rooms.play);
         frames(1);  // the room changes at the end of this frame
@@ -137,7 +137,7 @@ struct worm_run {
     }
     borvash::game& g() { return *game_; }
     borvash::player& head() { return *game_->first<borvash::player>(); }
-    double surface() const { return game_->g.erdheight; }
+    double surface() const { return game_->g.run.erdheight; }
 
     void frames(int n, const std::vector<platform::input_event>& first = {}) {
         for (int i = 0; i < n; ++i)

@@ -152,9 +152,10 @@ TEST(input_translator, pads_steer_with_stick_or_dpad_as_arrow_keys) {
     SDL_Event removed{};
     removed.type = SDL_CONTROLLERDEVICEREMOVED;
     removed.cdevice.which = 7;
-    ASSERT_EQ(in.feed(removed).size(), 1u);
+    ASSERT_EQ(in.feed(removed).size(), 2u);
     EXPECT_EQ(in.out[0].kind, event_kind::key_up);
     EXPECT_EQ(in.out[0].key, 39);
+    EXPECT_EQ(in.out[1].kind, event_kind::pad_removed) << "then the game hears it went";
 }
 
 TEST(input_translator, pad_buttons_are_keys) {
@@ -180,6 +181,28 @@ TEST(input_translator, pad_buttons_are_keys) {
         }
     }
     EXPECT_TRUE(in.feed(button(1, SDL_CONTROLLER_BUTTON_Y, true)).empty());
+}
+
+TEST(input_translator, each_pad_holds_its_keys_as_a_source_of_its_own) {
+    translated in;
+    ASSERT_EQ(in.feed(button(40, SDL_CONTROLLER_BUTTON_X, true)).size(), 1u);
+    EXPECT_EQ(in.out[0].source, 1);
+    ASSERT_EQ(in.feed(button(41, SDL_CONTROLLER_BUTTON_X, true)).size(), 1u);
+    EXPECT_EQ(in.out[0].source, 2) << "a second pad";
+    ASSERT_EQ(in.feed(axis(41, -32000)).size(), 1u);
+    EXPECT_EQ(in.out[0].source, 2);
+    // Pulled out with X held: let go of as that pad, then gone; its source is free again.
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 40;
+    ASSERT_EQ(in.feed(removed).size(), 2u);
+    EXPECT_EQ(in.out[0].kind, event_kind::key_up);
+    EXPECT_EQ(in.out[0].key, 88);
+    EXPECT_EQ(in.out[0].source, 1);
+    EXPECT_EQ(in.out[1].kind, event_kind::pad_removed);
+    ASSERT_EQ(in.feed(button(42, SDL_CONTROLLER_BUTTON_X, true)).size(), 1u);
+    EXPECT_EQ(in.out[0].source, 1);
+    EXPECT_EQ(in.feed(key(SDL_KEYDOWN, SDLK_x))[0].source, 0) << "the keyboard";
 }
 
 TEST(input_translator, the_stick_up_and_down_are_screen_keys) {

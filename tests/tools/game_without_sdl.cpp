@@ -17,7 +17,8 @@ int main() {
     platform::headless::null_audio audio;
     platform::headless::headless_window win(size, size);
     platform::headless::memory_storage files;
-    auto services = platform::services_impl::make_services(platform::platform_class::desktop, false);
+    auto services =
+        platform::services_impl::make_services(platform::platform_class::desktop, false);
 
     engine::platform_parts parts{};
     parts.gfx = &gfx;
@@ -29,7 +30,8 @@ int main() {
     s.fixed_seed = true;
     borvash::game g(parts, s, 1);
     g.boot();
-    for (int i = 0; i < 120; ++i) g.frame({});
+    for (int i = 0; i < 120; ++i)
+        g.frame({});
 
     if (g.room() != g.rooms.menu) {
         std::fprintf(stderr, "game_without_sdl: the game did not reach the menu\n");

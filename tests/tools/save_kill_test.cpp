@@ -23,29 +23,29 @@
 namespace {
 
 namespace fs = std::filesystem;
-using borvash::globals;
+using borvash::profile;
 
 // The totals that only ever grow, and what the saving process makes of its n-th save.
 struct growing_total {
     const char* name;
-    double (*of)(const globals&);
-    void (*set)(globals&, std::int64_t n);
+    double (*of)(const profile&);
+    void (*set)(profile&, std::int64_t n);
 };
 const growing_total growing_totals[] = {
-    {"allcoinsallways", [](const globals& g) { return g.allcoinsallways; },
-     [](globals& g, std::int64_t n) { g.allcoinsallways = double(3 * n); }},
-    {"gamesplayed", [](const globals& g) { return g.gamesplayed; },
-     [](globals& g, std::int64_t n) { g.gamesplayed = double(n / 3); }},
-    {"highscore", [](const globals& g) { return g.highscore; },
-     [](globals& g, std::int64_t n) { g.highscore = double(n * 2); }},
-    {"highestcombo", [](const globals& g) { return g.highestcombo; },
-     [](globals& g, std::int64_t n) { g.highestcombo = double(n / 50); }},
+    {"allcoinsallways", [](const profile& g) { return g.allcoinsallways; },
+     [](profile& g, std::int64_t n) { g.allcoinsallways = double(3 * n); }},
+    {"gamesplayed", [](const profile& g) { return g.gamesplayed; },
+     [](profile& g, std::int64_t n) { g.gamesplayed = double(n / 3); }},
+    {"highscore", [](const profile& g) { return g.highscore; },
+     [](profile& g, std::int64_t n) { g.highscore = double(n * 2); }},
+    {"highestcombo", [](const profile& g) { return g.highestcombo; },
+     [](profile& g, std::int64_t n) { g.highestcombo = double(n / 50); }},
     {"eaten and destroyed",
-     [](const globals& g) {
+     [](const profile& g) {
          return g.humaneaten + g.carseaten + g.airplaneseaten + g.robotsdestroyed +
                 g.satelliteeaten + g.eggseaten + g.ballonsbursted + g.gemscollected;
      },
-     [](globals& g, std::int64_t n) {
+     [](profile& g, std::int64_t n) {
          g.humaneaten = double(n);
          g.carseaten = double(n / 2);
          g.airplaneseaten = double(n / 5);
@@ -55,19 +55,19 @@ const growing_total growing_totals[] = {
          g.ballonsbursted = double(n / 17);
          g.gemscollected = double(n / 19);
      }},
-    {"humaneaten", [](const globals& g) { return g.humaneaten; }, nullptr},
-    {"carseaten", [](const globals& g) { return g.carseaten; }, nullptr},
-    {"eggseaten", [](const globals& g) { return g.eggseaten; }, nullptr},
-    {"play time", [](const globals& g) { return g.hour * 3600 + g.minu * 60 + g.sec; },
-     [](globals& g, std::int64_t n) {
+    {"humaneaten", [](const profile& g) { return g.humaneaten; }, nullptr},
+    {"carseaten", [](const profile& g) { return g.carseaten; }, nullptr},
+    {"eggseaten", [](const profile& g) { return g.eggseaten; }, nullptr},
+    {"play time", [](const profile& g) { return g.hour * 3600 + g.minu * 60 + g.sec; },
+     [](profile& g, std::int64_t n) {
          g.hour = double(n / 3600);
          g.minu = double(n / 60 % 60);
          g.sec = double(n % 60);
      }},
-    {"lvl", [](const globals& g) { return g.lvl; },
-     [](globals& g, std::int64_t n) { g.lvl = double(1 + n / 40); }},
-    {"minigame1highscore", [](const globals& g) { return g.minigames[0].highscore; },
-     [](globals& g, std::int64_t n) { g.minigames[0].highscore = double(n / 4); }},
+    {"lvl", [](const profile& g) { return g.lvl; },
+     [](profile& g, std::int64_t n) { g.lvl = double(1 + n / 40); }},
+    {"minigame1highscore", [](const profile& g) { return g.minigames[0].highscore; },
+     [](profile& g, std::int64_t n) { g.minigames[0].highscore = double(n / 4); }},
 };
 
 // The child: load, then save allcoins = 1, 2, 3, ... reporting each value once it is saved.
@@ -75,7 +75,7 @@ const growing_total growing_totals[] = {
     platform::sdl::file_storage files(folder);
     if (files.claim() != platform::folder_claim::held) _exit(3);
     borvash::save_store store(&files);
-    borvash::globals g;
+    borvash::profile g;
     store.load(g);
     for (std::int64_t n = static_cast<std::int64_t>(g.allcoins) + 1;; ++n) {
         g.allcoins = static_cast<double>(n);
@@ -117,10 +117,10 @@ found inspect(const fs::path& folder) {
 
 // What the next start of the game loads (its own load, which also fills in from the good copy
 // and moves a damaged file aside, as a real start would).
-globals load_as_the_game(const fs::path& folder) {
+profile load_as_the_game(const fs::path& folder) {
     platform::sdl::file_storage files(folder);
     borvash::save_store store(&files);
-    globals g;
+    profile g;
     store.load(g);
     return g;
 }
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
 
     std::int64_t expected_at_least = 0;
     int mid_save = 0, failures = 0;
-    globals highest;  // each growing total as high as any kill left it
+    profile highest;  // each growing total as high as any kill left it
     for (const auto& t : growing_totals)
         if (t.set) t.set(highest, 0);
     for (int t = 0; t < trials && failures < 5; ++t) {
@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
             ++failures;
         }
         expected_at_least = f.coins;
-        const globals loaded = load_as_the_game(folder);
+        const profile loaded = load_as_the_game(folder);
         for (const auto& total : growing_totals) {
             if (total.of(loaded) < total.of(highest)) {
                 std::printf("trial %d: %s went back from %.0f to %.0f\n", t, total.name,

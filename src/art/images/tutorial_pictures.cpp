@@ -189,6 +189,8 @@ std::string mobile_picture(int frame) {
 }
 
 std::string desktop_picture(int frame) {
+    // No page shows desktop picture 3 (the first page's is common to both sets); the frame
+    // stands only so pictures 4 and 5 keep their numbers.
     if (frame == 2) return target_scene();
     svg s(pic_w, pic_h);
     card(s);

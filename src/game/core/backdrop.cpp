@@ -59,9 +59,9 @@ void draw_landscape_layers(game& g) {
     const double c = v.x + v.w / 2;
     const double half_room = g.room_width() / 2;
     landscape_layer(g, g.pictures["parallexback"], c + engine::round_even(half_room - c) / 7,
-                    g.g.erdheight);
+                    g.g.run.erdheight);
     landscape_layer(g, g.pictures["parallexfront"], c + engine::round_even(half_room - c) / 3.5,
-                    g.g.erdheight);
+                    g.g.run.erdheight);
 }
 
 void draw_stone_strip(game& g) {
@@ -88,7 +88,7 @@ void place_sky(game& g, int picture_theme) {
         auto& b = layers[i];
         b.image = g.pictures[sky_places[i].role];
         b.x = 0;
-        b.y = g.g.erdheight - sky_places[i].above_ground;
+        b.y = g.g.run.erdheight - sky_places[i].above_ground;
         b.visible = b.image >= 0;
         b.tile_h = true;
     }

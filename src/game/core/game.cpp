@@ -12,8 +12,8 @@ game::game(engine::platform_parts parts, settings s, std::uint64_t seed)
     // Whatever entity is frozen at the moment: the choice follows a full screen the system
     // left (a browser's Escape), so the next F11 goes full screen again.
     on_app_event = [this](engine::app_event e) {
-        if (e == engine::app_event::fullscreen_left && engine::truthy(g.fullscreen)) {
-            g.fullscreen = 0;
+        if (e == engine::app_event::fullscreen_left && engine::truthy(g.saved.fullscreen)) {
+            g.saved.fullscreen = 0;
             save_variablen();
         }
     };
@@ -25,21 +25,22 @@ int game::today() const {
 }
 
 void game::snd_play(int snd) {
-    if (engine::truthy(g.sounds)) sounds().play(snd, false);
+    if (engine::truthy(g.saved.sounds)) sounds().play(snd, false);
 }
 
 void game::snd_playloop(int snd) {
-    if (engine::truthy(g.sounds) && !sounds().playing(snd)) sounds().play(snd, true);
+    if (engine::truthy(g.saved.sounds) && !sounds().playing(snd)) sounds().play(snd, true);
 }
 
 void game::snd_distance_play(int snd, double x, double y) {
     const auto& v = view();
-    if (engine::truthy(g.sounds) && x > v.x - 64 && x < v.x + 864 && y > v.y - 64 && y < v.y + 544)
+    if (engine::truthy(g.saved.sounds) && x > v.x - 64 && x < v.x + 864 && y > v.y - 64 &&
+        y < v.y + 544)
         sounds().play(snd, false);
 }
 
 void game::save_variablen() {
-    store.save(g);
+    store.save(g.saved);
     show_notice(*this, store.take_notice());
 }
 

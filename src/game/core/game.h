@@ -20,6 +20,10 @@ struct store_links {
     std::string game_android, game_ios;
     std::string maker_android;  // the maker's developer page in the Android store
     std::string social_page, social_app_link;
+    std::array<std::string, 6> all() const {
+        return {plindor_android, game_android, game_ios,
+                maker_android,   social_page,  social_app_link};
+    }
 };
 
 struct settings {

@@ -44,7 +44,7 @@ struct minigame_entry {
     void (*autoplay)(game&, minigame_wish&);
 };
 
-// In save order; an index into this table is an index into `globals::minigames` and
+// In save order; an index into this table is an index into `profile::minigames` and
 // `room_ids::minigames`.
 std::span<const minigame_entry> minigame_table();
 // The index of the minigame named so (its room's name) or whose shop line this is; -1: none.

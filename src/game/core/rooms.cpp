@@ -1,8 +1,6 @@
 #include "game/core/rooms.h"
 
 #include "game/core/minigame_registry.h"
-#include "game/screens/gameoverroom.h"
-#include "game/screens/lvlroom.h"
 
 namespace borvash {
 

@@ -39,9 +39,13 @@ int room_id(const game& g, const room_row& r);
 
 room_ids register_rooms(game& g);
 
-// Layouts other modules fill in: each room's starting entities.
+// Each room's starting entities, written by the feature that owns the room (start-up, the
+// menu, the run, the results and the levels; a minigame's comes with its row), so the table
+// names no feature.
 void layout_init(engine::runtime& rt);
 void layout_menu(engine::runtime& rt);
 void layout_play(engine::runtime& rt);
+void layout_gameover(engine::runtime& rt);
+void layout_lvl(engine::runtime& rt);
 
 }  // namespace borvash

@@ -60,7 +60,7 @@ constexpr minigame_entry rows[] = {
      .board = {},
      .autoplay = slotmachine_autoplay},
 };
-static_assert(std::size(rows) == minigame_count, "globals keeps one record per row");
+static_assert(std::size(rows) == minigame_count, "the profile keeps one record per row");
 
 }  // namespace
 

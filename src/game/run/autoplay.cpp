@@ -198,7 +198,7 @@ void autoplay::play(game& g, std::vector<platform::input_event>& out) {
     }
     idle_ = 0;
     if (end_run(g, out)) return;
-    const double surface = g.g.erdheight;
+    const double surface = g.g.run.erdheight;
     const bool earth = engine::truthy(head->erdetouched);
     if (in_earth_ && !earth) seen_.breakouts += 1;
     if (!in_earth_ && earth) phase_ = phase::dive;

@@ -32,10 +32,10 @@ const shop::article* cheapest(game& g, shop::row_kind family) {
         if (a.row != family) continue;
         double price = a.cost;
         if (family == shop::row_kind::upgrade)
-            price = shop::ladder_price(*shop::owned_field(v, a));
-        else if (on(*shop::owned_field(v, a)))
+            price = shop::ladder_price(*shop::owned_field(v.saved, a));
+        else if (on(*shop::owned_field(v.saved, a)))
             continue;
-        if (price <= 0 || !engine::ge(v.allcoins, price)) continue;
+        if (price <= 0 || !engine::ge(v.saved.allcoins, price)) continue;
         if (!best || price < best_price) best = &a, best_price = price;
     }
     return best;
@@ -45,9 +45,9 @@ const shop::article* cheapest(game& g, shop::row_kind family) {
 const shop::article* owned_other(game& g, shop::row_kind family) {
     globals& v = g.g;
     for (const shop::article& a : shop::catalogue()) {
-        if (a.row != family || !on(*shop::owned_field(v, a))) continue;
-        if (family == shop::row_kind::skin && engine::eq(v.design, a.field)) continue;
-        if (family == shop::row_kind::theme && engine::eq(v.theme, a.field)) continue;
+        if (a.row != family || !on(*shop::owned_field(v.saved, a))) continue;
+        if (family == shop::row_kind::skin && engine::eq(v.saved.design, a.field)) continue;
+        if (family == shop::row_kind::theme && engine::eq(v.saved.theme, a.field)) continue;
         return &a;
     }
     return nullptr;
@@ -57,7 +57,8 @@ const shop::article* owned_other(game& g, shop::row_kind family) {
 const shop::article* unlocked_minigame_in_turn(game& g, int turn) {
     std::vector<const shop::article*> open;
     for (const shop::article& a : shop::catalogue())
-        if (a.row == shop::row_kind::minigame && on(*shop::owned_field(g.g, a))) open.push_back(&a);
+        if (a.row == shop::row_kind::minigame && on(*shop::owned_field(g.g.saved, a)))
+            open.push_back(&a);
     if (open.empty()) return nullptr;
     return open[static_cast<std::size_t>(turn) % open.size()];
 }
@@ -79,7 +80,7 @@ namespace {
 bool saving_for_minigame(game& g) {
     if (g.desktop()) return false;
     for (const shop::article& a : shop::catalogue())
-        if (a.row == shop::row_kind::minigame && !on(*shop::owned_field(g.g, a))) return true;
+        if (a.row == shop::row_kind::minigame && !on(*shop::owned_field(g.g.saved, a))) return true;
     return false;
 }
 
@@ -107,7 +108,7 @@ const char* autoplay::errand_row(game& g) const {
         case errand::toggle_gadget:
             return kind_of(owned_other(g, rk::gadget));
         case errand::open_box:
-            return engine::gt(g.g.mysteryboxen, 0) ? "upgrade_mystery" : nullptr;
+            return engine::gt(g.g.saved.mysteryboxen, 0) ? "upgrade_mystery" : nullptr;
         case errand::play_minigame:
             // A visit back from a minigame goes on to a run; the desktop has none to play.
             return g.desktop() || from_minigame_ ? nullptr : kind_of(unlocked_minigame(g));
@@ -125,11 +126,11 @@ bool autoplay::reach_row(game& g, const char* kind, std::vector<platform::input_
             if (arrow.dir == d && !pointer_down_) tap_at(g, arrow.x, arrow.y, out);
         });
     };
-    if (engine::ne(v.main, static_cast<int>(a->cat))) {
+    if (engine::ne(v.ui.main, static_cast<int>(a->cat))) {
         tap_arrow(shop::arrow_dir::main_right);
         return false;
     }
-    if (engine::ne(v.page, a->page)) {
+    if (engine::ne(v.ui.page, a->page)) {
         tap_arrow(shop::arrow_dir::page_right);
         return false;
     }
@@ -170,14 +171,14 @@ bool autoplay::shop(game& g, std::vector<platform::input_event>& out) {
     if (!visit_counted_) {
         visit_counted_ = true;
         seen_.shop_visits += 1;
-        last_coins_ = g.g.allcoins;
-        last_boxes_ = g.g.mysteryboxen;
+        last_coins_ = g.g.saved.allcoins;
+        last_boxes_ = g.g.saved.mysteryboxen;
     }
     // What the last tap did shows in the counters now.
-    if (g.g.allcoins < last_coins_) seen_.purchases += 1;
-    if (g.g.mysteryboxen < last_boxes_) seen_.boxes_opened += 1;
-    last_coins_ = g.g.allcoins;
-    last_boxes_ = g.g.mysteryboxen;
+    if (g.g.saved.allcoins < last_coins_) seen_.purchases += 1;
+    if (g.g.saved.mysteryboxen < last_boxes_) seen_.boxes_opened += 1;
+    last_coins_ = g.g.saved.allcoins;
+    last_boxes_ = g.g.saved.mysteryboxen;
     if (g.exists<shop::mysteryback>()) {
         // The show: a press skips it, a later one closes it; a fading one is waited out.
         if (!shop::box_being_opened(g)) {
@@ -224,7 +225,7 @@ bool autoplay::end_run(game& g, std::vector<platform::input_event>& out) {
         run_frames_ = -1000000;  // once per run
         return true;
     }
-    if (!engine::gt(g.g.health, 0)) return false;  // dying anyway
+    if (!engine::gt(g.g.run.health, 0)) return false;  // dying anyway
     // The pause key, held one frame.
     hold(engine::key::space, !held_[engine::key::space], out);
     return true;

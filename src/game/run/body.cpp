@@ -68,7 +68,7 @@ void body::timer(int n) {
 void body::begin_step() {
     const player* h = G().first<player>();
     if (!h) return;
-    if (!truthy(gv().death) || truthy(h->erdetouched))
+    if (!gv().run.death || truthy(h->erdetouched))
         follow(*h);
     else
         fling(*h);
@@ -99,7 +99,7 @@ void body::fling(const player& head) {
         changed = 1;
         bloodcreate(G(), x, y);
     }
-    const double surface = gv().erdheight;
+    const double surface = gv().run.erdheight;
     if (y > surface) {
         if (std::fabs(speed()) > 0.5) {
             set_vspeed(vspeed() * -0.3);

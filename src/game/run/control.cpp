@@ -68,8 +68,8 @@ void control::create() {
 
     // 1. Theme: "Random" draws the pictures and the sounds separately.
     // A value the save file should never hold picks nothing rather than a wild index.
-    int pictures = v.theme >= 0 && v.theme <= random_theme
-                       ? static_cast<int>(engine::round_even(v.theme))
+    int pictures = v.saved.theme >= 0 && v.saved.theme <= random_theme
+                       ? static_cast<int>(engine::round_even(v.saved.theme))
                        : -1;
     int sounds = pictures;
     if (pictures == random_theme) {
@@ -79,36 +79,36 @@ void control::create() {
     design_sprite(gm, pictures);
     design_sound(gm, sounds);
     // The first run's tutorial is made with the room too, not when it opens two frames in.
-    if (!engine::truthy(v.whichcontrol)) ensure_images(gm, image_groups::tutorial);
+    if (!engine::truthy(v.saved.whichcontrol)) ensure_images(gm, image_groups::tutorial);
     // 2.
-    gm.set_gui_size(v.width, 480);
+    gm.set_gui_size(v.ui.width, 480);
     // 3.
     lay_touch_keys();
     // 4.
-    v.played = 1;
-    if (engine::truthy(v.ownadallow)) v.ownad = 1;
+    v.session.played = true;
+    if (v.session.ownadallow) v.session.ownad = true;
     // 5.
-    v.death = 0;
-    v.grav = 0.3;
-    v.dir = 270;
-    v.erdheight = gm.room_height() - 500;
-    v.allheight = 500;
+    v.run.death = false;
+    v.run.grav = 0.3;
+    v.run.dir = 270;
+    v.run.erdheight = gm.room_height() - 500;
+    v.run.allheight = 500;
     place_sky(gm, pictures);
     // 6.
-    v.score = 0;
+    v.run.score = 0;
     scoreadd = 0;
     multiplier = 0;
-    multipliertimer = combo_window(v.upgrades[ability::multitimer].level);
+    multipliertimer = combo_window(v.saved.upgrades[ability::multitimer].level);
     // 7.
     gm.create<player>(gm.room_width() / 2, gm.room_height() - 250);
     gm.create<generator>(x, y);
     gm.create<hud>(x, y);
-    if (engine::truthy(v.effects)) {
+    if (engine::truthy(v.saved.effects)) {
         gm.create<parallax_back>(x, y);
         gm.create<parallax_front>(x, y);
     }
     // 8.
-    v.gamesplayed += 1;
+    v.saved.gamesplayed += 1;
     // 9.
     alarm[clock_timer] = fps;
     alarm[overlay_timer] = 2;
@@ -128,8 +128,8 @@ void control::timer(int n) {
 void control::cash_in() {
     globals& v = gv();
     const double amount = scoreadd * multiplier;
-    v.score += amount;
-    if (engine::gt(amount, v.highestcombo)) v.highestcombo = amount;
+    v.run.score += amount;
+    if (engine::gt(amount, v.saved.highestcombo)) v.saved.highestcombo = amount;
     if (engine::gt(scoreadd, 0)) {
         G().remove_all<add>();
         const auto& view = G().view();
@@ -141,16 +141,16 @@ void control::cash_in() {
 
 void control::tick_clock() {
     globals& v = gv();
-    if (engine::lt(v.sec, 59)) {
-        v.sec += 1;
+    if (engine::lt(v.saved.sec, 59)) {
+        v.saved.sec += 1;
         return;
     }
-    v.sec = 0;
-    if (engine::lt(v.minu, 59)) {
-        v.minu += 1;
+    v.saved.sec = 0;
+    if (engine::lt(v.saved.minu, 59)) {
+        v.saved.minu += 1;
     } else {
-        v.hour += 1;
-        v.minu = 0;
+        v.saved.hour += 1;
+        v.saved.minu = 0;
     }
 }
 
@@ -182,7 +182,7 @@ void control::cull() {
 
 void control::end_step() {
     if (engine::ge(multiplier, max_multiplier)) multiplier = max_multiplier;
-    if (engine::le(gv().health, 0) && !G().exists<gameover>()) G().create<gameover>(x, y);
+    if (engine::le(gv().run.health, 0) && !G().exists<gameover>()) G().create<gameover>(x, y);
 }
 
 void control::key_pressed(int key) {
@@ -194,7 +194,9 @@ void control::key_pressed(int key) {
 
 void control::on_app_event(engine::app_event e) {
     // Leaving the window mid-jump would otherwise cost the run.
-    if (e == engine::app_event::focus_lost || e == engine::app_event::background) open_pause();
+    if (e == engine::app_event::focus_lost || e == engine::app_event::background ||
+        e == engine::app_event::pad_lost)
+        open_pause();
 }
 
 void control::open_pause() {
@@ -212,7 +214,7 @@ void control::draw_score_line() {
     d.set_font("font_ingame");
     d.set_halign(platform::halign::left);
     d.set_valign(platform::valign::top);
-    outlined_text(G(), v.x + 12, v.y + 8, "Score: " + engine::num_text(gv().score));
+    outlined_text(G(), v.x + 12, v.y + 8, "Score: " + engine::num_text(gv().run.score));
     d.reset_text_state();
 }
 

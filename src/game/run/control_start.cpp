@@ -18,20 +18,20 @@ void control::lay_touch_keys() {
 void control::open_start_overlay() {
     game& gm = G();
     globals& v = gv();
-    if (engine::truthy(v.whichcontrol)) {
+    if (engine::truthy(v.saved.whichcontrol)) {
         gm.create<powerups>(x, y);
         return;
     }
     // The first run always begins on the arrows; the choice screen may bring the stick back.
-    if (engine::truthy(v.gameplay)) {
+    if (engine::truthy(v.saved.gameplay)) {
         lay_arrow_keys(gm);
-        v.gameplay = 0;
+        v.saved.gameplay = 0;
         gm.remove_all<analog>();
     }
     if (gm.mobile()) {
         gm.create<whichcontrol>(x, y);
     } else {
-        v.whichcontrol = 1;
+        v.saved.whichcontrol = 1;
         open_first_tutorial(gm);
     }
 }

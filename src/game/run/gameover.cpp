@@ -9,8 +9,8 @@ namespace borvash {
 
 void gameover::create() {
     depth = run_depth::fade;
-    gv().death = 1;
-    gv().health = 0;
+    gv().run.death = true;
+    gv().run.health = 0;
     lay = 0;
     start = 0;
     alpha = 0;
@@ -33,7 +33,7 @@ void gameover::step() {
         else
             gm.goto_room(gm.rooms.gameover);
     }
-    if (engine::lt(gv().health, 0)) gv().health = 0;
+    if (engine::lt(gv().run.health, 0)) gv().run.health = 0;
 }
 
 void gameover::timer(int n) {

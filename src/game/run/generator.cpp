@@ -81,7 +81,7 @@ double generator::spawn_x(double margin) {
 
 // y somewhere in the earth: top + 0..(earth depth - bottom_gap) below the surface.
 double generator::under_surface(double top, double bottom_gap) {
-    const double surface = gv().erdheight;
+    const double surface = gv().run.erdheight;
     return surface + top + whole_upto(G().rng(), G().room_height() - surface - bottom_gap);
 }
 
@@ -93,7 +93,7 @@ void generator::create() {
     hardness = 20;
     howmuch = 3;
     howmuch2 = 4;
-    eggsmax = eggs_for_upgrade(v.upgrades[ability::eggs].level);
+    eggsmax = eggs_for_upgrade(v.saved.upgrades[ability::eggs].level);
     eggscreated = 0;
     eggsallow = 1;
     lay_out_field();
@@ -104,7 +104,7 @@ void generator::lay_out_field() {
     globals& v = gv();
     auto& r = gm.rng();
     const double w = gm.room_width();
-    const double surface = v.erdheight;
+    const double surface = v.run.erdheight;
     // 2. Skeletons 64..435 below the surface.
     const double skeletons = 2 + r.irandom(1);
     for (int i = 0; i < skeletons; ++i) {
@@ -122,12 +122,12 @@ void generator::lay_out_field() {
     // 5.
     alarm[bird_timer] = 5 * fps;
     alarm[aircraft_timer] = 5 * fps;
-    if (engine::truthy(v.gadgets[gadget::ballon].active)) alarm[balloon_timer] = 5 * fps;
-    if (engine::truthy(v.gadgets[gadget::gem].active)) alarm[gem_timer] = 5 * fps;
-    if (engine::truthy(v.gadgets[gadget::material].active)) alarm[material_timer] = 5 * fps;
+    if (engine::truthy(v.saved.gadgets[gadget::ballon].active)) alarm[balloon_timer] = 5 * fps;
+    if (engine::truthy(v.saved.gadgets[gadget::gem].active)) alarm[gem_timer] = 5 * fps;
+    if (engine::truthy(v.saved.gadgets[gadget::material].active)) alarm[material_timer] = 5 * fps;
     // 6. The mystery gadget raises the chance of a box from 1/2 to 2/3.
-    yesorno = engine::truthy(v.gadgets[gadget::mystery].active) ? r.choose({0.0, 1.0, 1.0})
-                                                                : r.choose({0.0, 1.0});
+    yesorno = engine::truthy(v.saved.gadgets[gadget::mystery].active) ? r.choose({0.0, 1.0, 1.0})
+                                                                      : r.choose({0.0, 1.0});
     if (engine::truthy(yesorno)) alarm[mystery_timer] = 30 * fps + r.irandom(59);
     // 7. Decorations along the surface.
     for (double dx = 0;;) {
@@ -161,7 +161,7 @@ void generator::ground_batch() {
         const wave_row& row = wave_for(welle);
         const auto mix = row.mix();
         const auto pick = static_cast<std::size_t>(r.floor_random(static_cast<double>(mix.size())));
-        spawn(gm, mix[std::min(pick, mix.size() - 1)], x, gv().erdheight);
+        spawn(gm, mix[std::min(pick, mix.size() - 1)], x, gv().run.erdheight);
         if (row.hardness > 0) hardness = row.hardness;
     }
 }
@@ -169,7 +169,7 @@ void generator::ground_batch() {
 void generator::drop_eggs() {
     const player* head = G().first<player>();
     if (!head) return;
-    if (!engine::lt(gv().health, head->fullhealth / 1.5)) return;
+    if (!engine::lt(gv().run.health, head->fullhealth / 1.5)) return;
     if (!engine::lt(eggscreated, eggsmax) || !engine::truthy(eggsallow)) return;
     if (G().count<eggs>() < 3) {
         const double ex = spawn_x(minabstand);
@@ -182,9 +182,9 @@ void generator::drop_eggs() {
 }
 
 void generator::keep_pads() {
-    if (!engine::truthy(gv().gadgets[gadget::powerjump].active)) return;
+    if (!engine::truthy(gv().saved.gadgets[gadget::powerjump].active)) return;
     for (int n = G().count<powerjump>(); n < 2; ++n)
-        G().create<powerjump>(spawn_x(2 * minabstand), gv().erdheight + 20);
+        G().create<powerjump>(spawn_x(2 * minabstand), gv().run.erdheight + 20);
 }
 
 void generator::timer(int n) {
@@ -217,7 +217,7 @@ void generator::timer(int n) {
 
 void generator::send_birds() {
     game& gm = G();
-    if (count_of(gm, "bird1") < 8) spawn(gm, "bird1", spawn_x(minabstand), gv().erdheight);
+    if (count_of(gm, "bird1") < 8) spawn(gm, "bird1", spawn_x(minabstand), gv().run.erdheight);
     alarm[bird_timer] = 2 * fps + gm.rng().irandom(3 * fps - 1);
 }
 
@@ -230,13 +230,13 @@ void generator::send_aircraft() {
         const std::string_view k =
             late ? r.choose<std::string_view>({"plane2", "plane1", "helicopter1", "plane3"})
                  : r.choose<std::string_view>({"plane3", "plane1", "helicopter1"});
-        spawn(gm, k, spawn_x(minabstand), gv().erdheight);
+        spawn(gm, k, spawn_x(minabstand), gv().run.erdheight);
     }
     alarm[aircraft_timer] = (late ? 6 : 4) * fps + r.irandom(3 * fps - 1);
 }
 
 void generator::send_balloon() {
-    if (!G().exists<ballon>()) G().create<ballon>(spawn_x(minabstand), gv().erdheight);
+    if (!G().exists<ballon>()) G().create<ballon>(spawn_x(minabstand), gv().run.erdheight);
     alarm[balloon_timer] = 10 * fps;
 }
 
@@ -267,7 +267,7 @@ void generator::send_mystery_box() {
     const double bx = spawn_x(minabstand);
     gm.create<mysterybox>(bx, under_surface(32, 129));
     // Only the gadget brings a further box, with chance 1/2 each time.
-    if (engine::truthy(gv().gadgets[gadget::mystery].active) &&
+    if (engine::truthy(gv().saved.gadgets[gadget::mystery].active) &&
         engine::truthy(r.choose({0.0, 1.0})))
         alarm[mystery_timer] = 30 * fps + r.irandom(59);
 }

@@ -54,13 +54,13 @@ hud_texts hud_lines(game& g) {
     const player* head = g.first<player>();
     const generator* spawner = g.first<generator>();
     t.stars = chase_stars(spawner ? spawner->welle : 0);
-    t.kills = "x" + engine::num_text(v.killmeter);
+    t.kills = "x" + engine::num_text(v.run.killmeter);
     if (!head) return t;
-    t.health = whole(v.health) + " / " + engine::num_text(head->fullhealth);
+    t.health = whole(v.run.health) + " / " + engine::num_text(head->fullhealth);
     t.health_share =
-        engine::gt(head->fullhealth, 0) ? engine::clamp(v.health / head->fullhealth, 0, 1) : 0;
+        engine::gt(head->fullhealth, 0) ? engine::clamp(v.run.health / head->fullhealth, 0, 1) : 0;
     t.earthquakes = engine::num_text(head->earthquakeamount) + "x";
-    if (engine::gt(v.upgrades[ability::shoot].level, 0))
+    if (engine::gt(v.saved.upgrades[ability::shoot].level, 0))
         t.bullets = engine::lt(head->shootmax, 0) ? "0x" : engine::num_text(head->shootmax) + "x";
     if (engine::truthy(head->shield))
         t.shield =

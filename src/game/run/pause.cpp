@@ -35,15 +35,15 @@ void pause::create() {
                 exit.label = "End";
                 exit.on_click = [this] {
                     close();
-                    gv().health = 0;
+                    gv().run.health = 0;
                 };
                 break;
             }
             case pause_slot::music:
-                toggle(add<pause_button_music>(px, py), "spr_icon_music", gv().music);
+                toggle(add<pause_button_music>(px, py), "spr_icon_music", gv().saved.music);
                 break;
             case pause_slot::sounds:
-                toggle(add<pause_button_sounds>(px, py), "spr_icon_sound", gv().sounds);
+                toggle(add<pause_button_sounds>(px, py), "spr_icon_sound", gv().saved.sounds);
                 break;
         }
     }
@@ -53,9 +53,10 @@ void pause::create() {
 
 void pause::refresh_toggles() {
     for (engine::handle h : buttons()) {
-        if (auto* m = G().find_as<pause_button_music>(h)) m->icon_frame = toggle_frame(gv().music);
+        if (auto* m = G().find_as<pause_button_music>(h))
+            m->icon_frame = toggle_frame(gv().saved.music);
         if (auto* s = G().find_as<pause_button_sounds>(h))
-            s->icon_frame = toggle_frame(gv().sounds);
+            s->icon_frame = toggle_frame(gv().saved.sounds);
     }
 }
 
@@ -76,7 +77,7 @@ void pause::draw() {
     game& gm = G();
     surf.draw(gm);
     const auto& v = gm.view();
-    draw_pause_heading(gm, v.x + v.w / 2, v.y + v.h / 2, gv().score, 0);
+    draw_pause_heading(gm, v.x + v.w / 2, v.y + v.h / 2, gv().run.score, 0);
 }
 
 void pause::closing() {

@@ -23,20 +23,21 @@ int upgrade_index(double level) {
 
 void player::apply_tuning() {
     const globals& v = gv();
-    const int move = upgrade_index(v.upgrades[ability::move].level);
-    const int jump = upgrade_index(v.upgrades[ability::jump].level);
-    const int power = upgrade_index(v.upgrades[ability::power].level);
+    const int move = upgrade_index(v.saved.upgrades[ability::move].level);
+    const int jump = upgrade_index(v.saved.upgrades[ability::jump].level);
+    const int power = upgrade_index(v.saved.upgrades[ability::power].level);
 
     maxspeed = maxspeed_by_move[move];
     extra = extra_by_jump[jump];
     extrarotation = extrarotation_by_level[std::max(jump, move)];
-    if (truthy(v.gadgets[gadget::wings].active)) extrarotation += wings_extrarotation;
+    if (truthy(v.saved.gadgets[gadget::wings].active)) extrarotation += wings_extrarotation;
     powermask = G().image("spr_mask_power" + std::to_string(power + 1));
     powercreate = powercreate_by_power[power];
-    earthquakeamount = earthquakes_by_level[upgrade_index(v.upgrades[ability::earthquake].level)];
-    fullhealth = fullhealth_by_level[upgrade_index(v.upgrades[ability::health].level)];
+    earthquakeamount =
+        earthquakes_by_level[upgrade_index(v.saved.upgrades[ability::earthquake].level)];
+    fullhealth = fullhealth_by_level[upgrade_index(v.saved.upgrades[ability::health].level)];
 
-    if (truthy(v.gadgets[gadget::shield].active)) {
+    if (truthy(v.saved.gadgets[gadget::shield].active)) {
         shield = 1;
         shieldup = 1;
         shieldcooldown = shield_recharge_frames;
@@ -44,14 +45,14 @@ void player::apply_tuning() {
         shield = shieldup = shieldcooldown = 0;
     }
 
-    const int shoot = upgrade_index(v.upgrades[ability::shoot].level);
+    const int shoot = upgrade_index(v.saved.upgrades[ability::shoot].level);
     shootmax = shoot_by_level[shoot].shootmax;
     shoottimer = shoot_by_level[shoot].shoottimer;
     shootallow = 0;
     // Reloaded from the second frame on.
     if (shoot > 0) alarm[reload_timer] = 1;
 
-    bodyamount = 5 + upgrade_index(v.upgrades[ability::health].level);
+    bodyamount = 5 + upgrade_index(v.saved.upgrades[ability::health].level);
 }
 
 int player::small_mask() const {
@@ -66,11 +67,11 @@ void player::create() {
     apply_tuning();
 
     globals& v = gv();
-    v.killmeter = 0;
-    v.helthperunit = 0.1;
-    v.health = fullhealth;
+    v.run.killmeter = 0;
+    v.run.helthperunit = 0.1;
+    v.run.health = fullhealth;
 
-    const skin_choice s = choose_skins(v.design, G().rng());
+    const skin_choice s = choose_skins(v.saved.design, G().rng());
     head = s.head;
     body = s.body;
     tail = s.tail;
@@ -98,7 +99,7 @@ void player::build_chain() {
         seg.target = in_front;
         seg.first = i == 0;
         // The rockets gadget's launcher rides on segment 1.
-        if (i == 1 && truthy(gv().gadgets[gadget::rockets].active)) attach_launcher(seg.id());
+        if (i == 1 && truthy(gv().saved.gadgets[gadget::rockets].active)) attach_launcher(seg.id());
         const bool is_tail = i == n - 1;
         if (is_tail) {
             seg.sprite_index = G().image(art::worm_image_name(tail_skin.tail_key, "tail"));
@@ -114,7 +115,7 @@ void player::build_chain() {
 
 void player::step() {
     shoot_key();  // keys come before the head's update of the frame
-    const bool alive = !truthy(gv().death);
+    const bool alive = !gv().run.death;
     if (alive) {
         earth_test();
         if (truthy(erdetouched))
@@ -169,11 +170,11 @@ double player::head_frame() const {
 
 void player::update_looks() {
     const auto& sk = art::skins()[static_cast<std::size_t>(head)];
-    const bool alive = !truthy(gv().death);
+    const bool alive = !gv().run.death;
     const int h = static_cast<int>(head);
     if (alive) {
         // The chainsaw runs while out of the earth; every other head opens with its mouth.
-        head_open = h == 24 ? y < gv().erdheight + earth_margin : truthy(mouth);
+        head_open = h == 24 ? y < gv().run.erdheight + earth_margin : truthy(mouth);
         head_anim += sk.head_image_speed;
     } else if (h != 24) {
         head_anim += sk.head_image_speed;
@@ -184,7 +185,7 @@ void player::update_looks() {
         else
             secondspriteindex = 0;
     }
-    if (truthy(gv().gadgets[gadget::wings].active) && !truthy(erdetouched))
+    if (truthy(gv().saved.gadgets[gadget::wings].active) && !truthy(erdetouched))
         wing_frame += 0.25;
     else
         wing_frame = 0;
@@ -193,7 +194,7 @@ void player::update_looks() {
 
 void player::draw() {
     engine::painter& p = G().draw();
-    if (truthy(gv().gadgets[gadget::wings].active)) {
+    if (truthy(gv().saved.gadgets[gadget::wings].active)) {
         const int wings = G().image("spr_wings");
         if (wings >= 0)
             p.sprite_ext(wings, std::floor(wing_frame), x, y, 1, 1, image_angle, platform::c_white,

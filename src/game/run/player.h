@@ -77,7 +77,7 @@ class player : public actor {
     void timer(int n) override;
     void draw() override;
 
-    // The tuning values of the upgrades and gadgets in globals (what creation sets).
+    // The tuning values of the upgrades and gadgets in the profile (what creation sets).
     void apply_tuning();
     // Frame of the head image the current looks show.
     double head_frame() const;
@@ -143,7 +143,7 @@ inline constexpr double double_press_window = 60 / 4.0;  // frames
 // The head is in the earth once it is this far below the surface line.
 inline constexpr double earth_margin = 16;
 
-// An upgrade level from globals as a table index (odd save values are kept in range).
+// An upgrade level of the profile as a table index (odd save values are kept in range).
 int upgrade_index(double level);
 
 }  // namespace borvash

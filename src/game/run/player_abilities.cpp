@@ -47,7 +47,7 @@ void player::spray_dirt(int count, double x_from, double x_span, double dir_from
                         double speed_base, double speed_random) {
     game& g = G();
     engine::random_source& r = g.rng();
-    const double surface = gv().erdheight;
+    const double surface = gv().run.erdheight;
     for (int i = 0; i < count; ++i) {
         const double px = x_from + r.irandom(x_span);
         dirt& d = g.create<dirt>(px, surface);
@@ -62,7 +62,7 @@ void player::create_satellites() {
     engine::random_source& r = g.rng();
     const int n = 4 + static_cast<int>(r.irandom(3));
     const double w = g.room_width();
-    const double top = gv().allheight;
+    const double top = gv().run.allheight;
     for (int i = 0; i < n; ++i) {
         const double sx = 96 + r.irandom(w - 97);
         const double sy = 48 + r.irandom(top - 97);
@@ -141,10 +141,10 @@ void player::update_shield() {
 
 void player::update_health() {
     globals& v = gv();
-    if (v.health > fullhealth) v.health = fullhealth;
+    if (v.run.health > fullhealth) v.run.health = fullhealth;
     double gap = 0;
     if (gap_to(*this, G().nearest<bomb3>(x, y), gap) && engine::le(gap, electro_reach))
-        v.health -= electro_drain;
+        v.run.health -= electro_drain;
 }
 
 }  // namespace borvash

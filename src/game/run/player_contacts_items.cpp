@@ -41,7 +41,7 @@ void pickup_sound(game& g) {
 }
 
 void hurt(player& p, double damage) {
-    p.gv().health -= damage;
+    p.gv().run.health -= damage;
 }
 
 // A bomb blows up on the worm: the shield takes it if charged.
@@ -78,7 +78,7 @@ void worm_contact(player& p, material& e) {
     game& g = p.G();
     coin_popup(g, e.x, e.y, e.worth, true);
     eaten_copy(g, e);
-    p.gv().allcoins += e.worth;
+    p.gv().saved.allcoins += e.worth;
     e.remove();
     pickup_sound(g);
 }
@@ -89,7 +89,7 @@ void worm_contact(player& p, gem& e) {
     eaten_copy(g, e);
     scoreadd(g, e.worth);
     e.remove();
-    p.gv().gemscollected += 1;
+    p.gv().saved.gemscollected += 1;
     pickup_sound(g);
 }
 
@@ -100,16 +100,16 @@ void worm_contact(player& p, ballon& e) {
 }
 
 void worm_contact(player& p, mysterybox& e) {
-    p.gv().mysteryboxen += 1;
+    p.gv().saved.mysteryboxen += 1;
     eaten_copy(p.G(), e);
     e.remove();
 }
 
 void worm_contact(player& p, eggs& e) {
     globals& v = p.gv();
-    v.health += egg_health[upgrade_index(v.upgrades[ability::eggs].level)];
-    v.eggseaten += 1;
-    if (truthy(v.effects)) p.G().create<eggs_splash>(e.x, e.y);
+    v.run.health += egg_health[upgrade_index(v.saved.upgrades[ability::eggs].level)];
+    v.saved.eggseaten += 1;
+    if (truthy(v.saved.effects)) p.G().create<eggs_splash>(e.x, e.y);
     e.remove();
 }
 

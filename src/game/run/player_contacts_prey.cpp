@@ -18,7 +18,7 @@ namespace {
 void score_worm_kill(player& p, const world_kind& k) {
     score_kill(p.G(), k);
     if (k.prey.killmeter_random > 0)
-        p.gv().killmeter += p.G().rng().irandom(k.prey.killmeter_random);
+        p.gv().run.killmeter += p.G().rng().irandom(k.prey.killmeter_random);
 }
 
 double bounce_speed(const player& p, stomp_bounce b) {
@@ -61,7 +61,7 @@ void walker_contact(player& p, walker& e) {
     e.motion_set(dir, armour_hit_speed);
     e.live -= 1;
     scoreadd(p.G(), k.armour.hit_points);
-    if (k.armour.hit_counter) p.gv().*k.armour.hit_counter += 1;
+    if (k.armour.hit_counter) p.gv().saved.*k.armour.hit_counter += 1;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using engine::truthy;
 
 void player::earth_test() {
     globals& v = gv();
-    if (gt(y, v.erdheight + earth_margin)) {
+    if (gt(y, v.run.erdheight + earth_margin)) {
         G().snd_playloop(G().sound("snd_dig"));
         erdetouched = 1;
         // Underground nothing builds a combo: it is cashed the frame after the dive.
@@ -57,7 +57,7 @@ void player::in_air() {
     if (gt(speed(), absolutespeed)) set_speed(absolutespeed);
 
     const double heavy = truthy(poweron) ? powerdown : 0;
-    if (y < gv().allheight)
+    if (y < gv().run.allheight)
         gravity = truthy(poweron) ? heavy : 0.1;
     else
         gravity = truthy(poweron) ? heavy : grav;
@@ -78,7 +78,7 @@ void player::break_out() {
     const int dig = G().sound("snd_dig");
     if (G().sounds().playing(dig)) G().sounds().stop(dig);
 
-    if (gt(speed(), 2 * minspeed) && truthy(gv().effects)) {
+    if (gt(speed(), 2 * minspeed) && truthy(gv().saved.effects)) {
         engine::random_source& r = G().rng();
         const int count = static_cast<int>(dirtamount + r.irandom(abweichung - 1));
         spray_dirt(count, x - 16, 31, direction() - dirtdir, 2 * dirtdir - 1, speed(),
@@ -87,7 +87,7 @@ void player::break_out() {
 }
 
 void player::power_landing() {
-    if (truthy(gv().effects)) {
+    if (truthy(gv().saved.effects)) {
         engine::random_source& r = G().rng();
         const int count = static_cast<int>(dirtamount + r.irandom(abweichung - 1));
         spray_dirt(count, x - powercreate, 2 * powercreate - 1, 90 - dirtdir, 2 * dirtdir - 1, 6,
@@ -101,12 +101,12 @@ void player::power_landing() {
 
 void player::steer(double step) {
     const globals& v = gv();
-    if (truthy(v.gameplay)) {
+    if (truthy(v.saved.gameplay)) {
         // The stick turns the worm toward its lastangle, which is the head's own direction
-        // while nobody holds it; with no stick in the run the worm keeps its course.
-        if (const analog* stick = G().first<analog>())
-            set_direction(turn_towards_direction(direction(), stick->lastangle, step));
-        return;
+        // while nobody holds it; let go, the arrows or a pad steer as in the other scheme.
+        const analog* stick = G().first<analog>();
+        if (stick) set_direction(turn_towards_direction(direction(), stick->lastangle, step));
+        if (stick && stick->stick_active >= 0) return;
     }
     const engine::input_state& in = G().input();
     const bool l = in.held(engine::key::left), r = in.held(engine::key::right);
@@ -119,7 +119,7 @@ void player::after_death() {
         set_speed(0);
         return;
     }
-    const double rest = gv().erdheight - earth_margin;
+    const double rest = gv().run.erdheight - earth_margin;
     if (gt(y, rest)) {
         if (std::fabs(speed()) > 0.5) {
             set_vspeed(vspeed() * -0.5);

@@ -11,7 +11,7 @@ namespace borvash {
 inline constexpr double touch_key_size = 480.0 / 3.5;
 
 struct touch_key_place {
-    std::uint64_t globals::*handle;
+    std::uint64_t run_state::*handle;
     int key;
     bool from_right;  // x is measured from the screen's right edge to the area's left
     double x, y, w, h;

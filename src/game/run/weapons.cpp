@@ -48,7 +48,7 @@ void rocketsgadget_back::begin_step() {
         engine::random_source& r = G().rng();
         auto& rocket = G().create<rocketsgadget_rockets>(x, y);
         rocket.xx = head->x - r.irandom(127) + r.irandom(255);
-        rocket.yy = gv().erdheight;
+        rocket.yy = gv().run.erdheight;
         rocket.image_angle = image_angle;
         // It leaves backwards, out of the launcher's mouth.
         rocket.motion_set(image_angle + 180, rocket_speed);
@@ -86,7 +86,7 @@ void rocketsgadget_rockets::step() {
     if (!diving)
         set_direction(
             turn_towards_direction(direction(), engine::point_direction(x, y, xx, yy), turn_step));
-    if (engine::ge(y, gv().erdheight)) remove();
+    if (engine::ge(y, gv().run.erdheight)) remove();
 }
 
 void rocketsgadget_rockets::destroyed() {
@@ -104,7 +104,7 @@ void player::shoot_key() {
 
 bool player_shoot(player& p) {
     globals& v = p.gv();
-    if (!engine::gt(v.upgrades[ability::shoot].level, 0) || truthy(p.erdetouched) ||
+    if (!engine::gt(v.saved.upgrades[ability::shoot].level, 0) || truthy(p.erdetouched) ||
         !truthy(p.shootallow) || !engine::gt(p.shootmax, 0))
         return false;
     game& g = p.G();
@@ -117,7 +117,7 @@ bool player_shoot(player& p) {
         b.image_angle = p.image_angle + turn;
     };
     fire(0);
-    if (truthy(v.gadgets[gadget::shoot].active)) {
+    if (truthy(v.saved.gadgets[gadget::shoot].active)) {
         constexpr double fan = 17;
         fire(-fan);
         fire(fan);

@@ -52,7 +52,7 @@ void whichcontrol::create() {
         b.label_dy = label_dy;
         b.scheme = scheme;
         b.on_click = [this, &b] {
-            gv().gameplay = b.scheme;
+            gv().saved.gameplay = b.scheme;
             close();
         };
     };
@@ -81,12 +81,12 @@ void whichcontrol::closing() {
     // The picture goes with this entity at the end of the frame; the world stays frozen, so
     // the tutorial's picture shows only the sky. The stick is made before the tutorial
     // freezes the world, so it waits frozen too instead of standing over the pages.
-    if (engine::truthy(v.gameplay)) {
+    if (engine::truthy(v.saved.gameplay)) {
         remove_arrow_keys(gm);
         gm.create<analog>(0, 0);
     }
     open_first_tutorial(gm);
-    v.whichcontrol = 1;
+    v.saved.whichcontrol = 1;
 }
 
 }  // namespace borvash

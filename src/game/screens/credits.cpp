@@ -16,7 +16,7 @@ constexpr double arrow_inset = 34;
 
 constexpr std::array<credits_page, credits_page_count> pages = {{
     {"Programming: ", {"The Borvash team"}},
-    {"Graphics: ", {"The Borvash team, every picture", "drawn in the game's own code"}},
+    {"Graphics: ", {"The Borvash team"}},
     {"Sounds: ",
      {"Made by the game's own synthesiser", "Played through SDL_mixer",
       "Autor: ", "The Borvash team"}},

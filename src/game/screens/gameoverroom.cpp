@@ -5,6 +5,7 @@
 
 #include "engine/numbers.h"
 #include "game/core/assets.h"
+#include "game/core/rooms.h"
 
 namespace borvash {
 
@@ -78,7 +79,7 @@ void gameoverroom::create() {
     game& gm = G();
     globals& v = gv();
     auto& rng = gm.rng();
-    const std::string kills = engine::num_text(engine::round_even(v.killmeter));
+    const std::string kills = engine::num_text(engine::round_even(v.run.killmeter));
     const std::array<std::string, 5> first = {"Giant worm attacked !", "Borvash worm got killed!",
                                               "Over " + kills + " got killed by worm!",
                                               "Giant worm run crazy!", "Where did it come from?"};
@@ -92,10 +93,10 @@ void gameoverroom::create() {
     headline1 = first[static_cast<std::size_t>(rng.floor_random(first.size()))];
     headline2 = second[static_cast<std::size_t>(rng.floor_random(second.size()))];
 
-    coinsget = run_coins(v.score);
-    v.allcoinsallways += coinsget;
-    if (engine::gt(v.score, v.highscore)) {
-        v.highscore = v.score;
+    coinsget = run_coins(v.run.score);
+    v.saved.allcoinsallways += coinsget;
+    if (engine::gt(v.run.score, v.saved.highscore)) {
+        v.saved.highscore = v.run.score;
         newhighscore = 1;
     } else {
         newhighscore = 0;
@@ -104,9 +105,9 @@ void gameoverroom::create() {
     const auto& svc = gm.services();
     if (svc.games && svc.games->available()) {
         if (gm.cfg.platform == platform::platform_class::android)
-            svc.games->post_score(leaderboard_android, v.score);
+            svc.games->post_score(leaderboard_android, v.run.score);
         else if (gm.cfg.platform == platform::platform_class::ios)
-            svc.games->post_score(leaderboard_ios, v.highscore);
+            svc.games->post_score(leaderboard_ios, v.saved.highscore);
     }
 
     continue_anywhere([this] { leave(); });
@@ -167,7 +168,7 @@ void gameoverroom::transfer() {
     auto move = [&](double n) {
         n = std::min(n, coinsget);  // never past zero
         coinsget -= n;
-        v.allcoins += n;
+        v.saved.allcoins += n;
     };
     if (engine::ge(coinsget, 100)) move(10);
     if (engine::gt(coinsget, 50) && engine::lt(coinsget, 100)) move(5);
@@ -188,7 +189,7 @@ void gameoverroom::draw() {
     auto& d = gm.draw();
     const auto& view = gm.view();
     const double cx = view.x + view.w / 2, cy = view.y + view.h / 2;
-    const page_look& look = page_of(gv().theme);
+    const page_look& look = page_of(gv().saved.theme);
     // A narrow display shrinks the page rather than cutting it.
     const double k = std::min(1.0, (view.w - 8) / page_width);
     d.sprite_ext(gm.image(look.image), page_frame, cx, cy, k, k, 0, platform::c_white, 1);
@@ -210,7 +211,7 @@ void gameoverroom::draw() {
     d.set_alpha(score_alpha);
     d.set_colour(look.ink);
     d.set_font("font_big");
-    d.text_transformed(sx, sy, engine::num_text(engine::round_even(gv().score)), k, k, 0);
+    d.text_transformed(sx, sy, engine::num_text(engine::round_even(gv().run.score)), k, k, 0);
     if (marked) {
         d.set_colour(look.accent);
         d.set_font("font_results_big");
@@ -221,7 +222,8 @@ void gameoverroom::draw() {
     d.set_alpha(coins_alpha);
     d.set_colour(look.ink);
     d.set_font("font_results");
-    const std::string coins = engine::num_text(gv().allcoins) + " + " + engine::num_text(coinsget);
+    const std::string coins =
+        engine::num_text(gv().saved.allcoins) + " + " + engine::num_text(coinsget);
     const double cxl = cx + box_dx * k, cyl = cy + coins_box_dy * k;
     d.text_transformed(cxl - 14 * k, cyl, coins, k, k, 0);
     const double half = d.string_width(coins) * k / 2;

@@ -41,6 +41,4 @@ class gameoverroom : public ui::screen {
     void leave();  // a release, Enter or A: to the levels once the count is over
 };
 
-void layout_gameover(engine::runtime& rt);
-
 }  // namespace borvash

@@ -8,6 +8,7 @@
 #include "engine/geometry.h"
 #include "engine/numbers.h"
 #include "game/core/assets.h"
+#include "game/core/rooms.h"
 #include "game/core/text_outline.h"
 #include "game/run/fades.h"
 #include "game/ui/panel.h"
@@ -70,7 +71,7 @@ void lvlroom::create() {
     ensure_images(G(), image_groups::results);
     ensure_images(G(), image_groups::level_bar);
     ensure_images(G(), image_groups::confetti);
-    xpget = engine::round_even(gv().score / 100);
+    xpget = engine::round_even(gv().run.score / 100);
     maxxp = xpget;
     finish = 0;
     continue_anywhere([this] { leave(); });
@@ -93,23 +94,23 @@ void lvlroom::step() {
 
 void lvlroom::count() {
     globals& v = gv();
-    if (engine::lt(v.xp, v.xpend)) {
+    if (engine::lt(v.saved.xp, v.saved.xpend)) {
         for (const xp_step& s : xp_steps)
             if (engine::gt(xpget, s.above) && engine::le(xpget, s.up_to)) {
                 const double n = std::min(s.move, xpget);
                 xpget -= n;
-                v.xp += n;
+                v.saved.xp += n;
             }
         if (engine::le(xpget, 60) && engine::gt(xpget, 0)) {
             xpget -= 1;
-            v.xp += 1;
+            v.saved.xp += 1;
         }
     }
-    if (engine::ge(v.xp, v.xpend)) {
+    if (engine::ge(v.saved.xp, v.saved.xpend)) {
         // What lies above the requirement is not carried over.
-        v.xp = 0;
-        v.lvl += 1;
-        v.xpend = lvl_xpend(v.lvl);
+        v.saved.xp = 0;
+        v.saved.lvl += 1;
+        v.saved.xpend = lvl_xpend(v.saved.lvl);
         const point c = view_centre(G());
         G().create<newlvlmain>(c.x, c.y);
     }
@@ -128,7 +129,7 @@ void lvlroom::draw_lines(double cx, double cy) {
     d.set_valign(platform::valign::middle);
     d.set_colour(platform::c_white);
     d.set_font("font_level");
-    draw_text_outline(d, c.x, c.y - 50, 2, engine::num_text(v.lvl), 1, 1, outline_ink,
+    draw_text_outline(d, c.x, c.y - 50, 2, engine::num_text(v.saved.lvl), 1, 1, outline_ink,
                       platform::c_white);
 
     d.set_font("font_results");
@@ -136,14 +137,14 @@ void lvlroom::draw_lines(double cx, double cy) {
                       bar_green);
 
     const double left = c.x - bar_width / 2, top = c.y + bar_dy - bar_height / 2;
-    if (engine::gt(v.xp, 0) && engine::gt(v.xpend, 0)) {
-        const double share = std::clamp(v.xp / v.xpend, 0.0, 1.0);
+    if (engine::gt(v.saved.xp, 0) && engine::gt(v.saved.xpend, 0)) {
+        const double share = std::clamp(v.saved.xp / v.saved.xpend, 0.0, 1.0);
         d.sprite_part(gm.image("spr_level_bar"), 0, 0, 0, bar_width * share, bar_height, left, top);
     }
     d.set_font("font_ingame_small");
     draw_text_outline(d, c.x, c.y + bar_dy, 1,
-                      engine::num_text(v.xp) + "/" + engine::num_text(v.xpend), 1, 1, outline_ink,
-                      platform::c_white);
+                      engine::num_text(v.saved.xp) + "/" + engine::num_text(v.saved.xpend), 1, 1,
+                      outline_ink, platform::c_white);
 
     d.set_colour(outline_ink);
     const char* prompt = !engine::truthy(finish) ? "Wait..."
@@ -159,7 +160,7 @@ void newlvlmain::create() {
     b.show = id();
     back_ = b.id();
     add<newlvltext>(x, y).show = id();
-    reward = lvl_reward(gv().lvl);
+    reward = lvl_reward(gv().saved.lvl);
     continue_anywhere([this] { take(); });
 }
 
@@ -172,8 +173,8 @@ void newlvlmain::take() {
     newlvlback* b = backdrop();
     if (!b || engine::truthy(b->back)) return;
     b->back = 1;
-    gv().allcoins += reward;
-    gv().allcoinsallways += reward;
+    gv().saved.allcoins += reward;
+    gv().saved.allcoinsallways += reward;
     gm.save_variablen();
 }
 
@@ -260,7 +261,7 @@ void newlvltext::draw() {
     draw_text_outline(d, c.x, c.y - 64 * k, 2, "New level!", k, k, platform::c_black,
                       platform::c_white);
     d.set_font("font_level");
-    draw_text_outline(d, c.x, c.y, 3, engine::num_text(gv().lvl), 1.5 * k, 1.5 * k,
+    draw_text_outline(d, c.x, c.y, 3, engine::num_text(gv().saved.lvl), 1.5 * k, 1.5 * k,
                       platform::c_black, platform::c_white);
     d.set_font("font_newlvl");
     const std::string reward = "Reward: " + engine::num_text(m ? m->reward : 0);

@@ -78,6 +78,4 @@ class confetti_big : public confetti_big_mystery {
     void create() override;
 };
 
-void layout_lvl(engine::runtime& rt);
-
 }  // namespace borvash

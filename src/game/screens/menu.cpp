@@ -55,7 +55,7 @@ bool shows_group(int column, menu_row row, std::string_view group) {
 
 void design_menu(game& g, int theme) {
     using art::menu_role;
-    const bool ruined = engine::truthy(g.g.gadgets[gadget::destroyed].active);
+    const bool ruined = engine::truthy(g.g.saved.gadgets[gadget::destroyed].active);
     auto pick = [&g, theme, ruined](menu_role r) {
         return g.image(art::menu_image_name(r, theme, ruined));
     };
@@ -76,7 +76,7 @@ void menu::create() {
     const double W = gm.room_width(), H = gm.room_height();
     dress();
 
-    if (!engine::truthy(v.played)) {
+    if (!v.session.played) {
         page = menu_page::centre;
         x = W / 2;
         y = menu_title_y;
@@ -97,7 +97,7 @@ void menu::create() {
     view.y = engine::clamp(y - view.h / 2, 0, std::max(0.0, H - view.h));
     gm.create<menu_scenery>(x, y);
     build_menu_pages(gm);
-    if (!engine::truthy(start) && (engine::truthy(v.ownad) || gm.desktop()) &&
+    if (!engine::truthy(start) && (v.session.ownad || gm.desktop()) &&
         gm.cfg.platform != platform::platform_class::ios)
         open_promotion(gm);
     menu_decorations(gm);
@@ -106,10 +106,10 @@ void menu::create() {
 void menu::dress() {
     game& gm = G();
     const globals& v = gv();
-    dressed_theme_ = v.theme;
-    dressed_ruined_ = engine::truthy(v.gadgets[gadget::destroyed].active);
+    dressed_theme_ = v.saved.theme;
+    dressed_ruined_ = engine::truthy(v.saved.gadgets[gadget::destroyed].active);
     const int worn = theme_;
-    theme_ = static_cast<int>(engine::clamp(engine::round_even(v.theme), 0, 6));
+    theme_ = static_cast<int>(engine::clamp(engine::round_even(v.saved.theme), 0, 6));
     if (theme_ == 6) theme_ = static_cast<int>(gm.rng().floor_random(6));
     // A theme changed in the shop: the landscape worn so far goes first.
     if (dressed_ && worn != theme_) gm.images().let_go_of_group(menu_images_group(worn));
@@ -194,14 +194,14 @@ void menu::step() {
             let_go_of_other_pages();
         }
     }
-    if (engine::ne(v.theme, dressed_theme_) ||
-        engine::truthy(v.gadgets[gadget::destroyed].active) != dressed_ruined_) {
+    if (engine::ne(v.saved.theme, dressed_theme_) ||
+        engine::truthy(v.saved.gadgets[gadget::destroyed].active) != dressed_ruined_) {
         dress();
         redress_decorations(gm);
     }
     start_music();
     if (p == menu_page::main && engine::eq(y, menu_row_y(gm.room_height(), menu_row::middle)) &&
-        !engine::eq(v.dailybonus, gm.today()) && !gm.exists<dailybonus>())
+        !engine::eq(v.saved.dailybonus, gm.today()) && !gm.exists<dailybonus>())
         gm.create<dailybonus>(x, y);
 }
 
@@ -209,7 +209,7 @@ void menu::start_music() {
     game& gm = G();
     if (music_ < 0) music_ = gm.sound("mus_menu");
     if (music_ < 0 || leaving_) return;
-    const bool on = engine::truthy(gv().music);
+    const bool on = engine::truthy(gv().saved.music);
     if (on && !gm.sounds().playing(music_)) gm.sounds().play(music_, true);
     if (!on && gm.sounds().playing(music_)) gm.sounds().stop(music_);
 }
@@ -235,7 +235,7 @@ void menu::first_touch() {
     game& gm = G();
     if (!engine::truthy(start) || gm.exists<logo>()) return;
     if (gm.exists<dailybonus>() || touch_held_frame == gm.frame_number()) return;
-    if (engine::eq(gv().dailybonus, gm.today())) {
+    if (engine::eq(gv().saved.dailybonus, gm.today())) {
         page = menu_page::main;
         start = 0;
         change = 1;

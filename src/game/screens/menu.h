@@ -107,7 +107,7 @@ void menu_hold_first_touch(game& g);
 // The theme dressing the menu on this visit (0 outside the menu).
 int menu_theme(game& g);
 
-// Sets the nine menu pictures of `globals` for theme 0..5.
+// Dresses the menu's pictures (`game::pictures`) for theme 0..5.
 void design_menu(game& g, int theme);
 
 // Draws the front of the landscape: the hills in front, the ground and the earth below, and on

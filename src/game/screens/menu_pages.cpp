@@ -59,8 +59,8 @@ class like_button : public menu_button {
 void like(game& g, menu_button& self) {
     if (info_shown(g) || menu_gliding(g)) return;
     globals& v = g.g;
-    v.allcoins += 750;
-    v.facebookliked = 1;
+    v.saved.allcoins += 750;
+    v.saved.facebookliked = 1;
     g.save_variablen();
     open_address(g, ios(g) ? g.cfg.links.social_app_link : g.cfg.links.social_page);
     // The focus moves on to Exit, now alone at the centre.
@@ -86,7 +86,7 @@ void build_main_page(game& g, menu_page_screen& s) {
         if (menu* m = ctl(g)) m->start_run();
     };
     start.each_frame = [&g, c](menu_button& b) {
-        b.x = c.x + (engine::truthy(g.g.ownad) && !ios(g) ? 200 : 0);
+        b.x = c.x + (g.g.session.ownad && !ios(g) ? 200 : 0);
     };
 
     auto& score = add_button(s, "menu_button_score", c.x, row_signs, "spr_button_square");
@@ -135,7 +135,7 @@ void build_main_page(game& g, menu_page_screen& s) {
     }
 
     // Exit and "Like us!" share the bottom centre until the like is taken.
-    const double gap = engine::truthy(g.g.smallration) ? 36 : 20, bw = 150;
+    const double gap = g.g.ui.smallration ? 36 : 20, bw = 150;
     menu_button* exit = nullptr;
     if (!ios(g)) {
         exit = &add_button(s, "menu_button_close", c.x, row_bottom, "spr_button_wide", bw, 60);
@@ -146,7 +146,7 @@ void build_main_page(game& g, menu_page_screen& s) {
             g.end_game();
         };
     }
-    if (!engine::truthy(g.g.facebookliked)) {
+    if (!engine::truthy(g.g.saved.facebookliked)) {
         auto& l = s.add<like_button>(ios(g) ? c.x : c.x - (bw + gap) / 2, row_bottom);
         l.kind = "menu_button_like";
         l.look("spr_button_wide", bw, 60);
@@ -154,7 +154,7 @@ void build_main_page(game& g, menu_page_screen& s) {
         l.on_press = true;
         l.on_click = [&g, &l] { like(g, l); };
         l.each_frame = [&g](menu_button& b) {
-            if (engine::truthy(g.g.facebookliked)) b.remove();
+            if (engine::truthy(g.g.saved.facebookliked)) b.remove();
         };
         if (exit) exit->x = c.x + (bw + gap) / 2;
     }

@@ -43,10 +43,10 @@ bool logged_in(game& g) {
 
 void share_press(game& g) {
     globals& v = g.g;
-    if (!engine::truthy(v.facebookshared)) {
-        v.allcoins += 1000;
-        v.mysteryboxen += 2;
-        v.facebookshared = 1;
+    if (!engine::truthy(v.saved.facebookshared)) {
+        v.saved.allcoins += 1000;
+        v.saved.mysteryboxen += 2;
+        v.saved.facebookshared = 1;
         g.save_variablen();
     }
     share_image_ext(g);
@@ -63,14 +63,14 @@ void build_options_page(game& g, ui::screen& s) {
     auto& log = s.add<changelog>(left, r1);
     log.kind = "changelog";
     auto& music = icon_button(s, "menu_button_music", mid, r1, "spr_icon_music");
-    music.on_click = [&g] { switch_setting(g, g.g.music); };
+    music.on_click = [&g] { switch_setting(g, g.g.saved.music); };
     music.each_frame = [&g, between](menu_button& b) {
         between(b);
-        b.icon_frame = toggle_frame(g.g.music);
+        b.icon_frame = toggle_frame(g.g.saved.music);
     };
     auto& sounds = icon_button(s, "menu_button_sounds", right, r1, "spr_icon_sound");
-    sounds.on_click = [&g] { switch_setting(g, g.g.sounds); };
-    sounds.each_frame = [&g](menu_button& b) { b.icon_frame = toggle_frame(g.g.sounds); };
+    sounds.on_click = [&g] { switch_setting(g, g.g.saved.sounds); };
+    sounds.each_frame = [&g](menu_button& b) { b.icon_frame = toggle_frame(g.g.saved.sounds); };
 
     auto& share = s.add<share_button>(left, r2);
     share.kind = "menu_button_facebook";
@@ -92,16 +92,16 @@ void build_options_page(game& g, ui::screen& s) {
                                  g.mobile() ? "spr_icon_gameplay" : "spr_icon_fullscreen");
     gameplay.on_click = [&g] {
         if (g.mobile()) {
-            switch_setting(g, g.g.gameplay);
+            switch_setting(g, g.g.saved.gameplay);
             return;
         }
         // The start-up opens the window or the full screen; F11 does it live.
-        toggle_setting(g.g.fullscreen);
+        toggle_setting(g.g.saved.fullscreen);
         g.save_variablen();
         g.restart_game();
     };
     gameplay.each_frame = [&g](menu_button& b) {
-        if (g.mobile()) b.icon_frame = engine::truthy(g.g.gameplay) ? 1 : 0;
+        if (g.mobile()) b.icon_frame = engine::truthy(g.g.saved.gameplay) ? 1 : 0;
     };
     // Login and achievements spread with equal gaps between Back and the control scheme.
     const double back_x = c.x - w / 2 + 50;
@@ -167,7 +167,7 @@ void changelog::draw_face() {
         }
         d.set_halign(platform::halign::center);
         d.set_valign(platform::valign::middle);
-        d.text(x, y + 240, "Press to hide");
+        d.text(x, y + 214, "Press to hide");  // clear of the panel's bottom rim
     }
     d.reset_text_state();
 }
@@ -184,7 +184,7 @@ void share_button::draw_face() {
     d.set_font("font_button");
     d.text(x, y - 26 + drop, "Press to share!");
     d.set_font("font_ingame_small");
-    if (!engine::truthy(gv().facebookshared)) {
+    if (!engine::truthy(gv().saved.facebookshared)) {
         d.text(x - 12, y + 2 + drop, "Share to get +1000");
         d.sprite(gm.image("spr_coin"), 0, x + 80, y + 2 + drop);
         d.text(x - 12, y + 24 + drop, "and 2");

@@ -9,12 +9,8 @@
 
 namespace borvash {
 
-// What changed lately, three lines on the unfolded changelog.
-inline constexpr std::array<std::string_view, 3> changelog_entries = {
-    "New: a main menu with#shop, profile and credits.",
-    "New: full screen on F11 or#Alt+Enter, kept for next time.",
-    "Keys and gamepad now reach#every button of every screen.",
-};
+// The unfolded changelog's three entry lines: none written yet.
+inline constexpr std::array<std::string_view, 3> changelog_entries = {"", "", ""};
 
 class changelog : public menu_button {
   public:

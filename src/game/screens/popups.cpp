@@ -25,8 +25,9 @@ bool ios(const game& g) {
 
 void open_address(game& g, const std::string& address) {
     if (address.empty()) {
-        // The store pages are the phones'; a desktop press without one is answered, not lost.
-        if (g.desktop()) show_mobile_note(g);
+        // A build without this page: the press is answered, and truly (it is not a matter of
+        // the platform).
+        show_mobile_note(g, page_not_set_up);
         return;
     }
     if (auto* links = g.services().links) links->open_url(address);
@@ -36,9 +37,9 @@ void open_address(game& g, const std::string& address) {
 
 void infoshow(game& g) {
     globals& v = g.g;
-    if (ios(g) || engine::eq(v.currentinfo, v.whatinfo)) return;
-    if (engine::eq(v.whatinfo, 3)) v.downloadedkz = 0;
-    v.currentinfo = v.whatinfo;
+    if (ios(g) || engine::eq(v.saved.currentinfo, v.saved.whatinfo)) return;
+    if (engine::eq(v.saved.whatinfo, 3)) v.saved.downloadedkz = 0;
+    v.saved.currentinfo = v.saved.whatinfo;
     if (!g.exists<info>()) {
         const menu* m = g.first<menu>();
         g.create<info>(m ? m->x : g.view().x + g.view().w / 2,
@@ -126,8 +127,8 @@ void info::download() {
     globals& v = gv();
     if (gm.mobile()) {
         open_address(gm, gm.cfg.links.plindor_android);
-        v.mysteryboxen += 3;
-        v.downloadedkz = 1;
+        v.saved.mysteryboxen += 3;
+        v.saved.downloadedkz = 1;
     } else {
         open_address(gm, gm.cfg.links.game_android);
     }
@@ -146,9 +147,9 @@ void info::no() {
 int draw_promotion_kind(game& g) {
     auto& rng = g.rng();
     const globals& v = g.g;
-    int which = engine::gt(v.gamesplayed, 2) ? static_cast<int>(rng.floor_random(6))
-                                             : rng.choose({0, 1, 2, 3, 5});
-    const bool shared = engine::truthy(v.facebookshared);
+    int which = engine::gt(v.saved.gamesplayed, 2) ? static_cast<int>(rng.floor_random(6))
+                                                   : rng.choose({0, 1, 2, 3, 5});
+    const bool shared = engine::truthy(v.saved.facebookshared);
     const auto* svc = g.services().games;
     const bool logged_in = svc && svc->logged_in();
     if (shared) which = rng.choose({0, 1, 2, 4, 5});
@@ -214,7 +215,7 @@ void ownad::destroyed() {
 
 std::string ownad::button_text() const {
     const int k = static_cast<int>(which);
-    if (k <= 2) return engine::truthy(gv().downloadedkz) ? "Download" : "Download  +3";
+    if (k <= 2) return engine::truthy(gv().saved.downloadedkz) ? "Download" : "Download  +3";
     if (k == 4) return "Rate it";
     return "Open";
 }
@@ -226,9 +227,9 @@ void ownad::act() {
         case 0:
         case 1:
         case 2:
-            if (!engine::truthy(v.downloadedkz)) {
-                v.mysteryboxen += 3;
-                v.downloadedkz = 1;
+            if (!engine::truthy(v.saved.downloadedkz)) {
+                v.saved.mysteryboxen += 3;
+                v.saved.downloadedkz = 1;
                 gm.save_variablen();
             }
             open_address(gm, gm.cfg.links.plindor_android);
@@ -350,20 +351,20 @@ std::string share_image_ext(game& g) {
     ensure_images(g, image_groups::menu_popups);
     auto& d = g.draw();
     globals& v = g.g;
-    if (!d.surface_exists(v.tempsurface)) v.tempsurface = d.surface_create(480, 360);
-    d.surface_set_target(v.tempsurface);
+    if (!d.surface_exists(v.ui.tempsurface)) v.ui.tempsurface = d.surface_create(480, 360);
+    d.surface_set_target(v.ui.tempsurface);
     d.clear(platform::c_black, 0);
     d.sprite(g.image("spr_share_back"), 0, 0, 0);
     d.sprite(g.image("spr_share_plateau"), 0, 0, 180);
     d.set_font("font_picture");
     d.set_halign(platform::halign::center);
     d.set_valign(platform::valign::middle);
-    draw_text_outline(d, 240, 180, 2, engine::num_text(engine::round_even(v.highscore)), 1, 1,
+    draw_text_outline(d, 240, 180, 2, engine::num_text(engine::round_even(v.saved.highscore)), 1, 1,
                       platform::c_black, platform::c_white);
     d.reset_text_state();
     d.surface_reset_target();
     const std::string path = g.storage().path_of(share_file_name);
-    if (!d.surface_save_png(v.tempsurface, path)) return {};
+    if (!d.surface_save_png(v.ui.tempsurface, path)) return {};
     if (auto* links = g.services().links) links->share_png(path, "My highscore in Borvash worm");
     // No share dialog on the desktop: the file waits in the save folder.
     if (g.desktop()) show_mobile_note(g, "Saved as " + path);
@@ -375,29 +376,49 @@ std::string share_image_ext(game& g) {
 void facebook_init::create() {
     game& gm = G();
     if (auto* s = gm.services().social) s->init();
-    gv().Auth = 0;
-    gv().AskedForLogin = 0;
+    gv().session.Auth = false;
+    gv().session.AskedForLogin = false;
     alarm[0] = 1;
 }
 
 void facebook_init::timer(int n) {
     if (n != 0) return;
-    auto* s = G().services().social;
+    game& gm = G();
+    auto* s = gm.services().social;
     if (!s) {
         remove();
         return;
     }
-    if (s->logged_in()) {
-        gv().Auth = 1;
-        remove();
-        return;
-    }
-    // Not logged in yet (idle, failed or refused): ask once, then keep looking.
-    if (!engine::truthy(gv().AskedForLogin)) {
+    using platform::social_state;
+    const social_state state = s->state();
+    if (gm.services().log)
+        gm.services().log->push_back(std::string("facebook status: ") +
+                                     platform::social_state_name(state));
+    auto ask = [&] {
         s->request_login(permissions);
-        gv().AskedForLogin = 1;
+        gv().session.AskedForLogin = true;
+        alarm[0] = 30;
+    };
+    switch (state) {
+        case social_state::authorised:
+            gv().session.Auth = true;
+            remove();
+            break;
+        case social_state::idle:
+        case social_state::failed:
+            ask();  // asked again at every poll until it goes through or is refused
+            break;
+        case social_state::denied:
+            // Refused before the game asked: it asks once; refused after that: it gives up.
+            if (gv().session.AskedForLogin)
+                remove();
+            else
+                ask();
+            break;
+        default:
+            alarm[0] = 30;  // on its way: look again
+            break;
     }
-    alarm[0] = 30;
 }
 
 }  // namespace borvash

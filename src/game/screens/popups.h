@@ -11,8 +11,10 @@
 
 namespace borvash {
 
-// Hands a configured store or social address to the platform; an empty one opens nothing.
+// Hands a configured store or social address to the platform; an empty one opens nothing and
+// the floating note says so.
 void open_address(game& g, const std::string& address);
+inline constexpr const char* page_not_set_up = "This page is not set up yet.";
 
 // --- info pop-up
 // Shows the info pop-up if this save file has not seen it (never on iOS).

@@ -25,30 +25,30 @@ std::string n(double v) {
 }  // namespace
 
 std::string game_time_line(const globals& g) {
-    return "Game time: " + n(g.hour) + ":" + n(g.minu) + ":" + n(g.sec);
+    return "Game time: " + n(g.saved.hour) + ":" + n(g.saved.minu) + ":" + n(g.saved.sec);
 }
 
 std::vector<std::string> profil_lines(const globals& g, int seite) {
     switch (seite) {
         case 1:
-            return {"Highest Combo: " + n(g.highestcombo), "Highscore: " + n(g.highscore),
-                    "Games played: " + n(g.gamesplayed), game_time_line(g),
-                    "Coins collected: " + n(g.allcoinsallways)};
+            return {"Highest Combo: " + n(g.saved.highestcombo),
+                    "Highscore: " + n(g.saved.highscore), "Games played: " + n(g.saved.gamesplayed),
+                    game_time_line(g), "Coins collected: " + n(g.saved.allcoinsallways)};
         case 2:
-            return {"Eggs eaten: " + n(g.eggseaten),
-                    "Humans eaten: " + n(g.humaneaten),
-                    "Cars destroyed: " + n(g.carseaten),
-                    "Airplanes destroyed: " + n(g.airplaneseaten),
-                    "Satelites destroyed: " + n(g.satelliteeaten),
-                    "Balloons bursted: " + n(g.ballonsbursted),
-                    "Gems collected: " + n(g.gemscollected)};
+            return {"Eggs eaten: " + n(g.saved.eggseaten),
+                    "Humans eaten: " + n(g.saved.humaneaten),
+                    "Cars destroyed: " + n(g.saved.carseaten),
+                    "Airplanes destroyed: " + n(g.saved.airplaneseaten),
+                    "Satelites destroyed: " + n(g.saved.satelliteeaten),
+                    "Balloons bursted: " + n(g.saved.ballonsbursted),
+                    "Gems collected: " + n(g.saved.gemscollected)};
         case 3: {
             std::vector<std::string> lines;
             const auto games = minigame_table();
             for (std::size_t i = 0; i < games.size(); ++i)
                 if (games[i].profile_line)
                     lines.push_back(games[i].profile_line + std::string(": ") +
-                                    n(g.minigames[i].highscore));
+                                    n(g.saved.minigames[i].highscore));
             return lines;
         }
         default:
@@ -86,10 +86,10 @@ void profil::draw() {
     if (page == 0) {
         d.text(x, y - 100, "Level");
         d.set_font("font_level");
-        draw_text_outline(d, x, y - 40, 2, n(v.lvl), 1, 1, outline_ink, platform::c_white);
+        draw_text_outline(d, x, y - 40, 2, n(v.saved.lvl), 1, 1, outline_ink, platform::c_white);
         d.set_font("font_button");
         d.set_colour(text_brown);
-        d.text(x, y + 22, lvl_name(v.lvl));
+        d.text(x, y + 22, lvl_name(v.saved.lvl));
         const int bar = gm.image("spr_level_bar");
         const double bw = bar >= 0 ? gm.images()[bar].width : 320;
         const double bh = bar >= 0 ? gm.images()[bar].height : 24;
@@ -97,11 +97,12 @@ void profil::draw() {
         // The empty trough, then as much of the bar as the level is done.
         d.rectangle_colour(bx, by, bx + bw, by + bh, text_brown, 0.25, false);
         d.rectangle_colour(bx, by, bx + bw, by + bh, text_brown, 0.8, true);
-        if (engine::gt(v.xp, 0) && engine::gt(v.xpend, 0))
-            d.sprite_part(bar, 0, 0, 0, bw * engine::clamp(v.xp / v.xpend, 0, 1), bh, bx, by);
+        if (engine::gt(v.saved.xp, 0) && engine::gt(v.saved.xpend, 0))
+            d.sprite_part(bar, 0, 0, 0, bw * engine::clamp(v.saved.xp / v.saved.xpend, 0, 1), bh,
+                          bx, by);
         d.set_font("font_ingame_small");
-        draw_text_outline(d, x, by + bh / 2, 1, n(v.xp) + "/" + n(v.xpend), 1, 1, outline_ink,
-                          platform::c_white);
+        draw_text_outline(d, x, by + bh / 2, 1, n(v.saved.xp) + "/" + n(v.saved.xpend), 1, 1,
+                          outline_ink, platform::c_white);
     } else {
         d.set_halign(platform::halign::left);
         d.set_font("font_ingame");

@@ -28,7 +28,7 @@ constexpr std::array<tutorial_page, tutorial_page_count> pages = {{
     {"Target",
      {},
      phone_set(2),
-     desktop_set(2),
+     {},  // the desktop shows the common picture: its own set has no page 1
      {},
      "You, as a borvash worm, have#to eat as much as possible,#because after a longe sleep, you "
      "#are hungry... very hungry!",

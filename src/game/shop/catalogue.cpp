@@ -149,9 +149,9 @@ constexpr article articles[] = {
     {"upgrade_mystery", rk::mystery, ct::mystery, 0, 0, "Mystery boxes", "", "", 0, 0, 0},
     {"mysteryinfobutton", rk::prize_list, ct::mystery, 0, 2, "", "", "", 0, 0, 0},
     {"mission_1", rk::mission, ct::mystery, 1, 0, "Kills", "Eat more than 1000 people.", "", 0, 100,
-     1},
+     0},
     {"mission_2", rk::mission, ct::mystery, 1, 1, "Kills", "Destroy more than 250 cars.", "", 1,
-     100, 2},
+     100, 1},
 
     // Daily bonus!: the video row and its button.
     {"upgrade_dailybonus", rk::video, ct::dailybonus, 0, 0, "Daily bonus!", "", "", 0, 0, 0},
@@ -180,7 +180,7 @@ const article* skin_article(int skin) {
     return nullptr;
 }
 
-double* owned_field(globals& g, const article& a) {
+double* owned_field(profile& g, const article& a) {
     const auto i = static_cast<std::size_t>(a.field);
     switch (a.row) {
         case row_kind::upgrade:
@@ -196,7 +196,7 @@ double* owned_field(globals& g, const article& a) {
                 return &g.minigames[static_cast<std::size_t>(m)].unlocked;
             break;
         case row_kind::mission:
-            return a.field == 1 ? &g.mission1 : &g.mission2;
+            return &g.missions[i].done;
         case row_kind::mystery:
             return &g.mysteryboxen;
         case row_kind::video:

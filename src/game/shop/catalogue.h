@@ -37,9 +37,19 @@ enum class row_kind {
     filler,  // fills a free slot
 };
 
+// What a mission asks of the lifetime statistics, by its field (its record in the profile).
+struct mission_goal {
+    double profile::*counter;
+    double at_least;
+};
+inline constexpr mission_goal mission_goals[mission_count] = {
+    {&profile::humaneaten, 1000},
+    {&profile::carseaten, 250},
+};
+
 // Where a price comes from: one fixed price, or the ladder of the next level.
 inline constexpr double upgrade_ladder[] = {200, 500, 1000, 2500};
-inline constexpr int max_level = 4;
+inline constexpr int max_level = max_upgrade_level;
 
 struct article {
     const char* kind;  // the row's own name, e.g. "upgrade_worm3"
@@ -52,7 +62,8 @@ struct article {
     const char* small2;
     int icon;     // frame of the category's icon strip
     double cost;  // price in coins; 0 when owned from the start or priced by the ladder
-    int field;    // element of its family in globals (ability, skin, theme, gadget, game, mission)
+    int field;    // element of its family in the profile (ability, skin, theme, gadget, game,
+                  // mission)
 };
 
 std::span<const article> catalogue();
@@ -60,9 +71,9 @@ const article* find_article(std::string_view kind);
 // The line of a skin or theme (by its index in the family); null for skin 26, which is not sold.
 const article* skin_article(int skin);
 
-// The field the row owns in globals: the level, the ownership, the bought flag, the unlock,
+// The field the row owns in the profile: the level, the ownership, the bought flag, the unlock,
 // the mission's record, the box count or today's videos; null for the prize list and fillers.
-double* owned_field(globals& g, const article& a);
+double* owned_field(profile& g, const article& a);
 // Price of the next level, or none (0) once the ability is full.
 double ladder_price(double level);
 

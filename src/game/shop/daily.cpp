@@ -15,9 +15,9 @@ void upgrade_dailybonus::create() {
     shop_row::create();
     enabled = false;  // it explains; its button below plays the videos
     globals& v = gv();
-    if (engine::ne(v.dailybonus2, G().today())) {
-        v.dailybonus2count = 3;
-        v.dailybonus2 = G().today();
+    if (engine::ne(v.saved.dailybonus2, G().today())) {
+        v.saved.dailybonus2count = 3;
+        v.saved.dailybonus2 = G().today();
     }
 }
 
@@ -33,10 +33,10 @@ void upgrade_dailybonus::draw() {
     d.text(left, top + 60, "watch up to 3 videos per day.");
     d.set_alpha(1);
     d.set_font("font_ingame");
-    d.text(left, top + 92, "Videos left: " + engine::whole_text(v.dailybonus2count));
+    d.text(left, top + 92, "Videos left: " + engine::whole_text(v.saved.dailybonus2count));
     d.set_font("font_shop_small");
     d.text(left, top + 150, "Prizes");
-    const double frame = std::clamp(3 - engine::round_even(v.dailybonus2count), 0.0, 3.0);
+    const double frame = std::clamp(3 - engine::round_even(v.saved.dailybonus2count), 0.0, 3.0);
     d.sprite(G().image("spr_shop_daily_prizes"), frame, x + 40, top + 150);
     d.reset_text_state();
 }
@@ -63,7 +63,7 @@ void upgrade_dailybonus_button::end_step() {
         text = "Please connect to the internet!";
     } else if (engine::gt(_timer, 0)) {
         text = "Please wait: " + engine::whole_text(_timer / 60) + "sec.";
-    } else if (engine::gt(v.dailybonus2count, 0)) {
+    } else if (engine::gt(v.saved.dailybonus2count, 0)) {
         text = "Press to watch a video!";
     } else {
         image_index = 1;
@@ -78,26 +78,26 @@ void upgrade_dailybonus_button::update() {
 
 void upgrade_dailybonus_button::action() {
     globals& v = gv();
-    if (!engine::gt(v.dailybonus2count, 0)) return;
+    if (!engine::gt(v.saved.dailybonus2count, 0)) return;
     if (G().mobile()) {
         if (auto* videos = G().services().videos) {
             // A service with no video to play (none on this build) gets asked all the same,
             // but nothing stands in for a video that will never come.
             const bool can_play = videos->available();
-            videos->show(v.ZoneId);
+            videos->show(v.session.ZoneId);
             double cx = 0, cy = 0;
             view_centre(G(), cx, cy);
             if (can_play && !G().exists<video_standin>()) G().create<video_standin>(cx, cy);
         }
     }
-    if (engine::ne(v.dailybonus2count, 1)) {
-        v.allcoins += video_coins;
+    if (engine::ne(v.saved.dailybonus2count, 1)) {
+        v.saved.allcoins += video_coins;
         show_amount<plus_upgrade>(G(), video_coins);
     } else {
-        v.mysteryboxen += 1;
+        v.saved.mysteryboxen += 1;
         show_amount<plusmystery_upgrade>(G(), 1);
     }
-    v.dailybonus2count -= 1;
+    v.saved.dailybonus2count -= 1;
     _timer = video_wait;
 }
 

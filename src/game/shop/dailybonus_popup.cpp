@@ -45,15 +45,15 @@ void dailybonus::timer(int n) {
     ok = 1;
     const auto& view = gm.view();
     confetti_burst(gm, view.x + view.w / 2, view.y + view.h / 2, 30);
-    if (engine::eq(v.gamesplayed, 0)) {
+    if (engine::eq(v.saved.gamesplayed, 0)) {
         price = 0;
         subprice = 250;
-        v.allcoins += 250;
+        v.saved.allcoins += 250;
     } else {
         price = 1;
-        v.mysteryboxen += 1;
+        v.saved.mysteryboxen += 1;
     }
-    v.dailybonus = gm.today();
+    v.saved.dailybonus = gm.today();
     gm.save_variablen();
 }
 

@@ -35,7 +35,8 @@ prize prize_for(double whatprice, int pick, const globals& g) {
     if (whatprice <= 95) return coins(big_coins[entry<big_coins.size()>(pick)], 2);
     if (whatprice < 99) {
         const int skin = box_skins[entry<box_skins.size()>(pick)];
-        if (engine::truthy(g.wurm[static_cast<std::size_t>(skin)].owned)) return coins(500, 1);
+        if (engine::truthy(g.saved.wurm[static_cast<std::size_t>(skin)].owned))
+            return coins(500, 1);
         const article* a = skin_article(skin);
         return {0, skin, a ? a->name : "", 0};
     }
@@ -55,23 +56,23 @@ prize draw_prize(engine::random_source& r, const globals& g) {
 }
 
 void credit(globals& g, const prize& p) {
-    g.allcoins += p.coins;
-    if (p.skin >= 0) g.wurm[static_cast<std::size_t>(p.skin)].owned = 1;
+    g.saved.allcoins += p.coins;
+    if (p.skin >= 0) g.saved.wurm[static_cast<std::size_t>(p.skin)].owned = 1;
 }
 
 // --- the row
 
 void upgrade_mystery::update() {
     // Without a box, during a show or under the prize list it takes no press and makes no sound.
-    enabled =
-        engine::gt(gv().mysteryboxen, 0) && !box_being_opened(G()) && !G().exists<mysteryinfo>();
+    enabled = engine::gt(gv().saved.mysteryboxen, 0) && !box_being_opened(G()) &&
+              !G().exists<mysteryinfo>();
 }
 
 void upgrade_mystery::action() {
     globals& v = gv();
     // The last show may still be fading: the new one takes its place.
     G().each<mysteryback>([](mysteryback& b) { b.close(); });
-    v.mysteryboxen -= 1;
+    v.saved.mysteryboxen -= 1;
     double cx = 0, cy = 0;
     view_centre(G(), cx, cy);
     G().create<mysteryback>(cx, cy);
@@ -84,7 +85,7 @@ void upgrade_mystery::draw() {
     const auto [left, top] = draw_tall_heading(d, sprite_index, x, y, "Mystery boxes");
     d.sprite(G().image("spr_shop_box"), 0, x + row_w / 2 - 90, top + 64);
     d.set_font("font_ingame");
-    d.text(left, top + 34, "You have: " + engine::whole_text(gv().mysteryboxen) + " boxes");
+    d.text(left, top + 34, "You have: " + engine::whole_text(gv().saved.mysteryboxen) + " boxes");
     d.set_font("font_very_small");
     d.set_alpha(0.6);
     d.text(left, top + 62, "Find/Buy mysteryboxes to gain");

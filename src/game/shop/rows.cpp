@@ -56,7 +56,7 @@ void shop_row::step() {
     ui::button::step();
     if (refused > 0) --refused;
     const globals& v = gv();
-    if (engine::ne(v.main, static_cast<int>(art->cat)) || engine::ne(v.page, currentpage)) {
+    if (engine::ne(v.ui.main, static_cast<int>(art->cat)) || engine::ne(v.ui.page, currentpage)) {
         remove();
         return;
     }
@@ -65,12 +65,12 @@ void shop_row::step() {
 
 bool shop_row::sell(double cost) {
     globals& v = gv();
-    if (!engine::ge(v.allcoins, cost)) {
+    if (!engine::ge(v.saved.allcoins, cost)) {
         refused = refused_frames;
         G().snd_play(G().sound("snd_refused"));
         return false;
     }
-    v.allcoins -= cost;
+    v.saved.allcoins -= cost;
     show_amount<minus_upgrade>(G(), cost);
     return true;
 }
@@ -133,7 +133,7 @@ void shop_row::draw() {
 // --- upgrades: five levels on the price ladder
 
 double& upgrade_row::level() const {
-    return gv().upgrades[static_cast<std::size_t>(art->field)].level;
+    return gv().saved.upgrades[static_cast<std::size_t>(art->field)].level;
 }
 
 int upgrade_row::row_frame() const {
@@ -155,7 +155,7 @@ void upgrade_row::action() {
 // --- skins and themes: buy once, then equip
 
 double& wear_row::worn() const {
-    return art->row == row_kind::skin ? gv().design : gv().theme;
+    return art->row == row_kind::skin ? gv().saved.design : gv().saved.theme;
 }
 
 int wear_row::row_frame() const {
@@ -163,12 +163,12 @@ int wear_row::row_frame() const {
 }
 
 void wear_row::update() {
-    cost_coin = !on(*owned_field(gv(), *art));
+    cost_coin = !on(*owned_field(gv().saved, *art));
     cost_text = cost_coin ? engine::whole_text(art->cost) : row_frame() ? "Equipped" : "Equip";
 }
 
 void wear_row::action() {
-    double& owned = *owned_field(gv(), *art);
+    double& owned = *owned_field(gv().saved, *art);
     if (on(owned))
         worn() = art->field;
     else if (sell(art->cost))
@@ -179,27 +179,27 @@ void wear_row::action() {
 // --- gadgets: buy once, then switch
 
 void toggle_gadget(globals& g, int gadget_index) {
-    gadget_state& s = g.gadgets[static_cast<std::size_t>(gadget_index)];
+    gadget_state& s = g.saved.gadgets[static_cast<std::size_t>(gadget_index)];
     if (on(s.active)) {
         s.active = 0;
         return;
     }
     s.active = 1;
-    if (gadget_index == gadget::blood) g.gadgets[gadget::confetti].active = 0;
-    if (gadget_index == gadget::confetti) g.gadgets[gadget::blood].active = 0;
+    if (gadget_index == gadget::blood) g.saved.gadgets[gadget::confetti].active = 0;
+    if (gadget_index == gadget::confetti) g.saved.gadgets[gadget::blood].active = 0;
 }
 
 int gadget_row::row_frame() const {
-    return on(gv().gadgets[static_cast<std::size_t>(art->field)].active) ? 1 : 0;
+    return on(gv().saved.gadgets[static_cast<std::size_t>(art->field)].active) ? 1 : 0;
 }
 
 void gadget_row::update() {
-    cost_coin = !on(*owned_field(gv(), *art));
+    cost_coin = !on(*owned_field(gv().saved, *art));
     cost_text = cost_coin ? engine::whole_text(art->cost) : row_frame() ? "On" : "Off";
 }
 
 void gadget_row::action() {
-    double& bought = *owned_field(gv(), *art);
+    double& bought = *owned_field(gv().saved, *art);
     if (on(bought)) {
         toggle_gadget(gv(), art->field);
     } else if (sell(art->cost)) {
@@ -212,16 +212,16 @@ void gadget_row::action() {
 // --- minigames: unlock, then play
 
 void minigame_row::update() {
-    cost_coin = !on(*owned_field(gv(), *art));
+    cost_coin = !on(*owned_field(gv().saved, *art));
     cost_text = cost_coin ? engine::whole_text(art->cost) : "Play";
 }
 
 void minigame_row::action() {
-    double& unlocked = *owned_field(gv(), *art);
+    double& unlocked = *owned_field(gv().saved, *art);
     if (on(unlocked)) {
         // The slot machine has no shell to say a game was played: the menu then fades in on
         // its main page instead of showing the logo again.
-        gv().played = 1;
+        gv().session.played = true;
         const int game = minigame_index_of_article(art->kind);
         G().goto_room(G().rooms.minigames[static_cast<std::size_t>(game)]);
     } else if (sell(art->cost)) {
@@ -233,20 +233,20 @@ void minigame_row::action() {
 // --- missions: a goal of the lifetime statistics, paid once
 
 bool mission_row::claimable() const {
-    const globals& v = gv();
-    return art->field == 1 ? engine::ge(v.humaneaten, 1000) : engine::ge(v.carseaten, 250);
+    const mission_goal& goal = mission_goals[art->field];
+    return engine::ge(gv().saved.*goal.counter, goal.at_least);
 }
 
 void mission_row::update() {
-    const bool done = on(*owned_field(gv(), *art));
+    const bool done = on(*owned_field(gv().saved, *art));
     cost_coin = !done && claimable();
     cost_text = done ? "Completed" : cost_coin ? "+" + engine::whole_text(art->cost) : "/";
 }
 
 void mission_row::action() {
-    double& done = *owned_field(gv(), *art);
+    double& done = *owned_field(gv().saved, *art);
     if (!on(done) && claimable()) {
-        gv().allcoins += art->cost;
+        gv().saved.allcoins += art->cost;
         done = 1;
         show_amount<plus_upgrade>(G(), art->cost);
     }
@@ -279,7 +279,7 @@ void onlyavaibleinmobile::create() {
 }
 
 void onlyavaibleinmobile::step() {
-    if (engine::ne(gv().main, currentmain) || engine::ne(gv().page, currentpage)) remove();
+    if (engine::ne(gv().ui.main, currentmain) || engine::ne(gv().ui.page, currentpage)) remove();
 }
 
 void onlyavaibleinmobile::draw() {

@@ -38,9 +38,9 @@ void upgrade::create() {
     sprite_index = G().image("spr_shop_panel");
     depth = 10;
     globals& v = gv();
-    v.main = G().desktop() ? static_cast<int>(category::upgrades)
-                           : static_cast<int>(category::dailybonus);
-    v.page = 0;
+    v.ui.main = G().desktop() ? static_cast<int>(category::upgrades)
+                              : static_cast<int>(category::dailybonus);
+    v.ui.page = 0;
 }
 
 ui::screen* upgrade::host() const {
@@ -77,7 +77,7 @@ void upgrade::set_host(ui::screen& h) {
 }
 
 int upgrade::pages() const {
-    const category_info& c = info(static_cast<category>(whole(gv().main)));
+    const category_info& c = info(static_cast<category>(whole(gv().ui.main)));
     return G().desktop() ? c.desktop_pages : c.pages;
 }
 
@@ -95,7 +95,7 @@ void upgrade::make_rows() {
     ui::screen* h = host();
     if (!h) return;
     const globals& v = gv();
-    const int main = whole(v.main), page = whole(v.page);
+    const int main = whole(v.ui.main), page = whole(v.ui.page);
     const category c = static_cast<category>(main);
     if (G().desktop() && info(c).mobile_only && page == 0) {
         bool have = false;
@@ -135,8 +135,8 @@ counters_line measure_counters(game& g, engine::painter& d, double cx, double cy
     c.y = cy + counters_dy;
     d.set_font("font_shop_small");
     const double left = cx - arrow_dx + 40;
-    c.coins = engine::whole_text(g.g.allcoins);
-    c.boxes = engine::whole_text(g.g.mysteryboxen);
+    c.coins = engine::whole_text(g.g.saved.allcoins);
+    c.boxes = engine::whole_text(g.g.saved.mysteryboxen);
     c.coins_end = left + 26 + d.string_width(c.coins);
     std::vector<const coin_anim*> notes;
     g.each<coin_anim>([&notes](const coin_anim& a) { notes.push_back(&a); });
@@ -173,14 +173,14 @@ void upgrade::draw() {
     auto& d = G().draw();
     const globals& v = gv();
     d.sprite(sprite_index, 0, x, y + panel_dy);
-    const category_info& c = info(static_cast<category>(whole(v.main)));
+    const category_info& c = info(static_cast<category>(whole(v.ui.main)));
 
     d.set_valign(platform::valign::middle);
     d.set_colour({74, 48, 24});
     d.set_font("font_shop_small");
     d.set_halign(platform::halign::right);
     d.text(x + arrow_dx - 40, y + counters_dy,
-           engine::whole_text(v.page + 1) + "/" + std::to_string(pages()));
+           engine::whole_text(v.ui.page + 1) + "/" + std::to_string(pages()));
 
     const counters_line line = measure_counters(G(), d, x, y);
     const double left = x - arrow_dx + 40;
@@ -208,18 +208,18 @@ void shop_arrow::action() {
     const double maxpage = shop->pages() - 1;
     switch (dir) {
         case arrow_dir::page_left:
-            v.page = engine::le(v.page, 0) ? maxpage : v.page - 1;
+            v.ui.page = engine::le(v.ui.page, 0) ? maxpage : v.ui.page - 1;
             break;
         case arrow_dir::page_right:
-            v.page = engine::ge(v.page, maxpage) ? 0 : v.page + 1;
+            v.ui.page = engine::ge(v.ui.page, maxpage) ? 0 : v.ui.page + 1;
             break;
         case arrow_dir::main_left:
-            v.main = engine::le(v.main, 0) ? upgrade::maxmain : v.main - 1;
-            v.page = 0;
+            v.ui.main = engine::le(v.ui.main, 0) ? upgrade::maxmain : v.ui.main - 1;
+            v.ui.page = 0;
             break;
         case arrow_dir::main_right:
-            v.main = engine::ge(v.main, upgrade::maxmain) ? 0 : v.main + 1;
-            v.page = 0;
+            v.ui.main = engine::ge(v.ui.main, upgrade::maxmain) ? 0 : v.ui.main + 1;
+            v.ui.page = 0;
             break;
     }
 }

@@ -9,14 +9,14 @@
 namespace borvash {
 
 struct achievement_row {
-    bool (*holds)(const globals& g);
+    bool (*holds)(const profile& g);
     const char* android_id;  // identifiers are build settings of each store
     const char* ios_id;
 };
 const std::array<achievement_row, achievement_count>& achievement_table();
 
 // Whether achievement n (1..14) is earned by `g`.
-bool achievement_holds(int n, const globals& g);
+bool achievement_holds(int n, const profile& g);
 
 // Posts every earned achievement not posted yet and marks it; nothing while logged out.
 void achievements_test(game& g);

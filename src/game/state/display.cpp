@@ -11,12 +11,12 @@ display_metrics measure_display(double dw, double dh) {
     if (dw <= 0 || dh <= 0) return m;
     const double aspect = dw / dh;
     m.width = aspect * 480;
-    m.smallration = aspect < 1.4 ? 1 : 0;
+    m.smallration = aspect < 1.4;
     return m;
 }
 
 void set_room_views(game& g, double start_room_height) {
-    const double w = g.g.width;
+    const double w = g.g.ui.width;
     for (const room_row& r : room_table()) {
         engine::room_def& d = g.room_def_of(room_id(g, r));
         auto& v = d.view;

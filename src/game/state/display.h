@@ -6,7 +6,7 @@ namespace borvash {
 
 struct display_metrics {
     double width = 720;      // logical width; the height is always 480
-    double smallration = 0;  // 1 below an aspect of 1.4
+    bool smallration = false;  // below an aspect of 1.4
 };
 
 display_metrics measure_display(double dw, double dh);

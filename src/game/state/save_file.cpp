@@ -15,8 +15,8 @@ namespace borvash {
 
 namespace {
 
-std::function<double&(globals&)> member(double globals::*m) {
-    return [m](globals& g) -> double& { return g.*m; };
+std::function<double&(profile&)> member(double profile::*m) {
+    return [m](profile& g) -> double& { return g.*m; };
 }
 
 // Keys of the shop's families in the order the save file has always listed them.
@@ -48,82 +48,86 @@ constexpr gadget_key gadget_keys[] = {
     {"shoot", gadget::shoot},       {"destroyed", gadget::destroyed},
 };
 
+// Indices into the skins, the themes and the upgrade tiers: out of range would read past them.
+constexpr save_range index_below(int count) {
+    return {0, double(count - 1), true};
+}
+
 std::vector<save_field> build_table() {
     std::vector<save_field> t;
     auto add = [&t](const char* section, std::string key, double fallback,
-                    std::function<double&(globals&)> f) {
-        t.push_back({section, std::move(key), fallback, std::move(f), true});
+                    std::function<double&(profile&)> f, save_range range = {}) {
+        t.push_back({section, std::move(key), fallback, std::move(f), true, range});
     };
-    add("Dailybonus", "dailybonus", -1, member(&globals::dailybonus));
-    add("Dailybonus", "dailybonus2", -1, member(&globals::dailybonus2));
-    add("Dailybonus", "dailybonus2count", 3, member(&globals::dailybonus2count));
-    add("Facebook", "facebookshared", 0, member(&globals::facebookshared));
-    add("Facebook", "facebookliked", 0, member(&globals::facebookliked));
-    add("Newest", "downloadedkz", 0, member(&globals::downloadedkz));
-    add("First", "whichcontrol", 0, member(&globals::whichcontrol));
-    add("Design", "design", 0, member(&globals::design));
-    add("Design", "theme", 0, member(&globals::theme));
+    add("Dailybonus", "dailybonus", -1, member(&profile::dailybonus));
+    add("Dailybonus", "dailybonus2", -1, member(&profile::dailybonus2));
+    add("Dailybonus", "dailybonus2count", 3, member(&profile::dailybonus2count));
+    add("Facebook", "facebookshared", 0, member(&profile::facebookshared));
+    add("Facebook", "facebookliked", 0, member(&profile::facebookliked));
+    add("Newest", "downloadedkz", 0, member(&profile::downloadedkz));
+    add("First", "whichcontrol", 0, member(&profile::whichcontrol));
+    add("Design", "design", 0, member(&profile::design), index_below(skin_count));
+    add("Design", "theme", 0, member(&profile::theme), index_below(theme_slots));
     for (int i = 0; i < theme_slots; ++i)
         add("Design", "theme" + std::to_string(i + 1), i == 0 ? 1 : 0,
-            [i](globals& g) -> double& { return g.themes[static_cast<std::size_t>(i)].owned; });
+            [i](profile& g) -> double& { return g.themes[static_cast<std::size_t>(i)].owned; });
     for (int i = 0; i < skin_count; ++i)
         add("Design", "wurm" + std::to_string(i + 1), i == 0 ? 1 : 0,
-            [i](globals& g) -> double& { return g.wurm[static_cast<std::size_t>(i)].owned; });
+            [i](profile& g) -> double& { return g.wurm[static_cast<std::size_t>(i)].owned; });
     for (const auto& [key, id] : upgrade_keys)
-        add("Upgrade", key, 0, [id = id](globals& g) -> double& { return g.upgrades[id].level; });
-    add("Option", "music", 1, member(&globals::music));
-    add("Option", "sounds", 1, member(&globals::sounds));
-    add("Option", "effects", 1, member(&globals::effects));
-    add("Option", "gameplay", 0, member(&globals::gameplay));
-    add("Profil", "highestcombo", 0, member(&globals::highestcombo));
-    add("Profil", "highscore", 0, member(&globals::highscore));
-    add("Profil", "airplaneseaten", 0, member(&globals::airplaneseaten));
-    add("Profil", "humaneaten", 0, member(&globals::humaneaten));
-    add("Profil", "carseaten", 0, member(&globals::carseaten));
-    add("Profil", "robotsdestroyed", 0, member(&globals::robotsdestroyed));
-    add("Profil", "satelliteeaten", 0, member(&globals::satelliteeaten));
-    add("Profil", "allcoinsallways", 0, member(&globals::allcoinsallways));
-    add("Profil", "gamesplayed", 0, member(&globals::gamesplayed));
-    add("Profil", "eggseaten", 0, member(&globals::eggseaten));
-    add("Profil", "hour", 0, member(&globals::hour));
-    add("Profil", "minu", 0, member(&globals::minu));
-    add("Profil", "sec", 0, member(&globals::sec));
-    add("Profil", "ballonsbursted", 0, member(&globals::ballonsbursted));
-    add("Profil", "gemscollected", 0, member(&globals::gemscollected));
-    add("Profil", "lvl", 1, member(&globals::lvl));
-    add("Profil", "xp", 0, member(&globals::xp));
-    add("Profil", "xpend", 100, member(&globals::xpend));
-    add("Coins", "allcoins", 0, member(&globals::allcoins));
-    add("Coins", "mysteryboxen", 0, member(&globals::mysteryboxen));
+        add(
+            "Upgrade", key, 0, [id = id](profile& g) -> double& { return g.upgrades[id].level; },
+            index_below(max_upgrade_level + 1));
+    add("Option", "music", 1, member(&profile::music));
+    add("Option", "sounds", 1, member(&profile::sounds));
+    add("Option", "effects", 1, member(&profile::effects));
+    add("Option", "gameplay", 0, member(&profile::gameplay));
+    add("Profil", "highestcombo", 0, member(&profile::highestcombo));
+    add("Profil", "highscore", 0, member(&profile::highscore));
+    add("Profil", "airplaneseaten", 0, member(&profile::airplaneseaten));
+    add("Profil", "humaneaten", 0, member(&profile::humaneaten));
+    add("Profil", "carseaten", 0, member(&profile::carseaten));
+    add("Profil", "robotsdestroyed", 0, member(&profile::robotsdestroyed));
+    add("Profil", "satelliteeaten", 0, member(&profile::satelliteeaten));
+    add("Profil", "allcoinsallways", 0, member(&profile::allcoinsallways));
+    add("Profil", "gamesplayed", 0, member(&profile::gamesplayed));
+    add("Profil", "eggseaten", 0, member(&profile::eggseaten));
+    add("Profil", "hour", 0, member(&profile::hour));
+    add("Profil", "minu", 0, member(&profile::minu));
+    add("Profil", "sec", 0, member(&profile::sec));
+    add("Profil", "ballonsbursted", 0, member(&profile::ballonsbursted));
+    add("Profil", "gemscollected", 0, member(&profile::gemscollected));
+    add("Profil", "lvl", 1, member(&profile::lvl), {.lo = 1});
+    add("Profil", "xp", 0, member(&profile::xp));
+    add("Profil", "xpend", 100, member(&profile::xpend));
+    add("Coins", "allcoins", 0, member(&profile::allcoins));
+    add("Coins", "mysteryboxen", 0, member(&profile::mysteryboxen));
     for (int i = 0; i < achievement_count; ++i)
         add("Erfolge", "erfolg" + std::to_string(i + 1), 0,
-            [i](globals& g) -> double& { return g.erfolg[static_cast<std::size_t>(i)]; });
+            [i](profile& g) -> double& { return g.erfolg[static_cast<std::size_t>(i)]; });
     const auto games = minigame_table();
     for (std::size_t i = 0; i < games.size(); ++i) {
         add("Minigames", games[i].unlock_key, 0,
-            [i](globals& g) -> double& { return g.minigames[i].unlocked; });
+            [i](profile& g) -> double& { return g.minigames[i].unlocked; });
         if (games[i].highscore_key)
             add("Minigames", games[i].highscore_key, 0,
-                [i](globals& g) -> double& { return g.minigames[i].highscore; });
+                [i](profile& g) -> double& { return g.minigames[i].highscore; });
     }
     for (const auto& [word, id] : gadget_keys) {
         add("Gadget", "gadget" + std::string(word) + "buy", 0,
-            [id = id](globals& g) -> double& { return g.gadgets[id].buy; });
+            [id = id](profile& g) -> double& { return g.gadgets[id].buy; });
         add("Gadget", "gadget" + std::string(word) + "active", 0,
-            [id = id](globals& g) -> double& { return g.gadgets[id].active; });
+            [id = id](profile& g) -> double& { return g.gadgets[id].active; });
     }
-    add("Info", "infoshown", 0, member(&globals::infoshown));
-    add("Info", "whatinfo", 3, member(&globals::whatinfo));
+    add("Info", "infoshown", 0, member(&profile::infoshown));
+    add("Info", "whatinfo", 3, member(&profile::whatinfo));
     t.back().read_on_load = false;
-    add("Info", "currentinfo", 0, member(&globals::currentinfo));
-    add("Missions", "mission1", 0, member(&globals::mission1));
-    add("Missions", "mission2", 0, member(&globals::mission2));
-    add("Windows", "fullscreen", 0, member(&globals::fullscreen));
+    add("Info", "currentinfo", 0, member(&profile::currentinfo));
+    for (int i = 0; i < mission_count; ++i)
+        add("Missions", "mission" + std::to_string(i + 1), 0,
+            [i](profile& g) -> double& { return g.missions[static_cast<std::size_t>(i)].done; });
+    add("Windows", "fullscreen", 0, member(&profile::fullscreen));
     return t;
-}
-
-double whole_in(double v, double lo, double hi) {
-    return engine::clamp(std::round(v), lo, hi);
 }
 
 }  // namespace
@@ -133,17 +137,20 @@ const std::vector<save_field>& save_table() {
     return table;
 }
 
-void repair(globals& g) {
+double save_range::keep(double v) const {
+    return engine::clamp(whole ? std::round(v) : v, lo, hi);
+}
+
+profile::profile() {
+    for (const auto& f : save_table())
+        f.field(*this) = f.fallback;
+}
+
+void repair(profile& g) {
     for (const auto& f : save_table()) {
         double& v = f.field(g);
-        if (!engine::finite(v)) v = f.fallback;
+        v = f.range.keep(engine::finite(v) ? v : f.fallback);
     }
-    // These index tables (skins, themes, upgrade tiers): out of range would read past them.
-    g.design = whole_in(g.design, 0, skin_count - 1);
-    g.theme = whole_in(g.theme, 0, theme_slots - 1);
-    for (auto& u : g.upgrades)
-        u.level = whole_in(u.level, 0, 4);
-    if (g.lvl < 1) g.lvl = 1;
 }
 
 namespace {
@@ -326,7 +333,7 @@ void save_store::refuse() {
               storage_->folder() + ".";
 }
 
-save_status save_store::load(globals& g) {
+save_status save_store::load(profile& g) {
     base_ = {};
     blocked_ = false;
     if (storage_) {
@@ -362,10 +369,10 @@ save_status save_store::load(globals& g) {
     return save_status::ok;
 }
 
-save_status save_store::save(const globals& g) {
+save_status save_store::save(const profile& g) {
     if (blocked_) return save_status::failed;
     engine::ini_file ini = base_;
-    globals& mutable_g = const_cast<globals&>(g);  // the table hands out references
+    profile& mutable_g = const_cast<profile&>(g);  // the table hands out references
     for (const auto& f : save_table())
         ini.set_real(f.section, f.key, f.field(mutable_g));
     if (!storage_ || !storage_->write(save_file_name, ini.text())) {

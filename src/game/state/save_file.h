@@ -3,6 +3,7 @@
 // save both walk it.
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,22 @@ inline constexpr const char* save_backup_name = "savefile.ini.bak";
 // A save over this is taken for damaged: no honest save comes near it.
 inline constexpr std::size_t max_save_bytes = 4u << 20;
 
+// What a field may hold for the game to use it: a value outside is brought back to the
+// nearest end (rounded first when only whole numbers will do).
+struct save_range {
+    double lo = -std::numeric_limits<double>::infinity();
+    double hi = std::numeric_limits<double>::infinity();
+    bool whole = false;
+    double keep(double v) const;
+};
+
 struct save_field {
     std::string section;
     std::string key;
-    double fallback;
-    std::function<double&(globals&)> field;
+    double fallback;  // a fresh profile's value, and the value of a key the file lacks
+    std::function<double&(profile&)> field;
     bool read_on_load = true;  // whatinfo is written but never read back
+    save_range range{};
 };
 
 const std::vector<save_field>& save_table();
@@ -41,9 +52,9 @@ class save_store {
     explicit save_store(platform::storage* storage) : storage_(storage) {}
     // Reads every persisted field (a missing file or key gives the default), sets whatinfo to
     // 3 and brings values that would break the game back into range.
-    save_status load(globals& g);
+    save_status load(profile& g);
     // Writes every persisted field atomically, in place in the file as it was read.
-    save_status save(const globals& g);
+    save_status save(const profile& g);
     // Also the last good copy, so a deleted save stays deleted.
     bool remove_file();
     // What the player must be told (a damaged file moved aside, a folder that cannot be
@@ -66,7 +77,8 @@ class save_store {
 // number, ...), or empty when it can.
 std::string save_damage(const engine::ini_file& parsed, std::size_t bytes);
 
-// Brings indices, levels and non-numbers back into range; the rest is used as stored.
-void repair(globals& g);
+// Brings every field into its row's range (a non-number to its default); the rest is used as
+// stored.
+void repair(profile& g);
 
 }  // namespace borvash

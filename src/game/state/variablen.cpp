@@ -36,15 +36,15 @@ void variablen::game_start() {
     auto* win = gm.parts().window;
     if (win) win->keep_awake();
 
-    g.ownad = 0;
-    g.ownadallow = 1;
-    g.played = 0;
-    gm.store.load(g);
+    g.session.ownad = false;
+    g.session.ownadallow = true;
+    g.session.played = false;
+    gm.store.load(g.saved);
 
     double dw = 720, dh = 480;
     if (win) {
         if (gm.desktop()) {
-            if (engine::truthy(g.fullscreen)) {
+            if (engine::truthy(g.saved.fullscreen)) {
                 const auto ws = win->window_size();
                 dw = ws.width;
                 dh = ws.height;
@@ -59,10 +59,10 @@ void variablen::game_start() {
         }
     }
     const display_metrics m = measure_display(dw, dh);
-    g.width = m.width;
-    g.smallration = m.smallration;
-    gm.set_screen_size(g.width, 480);
-    gm.set_gui_size(g.width, 480);
+    g.ui.width = m.width;
+    g.ui.smallration = m.smallration;
+    gm.set_screen_size(g.ui.width, 480);
+    gm.set_gui_size(g.ui.width, 480);
     set_room_views(gm, gm.room_height());
 
     if (!gm.cfg.fixed_seed)
@@ -72,9 +72,9 @@ void variablen::game_start() {
     const auto& svc = gm.services();
     if (gm.mobile()) {
         const service_ids ids = reward_video_ids(gm.cfg.platform);
-        g.AppId = ids.app_id;
-        g.ZoneId = ids.zone_id;
-        if (svc.videos) svc.videos->init(g.AppId, g.ZoneId);
+        g.session.AppId = ids.app_id;
+        g.session.ZoneId = ids.zone_id;
+        if (svc.videos) svc.videos->init(g.session.AppId, g.session.ZoneId);
     }
     if (svc.games && !svc.games->logged_in()) svc.games->login();
     if (gm.desktop()) {
@@ -87,7 +87,7 @@ void variablen::game_start() {
         svc.stats->init(analytics_tracking_id);
         svc.stats->event("Game", "Start");
     }
-    g.tempsurface = gm.draw().surface_create(480, 360);
+    g.ui.tempsurface = gm.draw().surface_create(480, 360);
     gm.goto_room(gm.rooms.menu);
 }
 
@@ -95,7 +95,7 @@ void variablen::begin_step() {
     game& gm = G();
     if (auto* videos = gm.services().videos)
         for (const auto& report : videos->poll(1.0 / 60.0))
-            if (report.type == "reward") gv().mysteryboxen += report.amount;
+            if (report.type == "reward") gv().saved.mysteryboxen += report.amount;
 }
 
 void variablen::step() {
@@ -110,8 +110,8 @@ void variablen::room_start() {
 void variablen::toggle_fullscreen() {
     // Live, anywhere; the choice is kept for the next start.
     game& gm = G();
-    gv().fullscreen = engine::truthy(gv().fullscreen) ? 0 : 1;
-    if (auto* win = gm.parts().window) win->set_fullscreen(engine::truthy(gv().fullscreen));
+    gv().saved.fullscreen = engine::truthy(gv().saved.fullscreen) ? 0 : 1;
+    if (auto* win = gm.parts().window) win->set_fullscreen(engine::truthy(gv().saved.fullscreen));
     gm.save_variablen();
 }
 
@@ -121,8 +121,8 @@ void variablen::key_pressed(int key) {
     if (gm.desktop() && (key == engine::key::f11 || alt_enter)) toggle_fullscreen();
     if (!gm.cfg.dev) return;  // development keys exist only with --dev
     if (key == engine::key::shift) {
-        gv().mysteryboxen += 5;
-        gv().allcoins += 100000;
+        gv().saved.mysteryboxen += 5;
+        gv().saved.allcoins += 100000;
     } else if (key == engine::key::d) {
         gm.store.remove_file();
         gm.restart_game();

@@ -80,9 +80,10 @@ void button::pressed() {
 }
 
 // A press that went down before the button was made never reaches it here, so its release
-// cannot fire the button, even when both fall in one frame.
+// cannot fire the button, even when both fall in one frame. Nor does one a modal screen over
+// it took: the tap that closes a pop-up (its release comes after) leaves what lay under it be.
 void button::pressed_anywhere() {
-    armed_ = true;
+    armed_ = pointer_reaches();
 }
 
 void button::released() {

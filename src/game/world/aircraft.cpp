@@ -43,7 +43,7 @@ void aircraft::create() {
     image_index = w.random_frame && frames > 0 ? r.floor_random(frames) : 0;
     dir = r.choose({-1.0, 1.0});
     set_hspeed(r.choose({2.0, 3.0}) * dir);
-    flyheight = gv().erdheight - (w.height_base + r.floor_random(w.height_span));
+    flyheight = gv().run.erdheight - (w.height_base + r.floor_random(w.height_span));
     y = flyheight;
     image_xscale = dir;  // the art faces right
     angle = wreck_spin(r);
@@ -59,7 +59,7 @@ void aircraft::step() {
     if (truthy(touched)) {
         sprite_index = picture(kind().wreck);
         if (gt(speed(), 0) && !truthy(destroyed)) image_angle += angle;
-        if (gt(y, gv().erdheight)) {
+        if (gt(y, gv().run.erdheight)) {
             crash();
             return;
         }
@@ -81,12 +81,12 @@ void aircraft::crash() {
     game& g = G();
     remove();
     g.create<bulletkill>(x, y);
-    if (!engine::eq(gv().theme, halloween)) {
+    if (!engine::eq(gv().saved.theme, halloween)) {
         g.create<explosion>(x, y);
         return;
     }
     if (kind().parts.empty()) {
-        bloodcreate(g, x, gv().erdheight);
+        bloodcreate(g, x, gv().run.erdheight);
         return;
     }
     engine::random_source& r = g.rng();
@@ -105,8 +105,8 @@ void aircraft::bring_down(double kills) {
     touched = 1;
     sprite_index = picture(k.wreck);
     scoreadd(G(), k.points);
-    gv().killmeter += kills;
-    if (k.prey.counter) gv().*k.prey.counter += 1;
+    gv().run.killmeter += kills;
+    if (k.prey.counter) gv().saved.*k.prey.counter += 1;
 }
 
 void aircraft::thrown_into(double other_speed) {
@@ -140,7 +140,7 @@ void aircraft::hit_thrown(Vehicle& v) {
 void helicopter1::create() {
     aircraft::create();
     // The equipped theme, not the images: under Random it keeps the ordinary rotor.
-    if (engine::eq(gv().theme, alien)) image_speed = helicopter_alien_anim;
+    if (engine::eq(gv().saved.theme, alien)) image_speed = helicopter_alien_anim;
     // Leaning into its flight: counterclockwise flying left, clockwise flying right.
     const double tilt = G().rng().choose({12.0, 15.0, 18.0, 20.0});
     image_angle = dir < 0 ? tilt : -tilt;

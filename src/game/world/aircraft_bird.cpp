@@ -26,7 +26,7 @@ void bird1::create() {
     image_speed = bird_anim;
     flightspeed = r.choose({1.0, 1.1, 1.2, 1.3, 1.4, 1.5});
     dir = r.choose({-1.0, 1.0});
-    flyheight = gv().erdheight - bird_height;
+    flyheight = gv().run.erdheight - bird_height;
     y = flyheight;
     bobmax = flightspeed / 2;
     on_collision(&bird1::hit_player);
@@ -76,7 +76,7 @@ void bird1::die(bool squish, int squishes) {
 }
 
 void bird1::hit_player(player&) {
-    gv().health += gv().helthperunit;
+    gv().run.health += gv().run.helthperunit;
     die(false, 0);
     G().snd_play(G().sound("snd_eat"));
 }

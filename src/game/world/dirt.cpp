@@ -14,7 +14,7 @@ void dirt::step() {
     const engine::rect v = G().view_rect();
     const bool outside_room = x < 0 || y < 0 || x > G().room_width() || y > G().room_height();
     const bool outside_view = x < v.left || y < v.top || x > v.right || y > v.bottom;
-    if (y > gv().erdheight || outside_room || outside_view) remove();
+    if (y > gv().run.erdheight || outside_room || outside_view) remove();
 }
 
 }  // namespace borvash

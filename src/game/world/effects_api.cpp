@@ -32,16 +32,16 @@ void throw_pieces(game& g, double x, double y, const burst_plan& p) {
 void bloodcreate(game& g, double x, double y) {
     const globals& v = g.g;
     burst_plan p{10 + g.rng().floor_random(10), 4, false};
-    if (engine::truthy(v.gadgets[gadget::confetti].active)) {
+    if (engine::truthy(v.saved.gadgets[gadget::confetti].active)) {
         p.confetti_pieces = true;
         p.top_speed = 20;
     }
     // More blood only adds pieces and speed; with Confetti too the pieces stay confetti.
-    if (engine::truthy(v.gadgets[gadget::blood].active)) {
+    if (engine::truthy(v.saved.gadgets[gadget::blood].active)) {
         p.count = 17 + g.rng().floor_random(13);
         p.top_speed = 5;
     }
-    if (!engine::truthy(v.effects)) return;
+    if (!engine::truthy(v.saved.effects)) return;
     if (p.confetti_pieces)
         throw_pieces<confetti>(g, x, y, p);
     else
@@ -49,7 +49,7 @@ void bloodcreate(game& g, double x, double y) {
 }
 
 bool halloween_equipped(const game& g) {
-    return engine::eq(g.g.theme, halloween_theme);
+    return engine::eq(g.g.saved.theme, halloween_theme);
 }
 
 void flying_parts(game& g, double x, double y, int parts_image) {

@@ -68,7 +68,7 @@ explosion_look explosion_big::look() const {
     return explosion_row(ex_big);
 }
 explosion_look bulletexplosion::look() const {
-    return explosion_row(ex_bullet, bulletexplosion_k(gv().upgrades[ability::shoot].level));
+    return explosion_row(ex_bullet, bulletexplosion_k(gv().saved.upgrades[ability::shoot].level));
 }
 
 void explosion_effect::create() {

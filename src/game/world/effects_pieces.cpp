@@ -26,16 +26,17 @@ bool outside_room(const actor& a) {
 // --- blood -------------------------------------------------------------------------------
 
 void blood::create() {
-    sprite_index = engine::truthy(gv().gadgets[gadget::blood].active) ? G().image("spr_blood_extra")
-                                                                      : G().pictures["bloodsprite"];
+    sprite_index = engine::truthy(gv().saved.gadgets[gadget::blood].active)
+                       ? G().image("spr_blood_extra")
+                       : G().pictures["bloodsprite"];
     random_still_frame(*this);
     gravity = piece_gravity;
     gravity_direction = 270;
 }
 
 bool blood::land() {
-    if (!engine::truthy(landed) && !engine::gt(y, gv().erdheight)) return false;
-    y = gv().erdheight;
+    if (!engine::truthy(landed) && !engine::gt(y, gv().run.erdheight)) return false;
+    y = gv().run.erdheight;
     if (!engine::truthy(landed)) {
         landed = 1;
         alarm[0] = lying_frames;
@@ -91,8 +92,8 @@ void confetti::step() {
 
 void explosionparts::create() {
     image_speed = 0;
-    gravity = gv().grav;
-    gravity_direction = gv().dir;
+    gravity = gv().run.grav;
+    gravity_direction = gv().run.dir;
     set_direction(G().rng().floor_random(180));
     set_speed(G().rng().floor_random(5) + 3);
     spin = -2 + G().rng().floor_random(4);
@@ -100,7 +101,7 @@ void explosionparts::create() {
 
 void explosionparts::step() {
     image_angle += spin;
-    if (engine::gt(y, gv().erdheight + parts_sink) || outside_room(*this)) remove();
+    if (engine::gt(y, gv().run.erdheight + parts_sink) || outside_room(*this)) remove();
 }
 
 }  // namespace borvash

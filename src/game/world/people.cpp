@@ -66,7 +66,7 @@ void person::killed(bool counts) {
 void person::hit_player(player& p) {
     // A worm lying still inside a person does not eat it.
     if (!engine::gt(p.speed(), 0)) return;
-    gv().health += gv().helthperunit;
+    gv().run.health += gv().run.helthperunit;
     killed(true);
     G().snd_play(G().sound("snd_eat"));
 }

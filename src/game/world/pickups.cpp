@@ -33,7 +33,7 @@ bool detectable::marker_shows(double px, double py, double w, double h, double v
 }
 
 bool detectable::never_culled() const {
-    return engine::truthy(gv().gadgets[gadget::detector].active);
+    return engine::truthy(gv().saved.gadgets[gadget::detector].active);
 }
 
 void detectable::draw() {
@@ -41,7 +41,7 @@ void detectable::draw() {
     auto& d = G().draw();
     d.sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
                  image_blend, image_alpha);
-    if (!engine::truthy(gv().gadgets[gadget::detector].active)) return;
+    if (!engine::truthy(gv().saved.gadgets[gadget::detector].active)) return;
     const auto& v = G().view();
     const double w = std::abs(sprite_width()), h = std::abs(sprite_height());
     if (!marker_shows(x, y, w, h, v.x, v.y, v.h)) return;
@@ -61,8 +61,8 @@ void eggs::create() {
 void mysterybox::create() {
     sprite_index = G().image("spr_mysterybox_small");
     image_speed = 0;
-    life = engine::truthy(gv().gadgets[gadget::mystery].active) ? mysterybox_life_gadget
-                                                                : mysterybox_life;
+    life = engine::truthy(gv().saved.gadgets[gadget::mystery].active) ? mysterybox_life_gadget
+                                                                      : mysterybox_life;
 }
 
 void mysterybox::step() {
@@ -104,7 +104,7 @@ void material::create() {
 void ballon::create() {
     sprite_index = G().image("spr_ballon");
     image_speed = 0;
-    y = gv().erdheight - 128 + G().rng().floor_random(48);
+    y = gv().run.erdheight - 128 + G().rng().floor_random(48);
     on_collision(&ballon::hit_playerbullet);
     on_collision(&ballon::hit_bulletkill);
 }
@@ -127,13 +127,13 @@ void ballon::hit_bulletkill(bulletkill&) {
 void ballon::burst() {
     if (!alive()) return;
     remove();
-    gv().allcoins += ballon_coins;
-    gv().ballonsbursted += 1;
+    gv().saved.allcoins += ballon_coins;
+    gv().saved.ballonsbursted += 1;
     G().snd_play(G().sound("snd_balloon_pop"));
 }
 
 void ballon::destroyed() {
-    if (!engine::truthy(gv().effects)) return;
+    if (!engine::truthy(gv().saved.effects)) return;
     game& g = G();
     const double n = 10 + g.rng().floor_random(10);
     for (int i = 0; i < static_cast<int>(n); ++i) {

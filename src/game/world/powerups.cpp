@@ -88,7 +88,7 @@ void powerups::create() {
     game& gm = G();
     depth = run_depth::overlay;
     space_confirms = false;  // the run's pause key
-    gv().played = 1;
+    gv().session.played = true;
     picture.capture(gm, *this);
     const centre c = panel_centre(gm);
 
@@ -168,7 +168,7 @@ void powerups::refresh() {
             t->label = t->checked ? "Deactivate" : "Activate";
         }
         if (auto* s = G().find_as<powerups_start>(h))
-            s->enabled = !engine::lt(gv().allcoins, allcost);
+            s->enabled = !engine::lt(gv().saved.allcoins, allcost);
     }
 }
 
@@ -202,7 +202,7 @@ void powerups::draw_lines(double cx, double cy) {
     d.set_halign(platform::halign::left);
     const double left = cx - 262;
     const std::string cost = "Cost: " + engine::num_text(allcost);
-    const std::string have = "You have: " + engine::num_text(gv().allcoins);
+    const std::string have = "You have: " + engine::num_text(gv().saved.allcoins);
     d.text(left, cy + 122, cost);
     d.sprite(coin, 0, left + d.string_width(cost) + 16, cy + 122);
     d.text(left, cy + 152, have);
@@ -219,8 +219,9 @@ void powerups_symbol::draw_face() {
 
 bool powerups::start() {
     game& gm = G();
-    if (started || engine::lt(gv().allcoins, allcost) || gm.exists<fadeouttoroom>()) return false;
-    gv().allcoins -= allcost;
+    if (started || engine::lt(gv().saved.allcoins, allcost) || gm.exists<fadeouttoroom>())
+        return false;
+    gv().saved.allcoins -= allcost;
     started = true;
     // What is left of the screen neither draws nor acts; the boosts land with timer 0.
     remove_children();
@@ -242,9 +243,9 @@ void powerups::apply_boosts() {
     player* head = gm.first<player>();
     if (engine::truthy(puphealth) && head) {
         head->fullhealth += 50;
-        v.health = head->fullhealth;
+        v.run.health = head->fullhealth;
     }
-    if (engine::truthy(pupscore)) v.score += 2500;
+    if (engine::truthy(pupscore)) v.run.score += 2500;
     if (engine::truthy(pupbomb) && head) {
         head->bombdamage = 7.5;
         head->panzerdamage = 4.5;

@@ -31,7 +31,7 @@ void enemy_bullet::create() {
 }
 
 void enemy_bullet::step() {
-    const bool in_earth = y > gv().erdheight;
+    const bool in_earth = y > gv().run.erdheight;
     const bool out = x < 0 || y < 0 || x > G().room_width() || y > G().room_height();
     if (in_earth || out) remove();
 }
@@ -65,7 +65,7 @@ void falling_bomb::create() {
 }
 
 void falling_bomb::step() {
-    const double surface = gv().erdheight;
+    const double surface = gv().run.erdheight;
     if (y > surface) {
         gravity = 0;
         set_hspeed(0);
@@ -138,8 +138,8 @@ void bomb3::draw() {
     engine::entity::draw();
     if (engine::eq(vspeed(), 0)) {
         G().draw().sprite(G().pictures["bomb3radius"], image_index, x, y);
-    } else if (y > gv().erdheight) {
-        G().draw().sprite(marker, 0, x, gv().erdheight + d);
+    } else if (y > gv().run.erdheight) {
+        G().draw().sprite(marker, 0, x, gv().run.erdheight + d);
     }
 }
 
@@ -169,7 +169,7 @@ void stone::create() {
 
 void stone::step() {
     game& g = G();
-    const double surface = gv().erdheight;
+    const double surface = gv().run.erdheight;
     // A stone just thrown from the line is on its way up, not landing.
     if (engine::ge(y, surface) && !engine::lt(vspeed(), 0)) {
         y = surface;

@@ -23,7 +23,7 @@ void playerbullet::create() {
 void playerbullet::step() {
     const double w = sprite_width();
     const double rw = G().room_width();
-    if (x < w || y < -w || x > rw + w || y > gv().erdheight) remove();
+    if (x < w || y < -w || x > rw + w || y > gv().run.erdheight) remove();
 }
 
 void playerbullet::destroyed() {
@@ -48,7 +48,7 @@ int bulletkill::rocket_mask(const game& g) {
 }
 
 void bulletkill::create() {
-    mask_index = mask_for_level(G(), gv().upgrades[ability::shoot].level);
+    mask_index = mask_for_level(G(), gv().saved.upgrades[ability::shoot].level);
     alarm[0] = life_frames;
 }
 

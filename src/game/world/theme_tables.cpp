@@ -38,8 +38,8 @@ void design_sprite(game& g, int theme) {
     if (!known_theme(theme)) return;
     // A theme's pictures are made when a run first wears it.
     ensure_theme_images(g, theme);
-    const bool destruction = engine::truthy(g.g.gadgets[gadget::destroyed].active);
-    const bool quorble = engine::truthy(g.g.gadgets[gadget::quorble].active);
+    const bool destruction = engine::truthy(g.g.saved.gadgets[gadget::destroyed].active);
+    const bool quorble = engine::truthy(g.g.saved.gadgets[gadget::quorble].active);
     auto wear = [&](std::string_view role) {
         return g.image(art::theme_image_name(role, theme, destruction, quorble));
     };

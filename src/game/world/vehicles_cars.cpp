@@ -81,7 +81,7 @@ void car::step() {
     if (engine::truthy(stayfinish) && createcount < occupants) {
         const double w = sprite_width();
         // On the surface line, even beside a wreck whose image stands taller or lower.
-        const double ground = gv().erdheight;
+        const double ground = gv().run.erdheight;
         while (createcount < occupants) {
             spawn(G(), kind().occupant, x - w / 2 + G().rng().floor_random(w), ground);
             createcount += 1;

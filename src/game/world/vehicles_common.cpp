@@ -22,7 +22,7 @@ double gap_to_head(game& g, const engine::entity& e) {
 }
 
 double ground_vehicle::standing_y() const {
-    return gv().erdheight - sprite_height() / 2;
+    return gv().run.erdheight - sprite_height() / 2;
 }
 
 int ground_vehicle::wreck_image() const {
@@ -59,9 +59,9 @@ void ground_vehicle::thrown_flight(bool straight) {
     show_wreck();
     if (straight) set_hspeed(0);
     if (engine::gt(speed(), 0) && !engine::truthy(destroyed)) image_angle += angle;
-    if (y > gv().erdheight) {
+    if (y > gv().run.erdheight) {
         wreck();
-        y = gv().erdheight;
+        y = gv().run.erdheight;
         set_speed(0);
         gravity = 0;
     } else {

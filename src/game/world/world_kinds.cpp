@@ -24,10 +24,10 @@ constexpr kind_hooks hooks_of() {
 
 using W = worm_meets;
 using B = stomp_bounce;
-constexpr auto cars = &globals::carseaten;
-constexpr auto planes = &globals::airplaneseaten;
-constexpr auto robots = &globals::robotsdestroyed;
-constexpr auto humans = &globals::humaneaten;
+constexpr auto cars = &profile::carseaten;
+constexpr auto planes = &profile::airplaneseaten;
+constexpr auto robots = &profile::robotsdestroyed;
+constexpr auto humans = &profile::humaneaten;
 
 // clang-format off
 constexpr std::array<world_kind, 16> kinds = {{
@@ -85,7 +85,7 @@ constexpr std::array<world_kind, 16> kinds = {{
      .prey = {W::own, 1, 0, humans}, .body = "person4sprite", .arm = "person4hand",
      .capped = true},
     {.name = "satellite", .hooks = hooks_of<satellite>(), .points = 200,
-     .prey = {W::own, 5, 0, &globals::satelliteeaten}, .body = "satellite"},
+     .prey = {W::own, 5, 0, &profile::satelliteeaten}, .body = "satellite"},
 }};
 // clang-format on
 
@@ -121,8 +121,8 @@ int count_of(game& g, std::string_view kind) {
 
 void score_kill(game& g, const world_kind& k) {
     scoreadd(g, k.points);
-    g.g.killmeter += k.prey.killmeter;
-    if (k.prey.counter) g.g.*k.prey.counter += 1;
+    g.g.run.killmeter += k.prey.killmeter;
+    if (k.prey.counter) g.g.saved.*k.prey.counter += 1;
 }
 
 }  // namespace borvash

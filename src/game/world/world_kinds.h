@@ -31,7 +31,7 @@ struct prey_rules {
     worm_meets contact = worm_meets::own;
     double killmeter = 0;                // added to the kill meter
     double killmeter_random = 0;         // the worm's kill adds a whole number 0..this more
-    double globals::*counter = nullptr;  // + 1 on the kill
+    double profile::*counter = nullptr;  // + 1 on the kill
     stomp_bounce bounce = stomp_bounce::object;
 };
 
@@ -39,7 +39,7 @@ struct prey_rules {
 struct armour_rules {
     double lives = 0;
     double hit_points = 0;
-    double globals::*hit_counter = nullptr;  // + 1 per hit
+    double profile::*hit_counter = nullptr;  // + 1 per hit
 };
 
 // Aircraft: the flight height (base + floor(random(span)) above the surface), the animation,

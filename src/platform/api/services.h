@@ -48,11 +48,31 @@ class analytics {
     virtual void event(const std::string& category, const std::string& action) = 0;
 };
 
+// Where a login to the social network stands: none asked or none open (idle), one on its way
+// (opening), given (authorised), gone wrong (failed), or refused by the player (denied).
+enum class social_state { idle, opening, authorised, failed, denied };
+inline const char* social_state_name(social_state s) {
+    switch (s) {
+        case social_state::idle:
+            return "idle";
+        case social_state::opening:
+            return "opening";
+        case social_state::authorised:
+            return "authorised";
+        case social_state::failed:
+            return "failed";
+        case social_state::denied:
+            return "denied";
+    }
+    return "unknown";
+}
+
 class social_network {
   public:
     virtual ~social_network() = default;
     virtual void init() = 0;
-    virtual bool logged_in() const = 0;
+    virtual social_state state() const = 0;
+    bool logged_in() const { return state() == social_state::authorised; }
     virtual void request_login(const std::string& permissions) = 0;
 };
 

@@ -24,6 +24,7 @@ enum class event_kind {
     background,  // the app was sent away (phone) or minimised
     foreground,
     device_lost,  // the renderer lost its textures
+    pad_removed,  // a pad that was in use went away (its keys are let go first)
     resized,
     // Full screen was left without the game asking (a browser's Escape).
     fullscreen_left,

@@ -42,12 +42,15 @@ constexpr pad_button pad_buttons[] = {
     {SDL_CONTROLLER_BUTTON_X, 88},        {SDL_CONTROLLER_BUTTON_START, 32},
 };
 
-input_event key_event(bool down, int key) {
+input_event key_event(bool down, int key, int source = 0) {
     input_event e;
     e.kind = down ? event_kind::key_down : event_kind::key_up;
     e.key = key;
+    e.source = source;
     return e;
 }
+
+constexpr int most_pad_sources = 7;  // sources 1 to 7; the keyboard is 0
 
 double scaled(double v, int to, int from) {
     return from > 0 ? v * to / from : v;
@@ -70,11 +73,28 @@ void input_translator::set_background(bool on, std::vector<input_event>& out) {
     out.push_back({on ? event_kind::background : event_kind::foreground});
 }
 
+input_translator::pad& input_translator::pad_of(SDL_JoystickID id) {
+    if (auto it = pads_.find(id); it != pads_.end()) return it->second;
+    // The lowest source no other pad holds (an eighth pad shares the last one).
+    int source = 1;
+    for (bool taken = true; taken && source < most_pad_sources;) {
+        taken = false;
+        for (const auto& [other, p] : pads_)
+            if (p.source == source) taken = true;
+        if (taken) ++source;
+    }
+    pad p;
+    p.source = source;
+    return pads_.emplace(id, p).first->second;
+}
+
 void input_translator::update_pad(pad& p, pad next, std::vector<input_event>& out) {
-    if (p.left() != next.left()) out.push_back(key_event(next.left(), 37));
-    if (p.right() != next.right()) out.push_back(key_event(next.right(), 39));
-    if (p.stick_up != next.stick_up) out.push_back(key_event(next.stick_up, 202));
-    if (p.stick_down != next.stick_down) out.push_back(key_event(next.stick_down, 203));
+    const int s = p.source;
+    if (p.left() != next.left()) out.push_back(key_event(next.left(), 37, s));
+    if (p.right() != next.right()) out.push_back(key_event(next.right(), 39, s));
+    if (p.stick_up != next.stick_up) out.push_back(key_event(next.stick_up, 202, s));
+    if (p.stick_down != next.stick_down) out.push_back(key_event(next.stick_down, 203, s));
+    next.source = s;
     p = next;
 }
 
@@ -144,7 +164,7 @@ void input_translator::translate(const SDL_Event& e, std::vector<input_event>& o
             if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX &&
                 e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY)
                 return;
-            pad& p = pads_[e.caxis.which];
+            pad& p = pad_of(e.caxis.which);
             pad next = p;
             const double v = e.caxis.value / 32767.0;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
@@ -160,7 +180,7 @@ void input_translator::translate(const SDL_Event& e, std::vector<input_event>& o
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-            pad& p = pads_[e.cbutton.which];
+            pad& p = pad_of(e.cbutton.which);
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT ||
                 e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) {
                 pad next = p;
@@ -169,16 +189,25 @@ void input_translator::translate(const SDL_Event& e, std::vector<input_event>& o
                 update_pad(p, next, out);
                 return;
             }
+            if (down)
+                p.buttons_down.insert(e.cbutton.button);
+            else
+                p.buttons_down.erase(e.cbutton.button);
             for (const pad_button& b : pad_buttons)
-                if (b.button == e.cbutton.button) out.push_back(key_event(down, b.game));
+                if (b.button == e.cbutton.button) out.push_back(key_event(down, b.game, p.source));
             return;
         }
         case SDL_CONTROLLERDEVICEREMOVED: {
-            // Let go of whatever the pad was holding.
+            // Let go of whatever the pad was holding, then tell that it went.
             if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
-                update_pad(it->second, pad{}, out);
+                pad& p = it->second;
+                for (const Uint8 b : p.buttons_down)
+                    for (const pad_button& row : pad_buttons)
+                        if (row.button == b) out.push_back(key_event(false, row.game, p.source));
+                update_pad(p, pad{}, out);
                 pads_.erase(it);
             }
+            out.push_back({event_kind::pad_removed});
             return;
         }
         case SDL_WINDOWEVENT:

@@ -2,6 +2,7 @@
 // SDL events to the game's input events: key codes, pointers and touches in output pixels,
 // pads as keys, and the window's life (focus, background, lost device, size, quit).
 #include <array>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -25,13 +26,16 @@ class input_translator {
 
   private:
     struct pad {
+        int source = 1;  // the input_event source of its keys
         bool stick_left = false, stick_right = false;
         bool dpad_left = false, dpad_right = false;
         bool stick_up = false, stick_down = false;  // screens' focus keys only
+        std::set<Uint8> buttons_down;
         bool left() const { return stick_left || dpad_left; }
         bool right() const { return stick_right || dpad_right; }
     };
     void update_pad(pad& p, pad next, std::vector<input_event>& out);
+    pad& pad_of(SDL_JoystickID id);
     void set_background(bool on, std::vector<input_event>& out);
     int finger_slot(SDL_FingerID id) const;
 

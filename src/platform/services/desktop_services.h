@@ -50,7 +50,7 @@ class quiet_analytics final : public analytics {
 class quiet_social final : public social_network {
   public:
     void init() override {}
-    bool logged_in() const override { return false; }
+    social_state state() const override { return social_state::idle; }
     void request_login(const std::string&) override {}
 };
 

@@ -53,7 +53,12 @@ void phone_analytics::event(const std::string& category, const std::string& acti
 
 void phone_social::request_login(const std::string& permissions) {
     note(s_->log, "social_login " + permissions);
-    logged_in_ = true;
+    if (s_->social_answers.empty()) {
+        state_ = social_state::authorised;
+        return;
+    }
+    state_ = s_->social_answers.front();
+    s_->social_answers.erase(s_->social_answers.begin());
 }
 
 }  // namespace platform::services_impl

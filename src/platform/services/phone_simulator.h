@@ -12,6 +12,10 @@ namespace platform::services_impl {
 struct phone_state {
     call_log* log = nullptr;
     bool network = true;
+    // Where the social network's login stands when it starts, and how it answers the next
+    // login requests, in turn (none left: authorised).
+    social_state social_at_start = social_state::idle;
+    std::vector<social_state> social_answers;
 };
 
 class phone_game_service final : public game_service {
@@ -59,13 +63,16 @@ class phone_analytics final : public analytics {
 class phone_social final : public social_network {
   public:
     explicit phone_social(phone_state* s) : s_(s) {}
-    void init() override { note(s_->log, "social_init"); }
-    bool logged_in() const override { return logged_in_; }
+    void init() override {
+        note(s_->log, "social_init");
+        state_ = s_->social_at_start;
+    }
+    social_state state() const override { return state_; }
     void request_login(const std::string& permissions) override;
 
   private:
     phone_state* s_;
-    bool logged_in_ = false;
+    social_state state_ = social_state::idle;
 };
 
 class phone_links final : public system_links {

@@ -29,11 +29,14 @@ void keep_awake();
 std::string query();  // the address's search part
 bool coarse_pointer();
 bool apple_device();
+bool portrait();  // the page is taller than wide
 
 // The game has drawn its first picture: the loading bar goes.
 void started();
 // A message over the page, for what stops the game (another tab holds the saves).
 void tell(const std::string& message);
+// A note over the page while the game waits (empty: none).
+void hint(const std::string& message);
 // Frames run for one picture of the display, for the page's frame counter, and where the game
 // stands (empty: unchanged).
 void count_frames(int logic_frames, const std::string& where);

@@ -20,6 +20,8 @@ std::string taken(char* s) {
 
 }  // namespace
 
+// The bodies are JavaScript: C++ formatting would change what they mean.
+// clang-format off
 EM_JS(void, borvash_keep_saves, (), { Module.borvash.keepSaves(); });
 EM_JS(int, borvash_tab_claim, (), { return Module.borvash.tabClaim(); });
 EM_JS(int, borvash_open_tab, (const char* address),
@@ -46,10 +48,13 @@ EM_JS(int, borvash_apple_device, (), {
     return /iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1)
                ? 1 : 0;
 });
+EM_JS(int, borvash_portrait, (), { return window.innerHeight > window.innerWidth ? 1 : 0; });
 EM_JS(void, borvash_started, (), { Module.borvash.started(); });
+EM_JS(void, borvash_hint, (const char* message), { Module.borvash.hint(UTF8ToString(message)); });
 EM_JS(void, borvash_tell, (const char* message), { Module.borvash.tell(UTF8ToString(message)); });
 EM_JS(void, borvash_count_frames, (int n, const char* where),
       { Module.borvash.countFrames(n, where ? UTF8ToString(where) : ""); });
+// clang-format on
 
 namespace platform::web::page {
 
@@ -104,6 +109,14 @@ bool apple_device() {
     return borvash_apple_device() != 0;
 }
 
+bool portrait() {
+    return borvash_portrait() != 0;
+}
+
+void hint(const std::string& message) {
+    borvash_hint(message.c_str());
+}
+
 void started() {
     borvash_started();
 }
@@ -123,9 +136,8 @@ std::unique_ptr<backend> make_backend(const backend_options& options) {
     if (o.cache_dir.empty()) o.cache_dir = "/atlas-cache";
     auto b = platform::make_backend(o);
     if (!b) return b;
-    b->win = std::make_unique<browser_window>(std::move(b->win),
-                                              browser_calls{set_fullscreen, keep_awake,
-                                                            fullscreen_left});
+    b->win = std::make_unique<browser_window>(
+        std::move(b->win), browser_calls{set_fullscreen, keep_awake, fullscreen_left});
     b->files = std::make_unique<page_storage>(std::move(b->files), keep_saves, tab_claim);
     b->services = services_impl::make_page_services(o.platform, o.web_addresses,
                                                     {open_tab, download, online});

@@ -51,7 +51,8 @@ TEST(bot_from_the_shop, starts_each_unlocked_minigame_in_turn_with_a_run_between
     borvash::register_images(g);
     g.boot();
     h.frames(1);
-    g.g.minigames[0].unlocked = g.g.minigames[1].unlocked = 1;  // Didaz 360 and Vuvazo roz
+    g.g.saved.minigames[0].unlocked = g.g.saved.minigames[1].unlocked =
+        1;  // Didaz 360 and Vuvazo roz
     borvash::autoplay bot{3};
     bot.end_runs_after(300);
     std::vector<int> rooms;  // the rooms it went to, in order, each once a visit
@@ -71,7 +72,7 @@ TEST(bot_from_the_shop, starts_each_unlocked_minigame_in_turn_with_a_run_between
     // In the rows' order, with a run between them.
     EXPECT_LT(snake, play);
     EXPECT_LT(play, flappy);
-    EXPECT_GT(g.g.minigames[0].highscore + g.g.minigames[1].highscore, 0);
+    EXPECT_GT(g.g.saved.minigames[0].highscore + g.g.saved.minigames[1].highscore, 0);
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ TEST(bot_from_the_shop, a_phone_saves_its_coins_for_a_minigame_before_anything_e
     const borvash::globals& v = g.g;
     auto unlocked = [&v] {
         double n = 0;
-        for (const auto& m : v.minigames)
+        for (const auto& m : v.saved.minigames)
             n += m.unlocked;
         return n;
     };
@@ -99,8 +100,8 @@ TEST(bot_from_the_shop, a_phone_saves_its_coins_for_a_minigame_before_anything_e
         g.frame(events);
     }
     EXPECT_EQ(unlocked(), 1);
-    EXPECT_EQ(v.upgrades[0].level + v.upgrades[1].level + v.upgrades[2].level, 0);
-    EXPECT_EQ(v.allcoins, 200);
+    EXPECT_EQ(v.saved.upgrades[0].level + v.saved.upgrades[1].level + v.saved.upgrades[2].level, 0);
+    EXPECT_EQ(v.saved.allcoins, 200);
 }
 
 }  // namespace

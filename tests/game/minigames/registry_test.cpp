@@ -65,7 +65,7 @@ TEST(minigame_registry, the_shop_sells_every_game_once_and_nothing_else_as_one) 
         EXPECT_EQ(a->row, borvash::shop::row_kind::minigame) << m.room;
         EXPECT_TRUE(lines.insert(m.shop_kind).second) << m.room;
     }
-    borvash::globals g;
+    borvash::profile g;
     for (const auto& a : borvash::shop::catalogue()) {
         if (a.row != borvash::shop::row_kind::minigame) continue;
         EXPECT_EQ(lines.count(a.kind), 1u) << a.kind << " opens no game";
@@ -82,12 +82,12 @@ TEST(minigame_registry, the_shop_sells_every_game_once_and_nothing_else_as_one) 
 TEST(minigame_registry, each_record_is_saved_under_its_own_games_keys) {
     const auto games = minigame_table();
     for (std::size_t i = 0; i < games.size(); ++i) {
-        borvash::globals g;
+        borvash::profile g;
         g.minigames[i].unlocked = 1;
         g.minigames[i].highscore = 17;
         for (const auto& f : borvash::save_table()) {
             if (f.section != "Minigames") continue;
-            borvash::globals copy = g;
+            borvash::profile copy = g;
             const double v = f.field(copy);
             if (f.key == games[i].unlock_key)
                 EXPECT_EQ(v, 1) << f.key;

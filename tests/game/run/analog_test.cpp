@@ -39,8 +39,8 @@ struct stick_run : ::testing::Test {
     double px = analog::pad_dx, py = analog::pad_dy;  // the pad's centre on the screen
 
     void SetUp() override {
-        t.v().whichcontrol = 1;
-        t.v().gameplay = 1;
+        t.v().saved.whichcontrol = 1;
+        t.v().saved.gameplay = 1;
         t.enter_run();
         t.to_overlay();
         t.start_playing();
@@ -112,6 +112,39 @@ TEST_F(stick_run, AReleasedStickLeavesTheWormOnItsCourse) {
     stick->knob(kx, ky);
     EXPECT_DOUBLE_EQ(kx, stick->pad_x());
     EXPECT_DOUBLE_EQ(ky, stick->pad_y());
+}
+
+TEST_F(stick_run, WithTheStickLetGoTheArrowsAndAPadSteerAndAHeldStickComesFirst) {
+    player* head = t.g.first<player>();
+    ASSERT_NE(head, nullptr);
+    struct row {
+        const char* name;
+        bool stick_held;  // pointing straight down
+        int key;
+        double sign;  // which way the worm turns: +1 left (counterclockwise), -1 right
+    };
+    const row rows[] = {
+        {"Left (the keyboard's, or the pad's d-pad or stick)", false, engine::key::left, 1},
+        {"Right", false, engine::key::right, -1},
+        {"the stick held down and Left: the stick", true, engine::key::left, -1},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        head->set_direction(0);
+        t.h.frames(1);
+        if (r.stick_held) {
+            down(0, px, py);
+            t.step({t.touch(event_kind::touch_move, 0, px, py + 30)});
+        }
+        const double before = head->direction();
+        t.step({{event_kind::key_down, r.key}});
+        t.h.frames(3);
+        const double turned = engine::angle_difference(head->direction(), before);
+        EXPECT_GT(turned * r.sign, 1) << turned;
+        t.step({{event_kind::key_up, r.key}});
+        if (r.stick_held) up(0);
+        t.h.frames(6);
+    }
 }
 
 TEST_F(stick_run, DeviceInputAsksAboutThePointWithinRadiusAndTheRelease) {

@@ -38,7 +38,7 @@ TEST(autoplay, starts_a_run_breaks_out_scores_and_dashes_within_a_minute) {
         r.frame();
         // Playing means the worm is there and not frozen under a start screen.
         if (r.g.room() == r.g.rooms.play && r.g.first<borvash::player>()) played = true;
-        best = std::max(best, r.g.g.score);
+        best = std::max(best, r.g.g.run.score);
     }
     EXPECT_TRUE(played) << "never got past the title and the start screens";
     EXPECT_GE(r.bot.seen().runs, 1);
@@ -78,12 +78,12 @@ TEST(autoplay, shops_every_family_before_its_runs_and_ends_a_long_run_from_the_p
             n += owned(family[i]) > 0.5 ? 1 : 0;
         return n;
     };
-    EXPECT_GT(v.upgrades[0].level + v.upgrades[1].level + v.upgrades[2].level, 0);
-    EXPECT_GE(any(v.wurm, [](const borvash::owned_flag& f) { return f.owned; }), 1);
-    EXPECT_GE(any(v.themes, [](const borvash::owned_flag& f) { return f.owned; }), 1);
-    EXPECT_GE(v.gadgets[borvash::gadget::blood].buy, 1);
-    EXPECT_NE(v.design, 0) << "wears a skin it bought";
-    EXPECT_NE(v.theme, 0) << "shows a theme it bought";
+    EXPECT_GT(v.saved.upgrades[0].level + v.saved.upgrades[1].level + v.saved.upgrades[2].level, 0);
+    EXPECT_GE(any(v.saved.wurm, [](const borvash::owned_flag& f) { return f.owned; }), 1);
+    EXPECT_GE(any(v.saved.themes, [](const borvash::owned_flag& f) { return f.owned; }), 1);
+    EXPECT_GE(v.saved.gadgets[borvash::gadget::blood].buy, 1);
+    EXPECT_NE(v.saved.design, 0) << "wears a skin it bought";
+    EXPECT_NE(v.saved.theme, 0) << "shows a theme it bought";
     EXPECT_GE(seen.purchases, 4);
 }
 

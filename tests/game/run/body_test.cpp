@@ -38,8 +38,8 @@ TEST(body_chain, segment_count_and_spacing_follow_the_skin_and_the_health_upgrad
     };
     for (const row& r : rows) {
         worm_run w([&](borvash::globals& v) {
-            v.design = r.design;
-            v.upgrades[borvash::ability::health].level = r.healthupgrade;
+            v.saved.design = r.design;
+            v.saved.upgrades[borvash::ability::health].level = r.healthupgrade;
         });
         auto segs = w.segments();
         ASSERT_EQ(static_cast<int>(segs.size()), r.segments) << "design " << r.design;
@@ -126,7 +126,7 @@ TEST(body_skins, any_other_design_wears_one_skin_and_odd_values_fall_back_to_the
 
 TEST(body_skins, a_mixworm_run_builds_its_chain_from_the_body_skin) {
     for (std::uint64_t seed : {3u, 11u, 29u, 57u, 101u}) {
-        worm_run w([](borvash::globals& v) { v.design = art::mix_skin; }, seed);
+        worm_run w([](borvash::globals& v) { v.saved.design = art::mix_skin; }, seed);
         const borvash::player& h = w.head();
         const auto& skin = art::skins()[static_cast<std::size_t>(h.body)];
         const auto& head_skin = art::skins()[static_cast<std::size_t>(h.head)];
@@ -149,7 +149,7 @@ TEST(body_legs, legged_skins_walk_their_frames_in_the_earth_and_wrap) {
         double last;  // the index goes back to 0 once past this
     };
     for (const row r : {row{20, 4}, row{26, 5}}) {
-        worm_run w([&](borvash::globals& v) { v.design = r.design; });
+        worm_run w([&](borvash::globals& v) { v.saved.design = r.design; });
         ASSERT_GE(borvash::legs_image(w.g(), static_cast<int>(r.design)), 0);
         body* s = w.segments().front();
         w.steer_to(0, 6);
@@ -177,7 +177,7 @@ TEST(body_legs, legged_skins_walk_their_frames_in_the_earth_and_wrap) {
 }
 
 TEST(body_legs, a_mirrored_segment_draws_its_legs_mirrored_too) {
-    worm_run w([](borvash::globals& v) { v.design = 20; }, 12345, true);
+    worm_run w([](borvash::globals& v) { v.saved.design = 20; }, 12345, true);
     w.frames(2);
     const auto segs = w.segments();
     w.gfx.forget();
@@ -209,7 +209,7 @@ TEST(body_death, in_the_earth_the_segments_stay_where_they_are) {
     w.steer_to(20, 5);
     w.frames(10);
     std::vector<std::pair<double, double>> before;
-    w.g().g.death = 1;
+    w.g().g.run.death = true;
     // The first segment closes up by the head's last speed once, then nothing moves.
     w.frames(2);
     for (body* s : w.segments())
@@ -228,7 +228,7 @@ TEST(body_death, in_the_air_the_segments_fly_apart_spin_and_come_to_rest_on_the_
     borvash::player& h = w.head();
     w.place_in_air(2000, w.surface() - 150, 70, 8);
     w.frames(20);  // let the chain climb out after the head
-    w.g().g.death = 1;
+    w.g().g.run.death = true;
     w.frames(1);
     auto segs = w.segments();
     std::vector<double> angle0;

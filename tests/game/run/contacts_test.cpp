@@ -83,12 +83,12 @@ TEST(contact_prey, fling_stomp_and_power_fling_of_a_car_follow_speed_side_and_fl
         auto& c = w.put<borvash::car2>();
         c.touched = r.touched;
         c.destroyed = r.destroyed;
-        const double before = w.pending(), km = w.v().killmeter, eaten = w.v().carseaten;
+        const double before = w.pending(), km = w.v().run.killmeter, eaten = w.v().saved.carseaten;
         borvash::worm_contact(p, c);
         const bool scored = r.scores;
         EXPECT_NEAR(w.pending() - before, scored ? c.kind().points : 0, 1e-9) << r.what;
-        EXPECT_NEAR(w.v().killmeter - km, scored ? 2 : 0, 1e-9) << r.what;
-        EXPECT_NEAR(w.v().carseaten - eaten, scored ? 1 : 0, 1e-9) << r.what;
+        EXPECT_NEAR(w.v().run.killmeter - km, scored ? 2 : 0, 1e-9) << r.what;
+        EXPECT_NEAR(w.v().saved.carseaten - eaten, scored ? 1 : 0, 1e-9) << r.what;
         EXPECT_NEAR(c.touched, r.touched_after, 1e-9) << r.what;
         EXPECT_NEAR(c.destroyed, r.destroyed_after, 1e-9) << r.what;
         EXPECT_NEAR(p.vspeed(), r.vs_after, 1e-9) << r.what;
@@ -151,15 +151,15 @@ TEST(contact_prey, every_kind_scores_counts_and_bounces_by_its_row) {
         contact_run w;
         player& p = w.head_at(false, 1, 2);
         borvash::world_entity& e = r.make(w);
-        const double before = w.pending(), km = w.v().killmeter, cars = w.v().carseaten,
-                     planes = w.v().airplaneseaten;
+        const double before = w.pending(), km = w.v().run.killmeter, cars = w.v().saved.carseaten,
+                     planes = w.v().saved.airplaneseaten;
         borvash::worm_contact(p, e);
         EXPECT_GT(e.kind().points, 0) << r.what;
         EXPECT_NEAR(w.pending() - before, e.kind().points, 1e-9) << r.what;
-        EXPECT_GE(w.v().killmeter - km, r.killmeter_min - 1e-9) << r.what;
-        EXPECT_LE(w.v().killmeter - km, r.killmeter_max + 1e-9) << r.what;
-        EXPECT_NEAR(w.v().carseaten - cars, r.cars, 1e-9) << r.what;
-        EXPECT_NEAR(w.v().airplaneseaten - planes, r.planes, 1e-9) << r.what;
+        EXPECT_GE(w.v().run.killmeter - km, r.killmeter_min - 1e-9) << r.what;
+        EXPECT_LE(w.v().run.killmeter - km, r.killmeter_max + 1e-9) << r.what;
+        EXPECT_NEAR(w.v().saved.carseaten - cars, r.cars, 1e-9) << r.what;
+        EXPECT_NEAR(w.v().saved.airplaneseaten - planes, r.planes, 1e-9) << r.what;
         EXPECT_NEAR(p.vspeed(), r.vs_after, 1e-9) << r.what;
         EXPECT_NEAR(e.touched, r.touched_after, 1e-9) << r.what;
         EXPECT_NEAR(e.destroyed, 1, 1e-9) << r.what;
@@ -183,7 +183,7 @@ TEST(contact_armour, a_robot_takes_three_hits_then_a_fourth_contact_finishes_it)
     player& p = w.head_at(false, 1, 3);
     auto& r = w.put<borvash::roboter>();
     r.live = 3;
-    const double robots = w.v().robotsdestroyed;
+    const double robots = w.v().saved.robotsdestroyed;
     for (int hit = 1; hit <= 3; ++hit) {
         p.set_vspeed(hit == 2 ? -3 : 3);  // the bounce comes from whatever side
         const double before = w.pending();
@@ -195,7 +195,7 @@ TEST(contact_armour, a_robot_takes_three_hits_then_a_fourth_contact_finishes_it)
         EXPECT_NEAR(r.speed(), 3, 1e-9) << "hit " << hit;
         EXPECT_GE(r.direction(), 65 - 1e-9);
         EXPECT_LE(r.direction(), 114 + 1e-9);
-        EXPECT_NEAR(w.v().robotsdestroyed - robots, hit, 1e-9);
+        EXPECT_NEAR(w.v().saved.robotsdestroyed - robots, hit, 1e-9);
         EXPECT_NEAR(r.touched, 0, 1e-9);
 
         if (hit == 3) break;
@@ -212,11 +212,11 @@ TEST(contact_armour, a_robot_takes_three_hits_then_a_fourth_contact_finishes_it)
     EXPECT_GT(r.world_entity::timer, 0);
     p.set_hspeed(4);
     p.set_vspeed(-4);
-    const double before = w.pending(), km = w.v().killmeter;
+    const double before = w.pending(), km = w.v().run.killmeter;
     borvash::worm_contact(p, r);
     EXPECT_NEAR(w.pending() - before, 150, 1e-9);
-    EXPECT_NEAR(w.v().robotsdestroyed - robots, 4, 1e-9);
-    EXPECT_NEAR(w.v().killmeter - km, 1, 1e-9);
+    EXPECT_NEAR(w.v().saved.robotsdestroyed - robots, 4, 1e-9);
+    EXPECT_NEAR(w.v().run.killmeter - km, 1, 1e-9);
     EXPECT_NEAR(r.touched, 1, 1e-9);
 }
 
@@ -226,23 +226,23 @@ TEST(contact_armour, a_tank_under_a_powerdash_loses_a_life_then_is_stomped_when_
     p.poweron = 1;
     auto& t = w.put<borvash::panzer>();
     t.live = 1;
-    const double before = w.pending(), cars = w.v().carseaten;
+    const double before = w.pending(), cars = w.v().saved.carseaten;
     borvash::worm_contact(p, t);
     EXPECT_NEAR(w.pending() - before, 25, 1e-9);
     EXPECT_NEAR(t.live, 0, 1e-9);
     EXPECT_NEAR(t.world_entity::timer, 60, 1e-9);
     EXPECT_NEAR(p.vspeed(), 3, 1e-9);  // a powerdash keeps its fall
-    EXPECT_NEAR(w.v().carseaten, cars, 1e-9);
+    EXPECT_NEAR(w.v().saved.carseaten, cars, 1e-9);
 
     t.world_entity::timer = 0;
     p.poweron = 0;
-    const double km = w.v().killmeter;
+    const double km = w.v().run.killmeter;
     borvash::worm_contact(p, t);
     EXPECT_NEAR(w.pending() - before, 75, 1e-9);
     EXPECT_NEAR(t.destroyed, 1, 1e-9);
     EXPECT_NEAR(t.alarm[borvash::ground_vehicle::removal_timer], 120, 1e-9);
-    EXPECT_NEAR(w.v().killmeter - km, 3, 1e-9);
-    EXPECT_NEAR(w.v().carseaten - cars, 1, 1e-9);
+    EXPECT_NEAR(w.v().run.killmeter - km, 3, 1e-9);
+    EXPECT_NEAR(w.v().saved.carseaten - cars, 1, 1e-9);
     EXPECT_NEAR(p.vspeed(), -8, 1e-9);
 }
 
@@ -284,8 +284,8 @@ TEST(contact_pickups, each_pickup_pays_counts_and_leaves_its_popup) {
         const char* what;
         std::function<void(contact_run&, player&)> touch;
         double coins, points, popup_add, popup_image;
-        double globals_counter_delta;
-        double borvash::globals::*counter;
+        double profile_counter_delta;
+        double borvash::profile::*counter;
         bool copy;
     };
     const row rows[] = {
@@ -304,32 +304,32 @@ TEST(contact_pickups, each_pickup_pays_counts_and_leaves_its_popup) {
              borvash::worm_contact(p, m);
              EXPECT_FALSE(m.alive());
          },
-         0, 150, 150, 1, 1, &borvash::globals::gemscollected, true},
+         0, 150, 150, 1, 1, &borvash::profile::gemscollected, true},
         {"balloon",
          [](contact_run& w, player& p) {
              auto& m = w.put<borvash::ballon>();
              borvash::worm_contact(p, m);
              EXPECT_FALSE(m.alive());
          },
-         10, 0, 10, 0, 1, &borvash::globals::ballonsbursted, false},
+         10, 0, 10, 0, 1, &borvash::profile::ballonsbursted, false},
         {"mystery box",
          [](contact_run& w, player& p) {
              auto& m = w.put<borvash::mysterybox>();
              borvash::worm_contact(p, m);
              EXPECT_FALSE(m.alive());
          },
-         0, 0, -1, -1, 1, &borvash::globals::mysteryboxen, true},
+         0, 0, -1, -1, 1, &borvash::profile::mysteryboxen, true},
     };
     for (const row& r : rows) {
         contact_run w;
         player& p = w.head_at(false, 1, 1);
-        const double coins = w.v().allcoins, points = w.pending();
-        const double counted = r.counter ? w.v().*r.counter : 0;
+        const double coins = w.v().saved.allcoins, points = w.pending();
+        const double counted = r.counter ? w.v().saved.*r.counter : 0;
         r.touch(w, p);
-        EXPECT_NEAR(w.v().allcoins - coins, r.coins, 1e-9) << r.what;
+        EXPECT_NEAR(w.v().saved.allcoins - coins, r.coins, 1e-9) << r.what;
         EXPECT_NEAR(w.pending() - points, r.points, 1e-9) << r.what;
         if (r.counter) {
-            EXPECT_NEAR(w.v().*r.counter - counted, r.globals_counter_delta, 1e-9) << r.what;
+            EXPECT_NEAR(w.v().saved.*r.counter - counted, r.profile_counter_delta, 1e-9) << r.what;
         }
         const borvash::coinsadd* pop = w.g().first<borvash::coinsadd>();
         if (r.popup_add < 0) {
@@ -350,26 +350,27 @@ TEST(contact_pickups, eggs_heal_by_the_egg_upgrade_and_never_above_full_health) 
     const row rows[] = {{0, 50, 60}, {1, 50, 65}, {2, 50, 70}, {3, 50, 75},
                         {4, 50, 80}, {9, 50, 80}};  // an odd save value is kept in range
     for (const row& r : rows) {
-        contact_run w(
-            [&](borvash::globals& g) { g.upgrades[borvash::ability::eggs].level = r.eggupgrades; });
+        contact_run w([&](borvash::globals& g) {
+            g.saved.upgrades[borvash::ability::eggs].level = r.eggupgrades;
+        });
         player& p = w.head_at(false, 1, 1);
-        w.v().health = r.health_before;
-        const double eaten = w.v().eggseaten;
+        w.v().run.health = r.health_before;
+        const double eaten = w.v().saved.eggseaten;
         auto& e = w.put<borvash::eggs>();
         borvash::worm_contact(p, e);
-        EXPECT_NEAR(w.v().health, r.health_after_touch, 1e-9) << r.eggupgrades;
-        EXPECT_NEAR(w.v().eggseaten - eaten, 1, 1e-9);
+        EXPECT_NEAR(w.v().run.health, r.health_after_touch, 1e-9) << r.eggupgrades;
+        EXPECT_NEAR(w.v().saved.eggseaten - eaten, 1, 1e-9);
         EXPECT_FALSE(e.alive());
         EXPECT_TRUE(w.g().exists<borvash::eggs_splash>());
     }
     // At full health the egg is eaten but the head cuts the health back in its next update.
     contact_run w;
     player& p = w.head_at(false, 1, 1);
-    w.v().health = p.fullhealth;
+    w.v().run.health = p.fullhealth;
     auto& e = w.put<borvash::eggs>();
     borvash::worm_contact(p, e);
     w.frames(1);
-    EXPECT_NEAR(w.v().health, p.fullhealth, 1e-9);
+    EXPECT_NEAR(w.v().run.health, p.fullhealth, 1e-9);
 }
 
 // --- dangers
@@ -397,9 +398,9 @@ TEST(contact_dangers, bullets_cost_their_kind_of_damage_even_through_the_shield)
         contact_run w;
         player& p = w.head_at(false, 1, 1);
         p.shield = p.shieldup = 1;
-        const double health = w.v().health;
+        const double health = w.v().run.health;
         engine::entity& b = r.hit(w, p);
-        EXPECT_NEAR(health - w.v().health, r.damage, 1e-9) << r.what;
+        EXPECT_NEAR(health - w.v().run.health, r.damage, 1e-9) << r.what;
         EXPECT_FALSE(b.alive()) << r.what;
         EXPECT_NEAR(p.shieldup, 1, 1e-9) << r.what;
     }
@@ -431,7 +432,7 @@ TEST(contact_dangers, a_bomb_needs_to_be_close_and_the_shield_takes_one) {
         engine::rect box{};
         ASSERT_TRUE(p.bbox(box));
         const double from = r.kind == 2 ? box.right : p.x;
-        const double health = w.v().health;
+        const double health = w.v().run.health;
         engine::entity* b = nullptr;
         if (r.kind == 1) {
             auto& k = w.g().create<borvash::bomb>(from + r.gap, p.y);
@@ -446,7 +447,7 @@ TEST(contact_dangers, a_bomb_needs_to_be_close_and_the_shield_takes_one) {
             borvash::worm_contact(p, k);
             b = &k;
         }
-        EXPECT_NEAR(health - w.v().health, r.damage, 1e-9) << r.what;
+        EXPECT_NEAR(health - w.v().run.health, r.damage, 1e-9) << r.what;
         EXPECT_EQ(!b->alive(), r.gone) << r.what;
         EXPECT_EQ(w.g().exists<borvash::shield>(), r.flash) << r.what;
         if (r.flash) {
@@ -459,11 +460,11 @@ TEST(contact_dangers, a_second_bomb_before_the_shield_recharges_costs_health) {
     contact_run w;
     player& p = w.head_at(false, 1, 1);
     p.shield = p.shieldup = 1;
-    const double health = w.v().health;
+    const double health = w.v().run.health;
     borvash::worm_contact(p, w.g().create<borvash::bomb>(p.x, p.y));
-    EXPECT_NEAR(w.v().health, health, 1e-9);
+    EXPECT_NEAR(w.v().run.health, health, 1e-9);
     borvash::worm_contact(p, w.g().create<borvash::bomb>(p.x, p.y));
-    EXPECT_NEAR(health - w.v().health, p.bombdamage, 1e-9);
+    EXPECT_NEAR(health - w.v().run.health, p.bombdamage, 1e-9);
 }
 
 // --- through the frame loop

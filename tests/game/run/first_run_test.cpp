@@ -21,8 +21,8 @@ struct first_run : ::testing::Test {
 
     touch_game& open(platform_class p, double whichcontrol, double gameplay) {
         t = std::make_unique<touch_game>(p);
-        t->v().whichcontrol = whichcontrol;
-        t->v().gameplay = gameplay;
+        t->v().saved.whichcontrol = whichcontrol;
+        t->v().saved.gameplay = gameplay;
         t->enter_run();
         t->to_overlay();
         return *t;
@@ -65,7 +65,7 @@ TEST_F(first_run, the_first_overlay_depends_on_the_platform_and_on_whichcontrol)
         EXPECT_FALSE(t->g.exists<borvash::player>());
         EXPECT_TRUE(t->present_even_frozen<borvash::player>());
         // The desktop counts as through the path as soon as the tutorial opens.
-        EXPECT_DOUBLE_EQ(t->v().whichcontrol, row.choice ? 0 : 1);
+        EXPECT_DOUBLE_EQ(t->v().saved.whichcontrol, row.choice ? 0 : 1);
     }
 }
 
@@ -79,9 +79,9 @@ TEST_F(first_run, on_a_phone_the_choice_leads_to_the_tutorial_then_the_power_ups
                      (row.choose_stick ? "stick" : "arrows") + " chosen");
         touch_game& g = open(platform_class::android, 0, row.stick_in_options ? 1 : 0);
         // The choice screen always begins on the arrows.
-        EXPECT_DOUBLE_EQ(g.v().gameplay, 0);
-        EXPECT_NE(g.v().left, 0u);
-        EXPECT_NE(g.v().right, 0u);
+        EXPECT_DOUBLE_EQ(g.v().saved.gameplay, 0);
+        EXPECT_NE(g.v().run.left, 0u);
+        EXPECT_NE(g.v().run.right, 0u);
         EXPECT_FALSE(g.present_even_frozen<borvash::analog>());
 
         if (row.choose_stick)
@@ -90,10 +90,10 @@ TEST_F(first_run, on_a_phone_the_choice_leads_to_the_tutorial_then_the_power_ups
             g.click(*g.g.first<borvash::whichcontrol_button1>());
         EXPECT_FALSE(g.g.exists<borvash::whichcontrol>());
         EXPECT_EQ(g.g.count<borvash::whichcontrol_choice>(), 0);
-        EXPECT_DOUBLE_EQ(g.v().whichcontrol, 1);
-        EXPECT_DOUBLE_EQ(g.v().gameplay, row.choose_stick ? 1 : 0);
-        EXPECT_EQ(g.v().left == 0, row.choose_stick);
-        EXPECT_EQ(g.v().right == 0, row.choose_stick);
+        EXPECT_DOUBLE_EQ(g.v().saved.whichcontrol, 1);
+        EXPECT_DOUBLE_EQ(g.v().saved.gameplay, row.choose_stick ? 1 : 0);
+        EXPECT_EQ(g.v().run.left == 0, row.choose_stick);
+        EXPECT_EQ(g.v().run.right == 0, row.choose_stick);
         EXPECT_EQ(g.present_even_frozen<borvash::analog>(), row.choose_stick);
         ASSERT_TRUE(g.g.exists<borvash::firsttut>());
         EXPECT_TRUE(g.g.exists<borvash::tutorial>());
@@ -109,14 +109,14 @@ TEST_F(first_run, on_a_phone_the_choice_leads_to_the_tutorial_then_the_power_ups
 
 TEST_F(first_run, on_the_desktop_a_stick_from_the_options_becomes_arrows_for_good) {
     touch_game& g = open(platform_class::desktop, 0, 1);
-    EXPECT_DOUBLE_EQ(g.v().gameplay, 0);
-    EXPECT_NE(g.v().left, 0u);
-    EXPECT_NE(g.v().right, 0u);
+    EXPECT_DOUBLE_EQ(g.v().saved.gameplay, 0);
+    EXPECT_NE(g.v().run.left, 0u);
+    EXPECT_NE(g.v().run.right, 0u);
     EXPECT_FALSE(g.present_even_frozen<borvash::analog>());
     leave_tutorial();
     g.start_playing();
     EXPECT_FALSE(g.g.exists<borvash::analog>());
-    EXPECT_DOUBLE_EQ(g.v().whichcontrol, 1);
+    EXPECT_DOUBLE_EQ(g.v().saved.whichcontrol, 1);
     // The next run goes straight to the offer.
     g.enter_run();
     g.to_overlay();
@@ -173,7 +173,7 @@ TEST_F(first_run, keys_alone_lead_from_the_first_screen_into_the_run) {
         g.h.frames(3);
         EXPECT_FALSE(g.g.exists<borvash::powerups>());
         EXPECT_TRUE(g.g.exists<borvash::player>());  // the world runs
-        EXPECT_DOUBLE_EQ(g.v().gameplay, row.gameplay);
+        EXPECT_DOUBLE_EQ(g.v().saved.gameplay, row.gameplay);
         EXPECT_DOUBLE_EQ(seite, row.seite);
     }
 }
@@ -187,6 +187,11 @@ TEST(tutorial_pages, the_desktop_reads_its_own_key_names_on_the_control_pages) {
         const std::string desk(borvash::tutorial_text(p, true));
         const bool control_page = i >= 1 && i <= 5;  // pages 2 to 6
         EXPECT_EQ(phone != desk, control_page);
+        // The pictures too: the desktop's own set stands only on the control pages.
+        const auto& phone_pic = borvash::tutorial_picture(p, false)[0];
+        const auto& desk_pic = borvash::tutorial_picture(p, true)[0];
+        EXPECT_EQ(phone_pic.image != desk_pic.image || phone_pic.frame != desk_pic.frame,
+                  control_page);
         if (control_page) {
             EXPECT_EQ(desk.find("A button"), std::string::npos);
             EXPECT_EQ(desk.find("shooting button"), std::string::npos);

@@ -29,7 +29,7 @@ struct spawner : run_fixture {
         ctl().alarm[borvash::control::overlay_timer] = 0;
     }
     generator& gen() { return *g.first<generator>(); }
-    double surface() const { return g.g.erdheight; }
+    double surface() const { return g.g.run.erdheight; }
     void clear_ground() {
         g.remove_all<borvash::person>();
         g.remove_all<borvash::ground_vehicle>();
@@ -306,7 +306,7 @@ TEST(spawner_eggs, the_egg_upgrade_sets_how_many_a_run_may_drop) {
 TEST_F(spawner, no_eggs_while_health_is_two_thirds_or_more) {
     const double full = g.first<borvash::player>()->fullhealth;
     for (double health : {full, full / 1.5, full / 1.5 + 0.1}) {
-        g.g.health = health;
+        g.g.run.health = health;
         for (int i = 0; i < 10; ++i)
             gen().step();
         EXPECT_EQ(g.count<borvash::eggs>(), 0) << health;
@@ -317,10 +317,10 @@ TEST_F(spawner, eggs_come_one_a_frame_up_to_three_then_pause_and_never_exceed_th
     for (double level = 0; level <= 4; ++level) {
         g.remove_all<borvash::eggs>();
         auto& s = g.create<generator>(0, 0);
-        g.g.upgrades[borvash::ability::eggs].level = level;
+        g.g.saved.upgrades[borvash::ability::eggs].level = level;
         s.eggsmax = borvash::eggs_for_upgrade(level);
         s.welle = 1;
-        g.g.health = g.first<borvash::player>()->fullhealth / 1.5 - 0.1;
+        g.g.run.health = g.first<borvash::player>()->fullhealth / 1.5 - 0.1;
         // One per frame until three lie in the field.
         for (int i = 1; i <= 3; ++i) {
             s.step();
@@ -356,7 +356,7 @@ TEST_F(spawner, eggs_come_one_a_frame_up_to_three_then_pause_and_never_exceed_th
 TEST_F(spawner, keeps_two_pads_off_screen_only_with_the_gadget) {
     gen().step();
     EXPECT_EQ(g.count<borvash::powerjump>(), 0);
-    g.g.gadgets[borvash::gadget::powerjump].active = 1;
+    g.g.saved.gadgets[borvash::gadget::powerjump].active = 1;
     gen().step();
     ASSERT_EQ(g.count<borvash::powerjump>(), 2);
     g.first<borvash::powerjump>()->remove();
@@ -376,9 +376,9 @@ TEST_F(spawner, timers_start_by_gadget) {
     };
     const timer_case cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {1, 1, 1}};
     for (const auto& c : cases) {
-        g.g.gadgets[borvash::gadget::ballon].active = c.ballon;
-        g.g.gadgets[borvash::gadget::gem].active = c.gem;
-        g.g.gadgets[borvash::gadget::material].active = c.material;
+        g.g.saved.gadgets[borvash::gadget::ballon].active = c.ballon;
+        g.g.saved.gadgets[borvash::gadget::gem].active = c.gem;
+        g.g.saved.gadgets[borvash::gadget::material].active = c.material;
         auto& s = g.create<generator>(0, 0);
         EXPECT_EQ(s.alarm[generator::bird_timer], 300);
         EXPECT_EQ(s.alarm[generator::aircraft_timer], 300);
@@ -392,7 +392,7 @@ TEST_F(spawner, timers_start_by_gadget) {
 
 TEST_F(spawner, the_mystery_gadget_raises_the_chance_of_a_box) {
     for (double gadget : {0.0, 1.0}) {
-        g.g.gadgets[borvash::gadget::mystery].active = gadget;
+        g.g.saved.gadgets[borvash::gadget::mystery].active = gadget;
         int boxes = 0;
         for (int i = 0; i < 240; ++i) {
             auto& s = g.create<generator>(0, 0);
@@ -506,7 +506,7 @@ TEST_F(spawner, a_mystery_box_comes_once_without_the_gadget_and_waits_while_one_
     const double t = gen().alarm[generator::mystery_timer];
     EXPECT_TRUE(t >= 900 && t <= 929) << t;
     // With the gadget, after each box another follows about half the time.
-    g.g.gadgets[borvash::gadget::mystery].active = 1;
+    g.g.saved.gadgets[borvash::gadget::mystery].active = 1;
     int again = 0;
     for (int i = 0; i < 100; ++i) {
         g.remove_all<borvash::mysterybox>();

@@ -68,7 +68,7 @@ TEST_F(pause_screen, the_pause_key_again_goes_back_to_the_run) {
     EXPECT_EQ(g.count<borvash::pause>(), 0);
     EXPECT_EQ(g.count<borvash::ui::button>(), 0);
     EXPECT_NE(g.first<borvash::player>(), nullptr);
-    EXPECT_GT(g.g.health, 0);
+    EXPECT_GT(g.g.run.health, 0);
 }
 
 TEST_F(pause_screen, freezes_everything_but_itself_and_its_buttons_and_stops_the_sound) {
@@ -119,24 +119,24 @@ TEST_F(pause_screen, buttons_act_on_a_release_on_them) {
     auto* music = g.first<borvash::pause_button_music>();
     ASSERT_NE(music, nullptr);
     const double mx = music->x, my = music->y;
-    const double before = g.g.music;
+    const double before = g.g.saved.music;
     const int clicks = plays(click_sound);
 
     press_at(mx, my);
     EXPECT_EQ(music->image_index, 1);
     release_at(mx + 300, my);  // slid off: no action, the normal frame again
     EXPECT_EQ(music->image_index, 0);
-    EXPECT_EQ(g.g.music, before);
+    EXPECT_EQ(g.g.saved.music, before);
 
     EXPECT_EQ(plays(click_sound), clicks);
 
     click(*music);
-    EXPECT_EQ(g.g.music, 1 - before);
+    EXPECT_EQ(g.g.saved.music, 1 - before);
     EXPECT_EQ(music->image_index, 0);
     EXPECT_EQ(plays(click_sound), clicks + 1);
     press_at(mx + 300, my);
     release_at(mx, my);  // a press from elsewhere, released on it, counts too
-    EXPECT_EQ(g.g.music, before);
+    EXPECT_EQ(g.g.saved.music, before);
     EXPECT_EQ(plays(click_sound), clicks + 2);
 }
 
@@ -161,15 +161,15 @@ TEST_F(pause_screen, keys_alone_reach_every_button) {
     };
     for (const path& p : paths) {
         SCOPED_TRACE(p.name);
-        g.g.music = g.g.sounds = 1;
+        g.g.saved.music = g.g.saved.sounds = 1;
         tap_key(k::space);
         ASSERT_EQ(g.count<borvash::pause>(), 1);
         for (int key : p.keys)
             tap_key(key);
         EXPECT_EQ(g.count<borvash::pause>(), p.paused ? 1 : 0);
-        EXPECT_EQ(g.g.health <= 0, p.ended);
-        EXPECT_EQ(g.g.music, p.music);
-        EXPECT_EQ(g.g.sounds, p.sounds);
+        EXPECT_EQ(g.g.run.health <= 0, p.ended);
+        EXPECT_EQ(g.g.saved.music, p.music);
+        EXPECT_EQ(g.g.saved.sounds, p.sounds);
         if (p.ended) return;  // the last path: the run is over
         if (p.paused) tap_key(k::escape);
         ASSERT_EQ(g.count<borvash::pause>(), 0);
@@ -191,19 +191,19 @@ TEST_F(pause_screen, escape_and_the_pad_b_open_it_in_the_run) {
 TEST_F(pause_screen, sounds_off_stays_off_after_return) {
     tap_key(engine::key::space);
     click(*g.first<borvash::pause_button_sounds>());
-    EXPECT_EQ(g.g.sounds, 0);
+    EXPECT_EQ(g.g.saved.sounds, 0);
     click(*g.first<borvash::pause_button_back>());
     const int before = plays(click_sound);
     g.snd_play(click_sound);
     EXPECT_EQ(plays(click_sound), before);
     tap_key(engine::key::space);
     click(*g.first<borvash::pause_button_sounds>());
-    EXPECT_EQ(g.g.sounds, 1);
+    EXPECT_EQ(g.g.saved.sounds, 1);
     EXPECT_EQ(plays(click_sound), before);  // its click came while sounds were still off
 }
 
 TEST_F(pause_screen, stays_closed_once_the_run_is_ending) {
-    g.g.health = 0;
+    g.g.run.health = 0;
     h.frames(1);
     ASSERT_EQ(g.count<borvash::gameover>(), 1);
     tap_key(engine::key::space);
@@ -215,7 +215,7 @@ TEST_F(pause_screen, stays_closed_once_the_run_is_ending) {
 // A run drawn through the window's still-frame filter, past the power-up offer.
 struct still_run : still_game {
     still_run() {
-        g->g.whichcontrol = 1;
+        g->g.saved.whichcontrol = 1;
         g->goto_room(g->rooms.play);
         frames(1);
         for (int i = 0; i < 5 && !g->exists<borvash::powerups>(); ++i)

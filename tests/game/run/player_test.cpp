@@ -53,8 +53,9 @@ TEST(player_speed, the_key_accelerates_to_the_top_speed_of_the_move_upgrade) {
         double moveupgrade, start, top;
     };
     for (const row r : {row{0, 0.5, 6}, row{4, 0.5, 8}, row{2, 9, 7}}) {
-        worm_run w(
-            [&](borvash::globals& v) { v.upgrades[borvash::ability::move].level = r.moveupgrade; });
+        worm_run w([&](borvash::globals& v) {
+            v.saved.upgrades[borvash::ability::move].level = r.moveupgrade;
+        });
         w.place(1000, w.surface() + deep, 0, r.start);
         std::vector<double> seen;
         w.watch([&] { seen.push_back(w.head().speed()); });
@@ -82,8 +83,9 @@ TEST(player_breakout, the_jump_factor_is_cut_by_the_air_cap_in_the_same_frame) {
         {"over a pad: 24 cut to 16.2", 4, 8 * 1.5, 12 * 1.35, 16.2},
     };
     for (const row& r : rows) {
-        worm_run w(
-            [&](borvash::globals& v) { v.upgrades[borvash::ability::jump].level = r.jumpupgrade; });
+        worm_run w([&](borvash::globals& v) {
+            v.saved.upgrades[borvash::ability::jump].level = r.jumpupgrade;
+        });
         player& h = w.head();
         // Last frame it was in the earth; its motion has just carried it above the line.
         w.place(3200, w.surface() + 10, 90, r.speed);
@@ -164,7 +166,7 @@ TEST(player_abilities, a_powerdash_needs_the_second_press_within_a_quarter_secon
 }
 
 TEST(player_abilities, a_power_landing_uses_the_big_mask_for_one_frame_and_shakes) {
-    worm_run w([](borvash::globals& v) { v.upgrades[borvash::ability::power].level = 2; });
+    worm_run w([](borvash::globals& v) { v.saved.upgrades[borvash::ability::power].level = 2; });
     player& h = w.head();
     const int big = w.g().image("spr_mask_power3");
     ASSERT_GE(big, 0);
@@ -227,7 +229,7 @@ TEST(player_abilities, quick_presses_in_the_earth_trigger_earthquakes_while_any_
 }
 
 TEST(player_breakout, a_power_jump_pad_under_the_head_throws_harder_and_is_used_up) {
-    worm_run w([](borvash::globals& v) { v.upgrades[borvash::ability::jump].level = 0; });
+    worm_run w([](borvash::globals& v) { v.saved.upgrades[borvash::ability::jump].level = 0; });
     player& h = w.head();
     w.place(3200, w.surface() + 10, 90, 6);
     h.erdetouched = 1;
@@ -362,7 +364,7 @@ TEST(player_bounds, the_walls_put_the_head_back_inside_and_reverse_its_speed) {
 }
 
 TEST(player_shield, a_spent_shield_charges_again_after_thirty_seconds) {
-    worm_run w([](borvash::globals& v) { v.gadgets[borvash::gadget::shield].active = 1; });
+    worm_run w([](borvash::globals& v) { v.saved.gadgets[borvash::gadget::shield].active = 1; });
     player& h = w.head();
     ASSERT_EQ(h.shield, 1);
     ASSERT_EQ(h.shieldup, 1);
@@ -388,17 +390,17 @@ TEST(player_shield, without_the_gadget_nothing_charges) {
 TEST(player_health, health_starts_full_and_is_cut_back_to_full) {
     for (double level : {0.0, 2.0, 4.0}) {
         worm_run w(
-            [&](borvash::globals& v) { v.upgrades[borvash::ability::health].level = level; });
+            [&](borvash::globals& v) { v.saved.upgrades[borvash::ability::health].level = level; });
         player& h = w.head();
         const double full = borvash::fullhealth_by_level[static_cast<int>(level)];
         EXPECT_EQ(h.fullhealth, full);
-        EXPECT_EQ(w.g().g.health, full);
-        w.g().g.health = full + 37;
+        EXPECT_EQ(w.g().g.run.health, full);
+        w.g().g.run.health = full + 37;
         w.frames(1);
-        EXPECT_EQ(w.g().g.health, full) << "level " << level;
-        w.g().g.health = full - 37;
+        EXPECT_EQ(w.g().g.run.health, full) << "level " << level;
+        w.g().g.run.health = full - 37;
         w.frames(1);
-        EXPECT_EQ(w.g().g.health, full - 37) << "level " << level;
+        EXPECT_EQ(w.g().g.run.health, full - 37) << "level " << level;
     }
 }
 
@@ -428,9 +430,9 @@ TEST(player_health, an_electro_bomb_within_80_drains_a_quarter_a_frame) {
             h.x = x0;
             h.y = y0;
         });
-        const double before = w.g().g.health = 50;
+        const double before = w.g().g.run.health = 50;
         w.frames(60);
-        EXPECT_NEAR(w.g().g.health, r.drains ? before - 15 : before, 1e-9) << "gap " << r.gap;
+        EXPECT_NEAR(w.g().g.run.health, r.drains ? before - 15 : before, 1e-9) << "gap " << r.gap;
     }
 }
 
@@ -466,7 +468,7 @@ double mouth_near(double gap, bool dead = false) {
     });
     if (dead) {
         h.mouth = 1;
-        w.g().g.death = 1;
+        w.g().g.run.death = true;
     }
     w.frames(3);
     EXPECT_NE(w.g().find(kid), nullptr);
@@ -504,7 +506,7 @@ TEST(player_death, in_the_earth_the_worm_stops_at_once) {
     w.place(3200, w.surface() + deep, 30, 5);
     w.frames(2);
     const double x = h.x, y = h.y;
-    w.g().g.death = 1;
+    w.g().g.run.death = true;
     w.frames(1);
     EXPECT_EQ(h.speed(), 0);
     w.frames(30);
@@ -520,7 +522,7 @@ TEST(player_death, in_the_air_the_worm_falls_bounces_and_lies_still_on_the_surfa
     player& h = w.head();
     w.place_in_air(3200, w.surface() - 200, 60, 8);
     h.gravity = h.grav;
-    w.g().g.death = 1;
+    w.g().g.run.death = true;
     const double rest = w.surface() - borvash::earth_margin;
     int bounces = 0;
     double last_vs = 0, angle_moved = 0, last_angle = h.image_angle;

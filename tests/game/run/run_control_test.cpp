@@ -55,11 +55,11 @@ TEST_F(run_start, lays_out_the_room_and_sets_the_run_constants) {
     const auto* head = g.first<borvash::player>();
     EXPECT_DOUBLE_EQ(head->xstart, g.room_width() / 2);
     EXPECT_DOUBLE_EQ(head->ystart, g.room_height() - 250);
-    EXPECT_DOUBLE_EQ(g.g.erdheight, g.room_height() - 500);
-    EXPECT_EQ(g.g.played, 1);
-    EXPECT_EQ(g.g.gamesplayed, 1);
-    EXPECT_EQ(g.g.death, 0);
-    EXPECT_GT(g.g.health, 0);
+    EXPECT_DOUBLE_EQ(g.g.run.erdheight, g.room_height() - 500);
+    EXPECT_TRUE(g.g.session.played);
+    EXPECT_EQ(g.g.saved.gamesplayed, 1);
+    EXPECT_FALSE(g.g.run.death);
+    EXPECT_GT(g.g.run.health, 0);
     EXPECT_GE(g.pictures["bodensprite"], 0);  // dressed in the theme
     EXPECT_EQ(g.backgrounds()[0].image, g.pictures["background0"]);
 
@@ -74,13 +74,13 @@ TEST_F(run_start, effects_off_makes_no_parallax_and_the_combo_window_follows_the
         double multiupgrade, frames;
     };
     for (const row r : {row{0, 60}, {1, 120}, {2, 180}, {3, 240}, {4, 300}}) {
-        g.g.effects = 0;
-        g.g.upgrades[borvash::ability::multitimer].level = r.multiupgrade;
+        g.g.saved.effects = 0;
+        g.g.saved.upgrades[borvash::ability::multitimer].level = r.multiupgrade;
         enter_run();
         EXPECT_EQ(g.count<borvash::parallax_back>() + g.count<borvash::parallax_front>(), 0);
         EXPECT_DOUBLE_EQ(ctl().multipliertimer, r.frames) << r.multiupgrade;
     }
-    EXPECT_EQ(g.g.gamesplayed, 6);
+    EXPECT_EQ(g.g.saved.gamesplayed, 6);
 }
 
 struct combo : run_fixture {
@@ -101,7 +101,7 @@ TEST_F(combo, ten_events_cash_eight_times_their_sum) {
     EXPECT_EQ(ctl().multiplier, 8);  // capped at the end of the frame
     EXPECT_EQ(ctl().scoreadd, 100);
     settle();
-    EXPECT_EQ(g.g.score, 800);
+    EXPECT_EQ(g.g.run.score, 800);
     ASSERT_EQ(g.count<borvash::add>(), 1);
     EXPECT_EQ(g.first<borvash::add>()->scoreadd, 800);
 }
@@ -111,7 +111,7 @@ TEST_F(combo, a_lone_event_cashes_with_multiplier_one_and_advances_the_wave) {
     score(45, 1);
     h.frames(1);
     settle();
-    EXPECT_EQ(g.g.score, 45);
+    EXPECT_EQ(g.g.run.score, 45);
     EXPECT_EQ(g.first<borvash::generator>()->welle, welle + 1);
     EXPECT_EQ(g.first<borvash::add>()->scoreadd, 45);
 }
@@ -126,13 +126,13 @@ TEST_F(combo, a_lone_event_in_the_earth_is_cashed_within_two_frames) {
     EXPECT_EQ(ctl().multiplier, 1);
     h.frames(2);
     EXPECT_EQ(ctl().multiplier, 0);
-    EXPECT_EQ(g.g.score, 30);
+    EXPECT_EQ(g.g.run.score, 30);
     ASSERT_EQ(g.count<borvash::add>(), 1);
     EXPECT_EQ(g.first<borvash::add>()->scoreadd, 30);
 }
 
 TEST_F(combo, an_empty_cash_in_changes_nothing_and_shows_nothing) {
-    g.g.highestcombo = 30;
+    g.g.saved.highestcombo = 30;
     const double welle = g.first<borvash::generator>()->welle;
     // The worm forces a cash-in every frame in the earth; events worth 0 still count.
     h.frames(20);
@@ -141,8 +141,8 @@ TEST_F(combo, an_empty_cash_in_changes_nothing_and_shows_nothing) {
     settle();
     h.frames(5);
     ctl().cash_in();
-    EXPECT_EQ(g.g.score, 0);
-    EXPECT_EQ(g.g.highestcombo, 30);
+    EXPECT_EQ(g.g.run.score, 0);
+    EXPECT_EQ(g.g.saved.highestcombo, 30);
     EXPECT_EQ(g.count<borvash::add>(), 0);
     EXPECT_EQ(g.first<borvash::generator>()->welle, welle + 3);
 }
@@ -156,7 +156,7 @@ TEST_F(combo, a_new_cash_in_replaces_the_pop_up) {
     settle();
     ASSERT_EQ(g.count<borvash::add>(), 1);
     EXPECT_EQ(g.first<borvash::add>()->scoreadd, 7);
-    EXPECT_EQ(g.g.score, 12);
+    EXPECT_EQ(g.g.run.score, 12);
 }
 
 TEST_F(combo, a_combo_of_two_clears_the_pop_up_until_it_is_cashed) {
@@ -172,7 +172,7 @@ TEST_F(combo, a_combo_of_two_clears_the_pop_up_until_it_is_cashed) {
 }
 
 TEST_F(combo, highestcombo_is_raised_by_a_single_big_event_only_when_beaten) {
-    g.g.highestcombo = 50;
+    g.g.saved.highestcombo = 50;
     struct row {
         double points, best;
     };
@@ -180,7 +180,7 @@ TEST_F(combo, highestcombo_is_raised_by_a_single_big_event_only_when_beaten) {
         score(r.points, 1);
         h.frames(1);
         settle();
-        EXPECT_EQ(g.g.highestcombo, r.best) << r.points;
+        EXPECT_EQ(g.g.saved.highestcombo, r.best) << r.points;
     }
 }
 
@@ -234,14 +234,15 @@ TEST(combo_display, shows_from_the_second_event_with_a_bar_that_shrinks_with_the
 
 struct play_clock : run_fixture {
     void set_clock(double hour, double minu, double sec) {
-        g.g.hour = hour;
-        g.g.minu = minu;
-        g.g.sec = sec;
+        g.g.saved.hour = hour;
+        g.g.saved.minu = minu;
+        g.g.saved.sec = sec;
     }
     // Frames until the next tick (at most a second).
     bool next_tick() {
-        const double s = g.g.sec, m = g.g.minu, hr = g.g.hour;
-        return run_until([&] { return g.g.sec != s || g.g.minu != m || g.g.hour != hr; }, 61);
+        const double s = g.g.saved.sec, m = g.g.saved.minu, hr = g.g.saved.hour;
+        return run_until(
+            [&] { return g.g.saved.sec != s || g.g.saved.minu != m || g.g.saved.hour != hr; }, 61);
     }
 };
 
@@ -255,14 +256,14 @@ TEST_F(play_clock, ticks_once_a_second_and_carries) {
                         {7, 58, 59, 7, 59, 0}}) {
         set_clock(r.h0, r.m0, r.s0);
         ASSERT_TRUE(next_tick());
-        EXPECT_EQ(g.g.hour, r.h1) << r.h0 << ":" << r.m0 << ":" << r.s0;
-        EXPECT_EQ(g.g.minu, r.m1);
-        EXPECT_EQ(g.g.sec, r.s1);
+        EXPECT_EQ(g.g.saved.hour, r.h1) << r.h0 << ":" << r.m0 << ":" << r.s0;
+        EXPECT_EQ(g.g.saved.minu, r.m1);
+        EXPECT_EQ(g.g.saved.sec, r.s1);
     }
     // The next tick is a full second later.
     int frames = 0;
-    const double s = g.g.sec;
-    while (g.g.sec == s && frames < 100) {
+    const double s = g.g.saved.sec;
+    while (g.g.saved.sec == s && frames < 100) {
         h.frames(1);
         ++frames;
     }
@@ -274,15 +275,15 @@ TEST_F(play_clock, stands_still_while_paused) {
     tap_key(engine::key::space);
     ASSERT_EQ(g.count<borvash::pause>(), 1);
     h.frames(300);
-    EXPECT_EQ(g.g.minu, 59);
-    EXPECT_EQ(g.g.sec, 59);
+    EXPECT_EQ(g.g.saved.minu, 59);
+    EXPECT_EQ(g.g.saved.sec, 59);
     auto* back = g.first<borvash::pause_button_back>();
     ASSERT_NE(back, nullptr);
     click(*back);
     EXPECT_EQ(g.count<borvash::pause>(), 0);
     ASSERT_TRUE(next_tick());
-    EXPECT_EQ(g.g.hour, 1);
-    EXPECT_EQ(g.g.sec, 0);
+    EXPECT_EQ(g.g.saved.hour, 1);
+    EXPECT_EQ(g.g.saved.sec, 0);
 }
 
 struct culling : run_fixture {};
@@ -406,8 +407,8 @@ struct hud_text : run_fixture {
 TEST_F(hud_text, health_ammunition_and_shield_lines) {
     auto& p = head();
     p.fullhealth = 100;
-    g.g.health = 87.5;
-    g.g.killmeter = 12;
+    g.g.run.health = 87.5;
+    g.g.run.killmeter = 12;
     p.earthquakeamount = 5;
     auto t = borvash::hud_lines(g);
     EXPECT_EQ(t.health, "88 / 100");
@@ -417,14 +418,14 @@ TEST_F(hud_text, health_ammunition_and_shield_lines) {
     EXPECT_EQ(t.bullets, "");  // no shooting upgrade: no line
     EXPECT_EQ(t.shield, "");   // no shield: no line
 
-    g.g.health = 50;
+    g.g.run.health = 50;
     EXPECT_DOUBLE_EQ(borvash::hud_lines(g).health_share, 0.5);
 
     struct ammo {
         double shootmax;
         const char* text;
     };
-    g.g.upgrades[borvash::ability::shoot].level = 1;
+    g.g.saved.upgrades[borvash::ability::shoot].level = 1;
     for (const ammo a : {ammo{24, "24x"}, {0, "0x"}, {-2, "0x"}}) {
         p.shootmax = a.shootmax;
         EXPECT_EQ(borvash::hud_lines(g).bullets, a.text) << a.shootmax;
@@ -471,22 +472,22 @@ struct end_of_run : run_fixture {
 
 TEST_F(end_of_run, health_gone_fades_out_to_the_results_with_the_score) {
     h.frames(10);
-    g.g.score = 1234;
-    g.g.health = 0;
+    g.g.run.score = 1234;
+    g.g.run.health = 0;
     h.frames(1);
     ASSERT_EQ(g.count<borvash::gameover>(), 1);
-    EXPECT_EQ(g.g.death, 1);
+    EXPECT_TRUE(g.g.run.death);
     // The pause key does nothing any more, nor leaving the window.
     tap_key(engine::key::space);
     send(platform::event_kind::focus_lost);
     EXPECT_EQ(g.count<borvash::pause>(), 0);
     ASSERT_TRUE(run_until([&] { return in_results(); }, 600));
-    EXPECT_EQ(g.g.score, 1234);
+    EXPECT_EQ(g.g.run.score, 1234);
 }
 
 TEST_F(end_of_run, waits_for_the_last_combo_before_the_fade) {
     h.frames(10);
-    g.g.health = 0;
+    g.g.run.health = 0;
     h.frames(1);
     auto* end = g.first<borvash::gameover>();
     ASSERT_NE(end, nullptr);
@@ -501,12 +502,12 @@ TEST_F(end_of_run, waits_for_the_last_combo_before_the_fade) {
     EXPECT_EQ(end->alpha, 0);
     EXPECT_FALSE(in_results());
     ASSERT_TRUE(run_until([&] { return in_results(); }, 400));
-    EXPECT_EQ(g.g.score, 20);
+    EXPECT_EQ(g.g.run.score, 20);
 }
 
 TEST_F(end_of_run, end_on_the_pause_screen_ends_the_run_where_the_worm_is) {
     h.frames(10);
-    g.g.score = 300;
+    g.g.run.score = 300;
     tap_key(engine::key::space);
     auto* end = g.first<borvash::pause_button_exit>();
     ASSERT_NE(end, nullptr);
@@ -516,10 +517,10 @@ TEST_F(end_of_run, end_on_the_pause_screen_ends_the_run_where_the_worm_is) {
     EXPECT_EQ(g.count<borvash::pause>(), 0);
     EXPECT_EQ(g.count<borvash::pause_button_back>(), 0);
     EXPECT_EQ(g.count<borvash::pause_button_exit>(), 0);
-    EXPECT_EQ(g.g.health, 0);
+    EXPECT_EQ(g.g.run.health, 0);
     EXPECT_EQ(g.count<borvash::gameover>(), 1);
     ASSERT_TRUE(run_until([&] { return in_results(); }, 600));
-    EXPECT_EQ(g.g.score, 300);
+    EXPECT_EQ(g.g.run.score, 300);
     // Then the results and the level screens, each left with a tap once it lets go, and home.
     bool saw_levels = false;
     EXPECT_TRUE(run_until(
@@ -533,7 +534,7 @@ TEST_F(end_of_run, end_on_the_pause_screen_ends_the_run_where_the_worm_is) {
         },
         3000));
     EXPECT_TRUE(saw_levels);
-    EXPECT_EQ(g.g.score, 300);
+    EXPECT_EQ(g.g.run.score, 300);
 }
 
 }  // namespace

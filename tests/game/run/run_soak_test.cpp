@@ -44,7 +44,7 @@ struct soak : run_fixture {
     // The keys for this frame: dive deep, turn up toward the room's middle, dash on every
     // second flight, double-tap for an earthquake on every third dive.
     std::set<int> bot(const borvash::player& p) {
-        const double surface = g.g.erdheight;
+        const double surface = g.g.run.erdheight;
         const double dir = p.direction();
         ++frame_in_mode;
         std::set<int> keys;
@@ -98,7 +98,7 @@ struct soak : run_fixture {
     int live_surfaces() const {
         int n = 0;
         for (int s = 1; s < 20000; ++s)
-            n += s != g.g.tempsurface && h.gfx.surface_exists(s);
+            n += s != g.g.ui.tempsurface && h.gfx.surface_exists(s);
         return n;
     }
 };
@@ -125,7 +125,7 @@ TEST_F(soak, a_minute_of_play_stays_bounded_and_still_ends_in_the_gameover_room)
         if (const borvash::player* p = g.first<borvash::player>()) {
             hands.want(bot(*p), events);
             // Whatever the field does to it, the worm lives through the minute.
-            if (g.g.health < p->fullhealth / 2) g.g.health = p->fullhealth;
+            if (g.g.run.health < p->fullhealth / 2) g.g.run.health = p->fullhealth;
         }
         h.frames(1, events);
         ASSERT_EQ(g.room(), g.rooms.play) << "frame " << f;
@@ -166,7 +166,7 @@ TEST_F(soak, a_minute_of_play_stays_bounded_and_still_ends_in_the_gameover_room)
     EXPECT_LE(live_surfaces(), start_surfaces + 2);
 
     // The death still runs its course.
-    g.g.health = 0;
+    g.g.run.health = 0;
     std::vector<platform::input_event> let_go;
     hands.want({}, let_go);
     h.frames(1, let_go);

@@ -50,8 +50,8 @@ player& ready_in_air(worm_run& w, double dir, double ammo) {
 
 TEST(weapons_shooting, the_fan_fires_three_bullets_and_may_leave_the_ammunition_below_zero) {
     worm_run w([](borvash::globals& v) {
-        v.upgrades[borvash::ability::shoot].level = 1;
-        v.gadgets[borvash::gadget::shoot].active = 1;
+        v.saved.upgrades[borvash::ability::shoot].level = 1;
+        v.saved.gadgets[borvash::gadget::shoot].active = 1;
     });
     player& p = ready_in_air(w, 60, 1);
     const double hx = p.x, hy = p.y;
@@ -94,8 +94,9 @@ TEST(weapons_shooting, a_single_shot_by_level_reloads_for_the_level_time) {
         double level, ammo_after, reload;
     };
     for (const row r : {row{1, 24, 300}, row{2, 49, 180}, row{3, 99, 105}, row{4, 199, 45}}) {
-        worm_run w(
-            [&](borvash::globals& v) { v.upgrades[borvash::ability::shoot].level = r.level; });
+        worm_run w([&](borvash::globals& v) {
+            v.saved.upgrades[borvash::ability::shoot].level = r.level;
+        });
         player& p = w.head();
         const double full = p.shootmax;
         ready_in_air(w, 120, full);
@@ -108,7 +109,7 @@ TEST(weapons_shooting, a_single_shot_by_level_reloads_for_the_level_time) {
 }
 
 TEST(weapons_shooting, x_in_the_earth_fires_nothing_and_the_break_out_fires_a_frame_later) {
-    worm_run w([](borvash::globals& v) { v.upgrades[borvash::ability::shoot].level = 4; });
+    worm_run w([](borvash::globals& v) { v.saved.upgrades[borvash::ability::shoot].level = 4; });
     player& p = w.head();
     w.place(field_x, w.surface() + 300, 90, 1);
     p.shootallow = 1;
@@ -142,7 +143,8 @@ TEST(weapons_bullets, where_a_bullet_ends_decides_whether_it_leaves_a_blast) {
         {"leaves through the top", field_x, -1e9, 90, 20, false},
     };
     for (const row& r : rows) {
-        worm_run w([](borvash::globals& v) { v.upgrades[borvash::ability::shoot].level = 3; });
+        worm_run w(
+            [](borvash::globals& v) { v.saved.upgrades[borvash::ability::shoot].level = 3; });
         w.place(field_x, w.surface() + 300, 0, 0.5);
         const double y = r.dy < -1e8 ? -10 : w.surface() - r.dy;
         auto& b = w.g().create<borvash::playerbullet>(r.x, y);
@@ -165,7 +167,8 @@ TEST(weapons_blast, its_shape_follows_the_shoot_level_and_it_lives_five_frames) 
     const char* masks[] = {"spr_mask_worm_small", "spr_mask_worm_small", "spr_mask_worm1",
                            "spr_mask_worm2", "spr_mask_worm3"};
     for (int level = 0; level <= 4; ++level) {
-        worm_run w([&](borvash::globals& v) { v.upgrades[borvash::ability::shoot].level = level; });
+        worm_run w(
+            [&](borvash::globals& v) { v.saved.upgrades[borvash::ability::shoot].level = level; });
         auto& k = w.g().create<borvash::bulletkill>(field_x, w.surface() - 100);
         EXPECT_EQ(image_name(w.g(), k.mask_index), masks[level]) << level;
         w.frames(4);
@@ -178,26 +181,27 @@ TEST(weapons_blast, its_shape_follows_the_shoot_level_and_it_lives_five_frames) 
 TEST(weapons_blast, a_car_in_a_blast_is_scored_once_over_its_five_frames) {
     // Nothing on the field but the car, so nothing else the blast reaches adds to the count.
     field_test::quiet_field w(
-        [](borvash::globals& v) { v.upgrades[borvash::ability::shoot].level = 4; });
+        [](borvash::globals& v) { v.saved.upgrades[borvash::ability::shoot].level = 4; });
     // High in the air, far from the car, so the combo stays pending and shows every event.
     w.place_in_air(field_x, w.surface() - 400, 90, 6);
     auto& c = w.g().create<borvash::car3>(field_x + 400, w.surface() - 40);
     c.motion_set(0, 0);
     auto& ctl = *w.g().first<borvash::control>();
-    const double before = ctl.scoreadd, events = ctl.multiplier, km = w.g().g.killmeter;
+    const double before = ctl.scoreadd, events = ctl.multiplier, km = w.g().g.run.killmeter;
     w.g().create<borvash::bulletkill>(c.x, c.y);
     w.frames(5);
     EXPECT_FALSE(w.g().exists<borvash::bulletkill>());
     EXPECT_NEAR(ctl.scoreadd - before, 5, 1e-9);
     EXPECT_NEAR(ctl.multiplier - events, 1, 1e-9);
-    EXPECT_NEAR(w.g().g.killmeter - km, 2, 1e-9);
+    EXPECT_NEAR(w.g().g.run.killmeter - km, 2, 1e-9);
 }
 
 // --- the rockets gadget
 
 struct rocket_run : worm_run {
     rocket_run()
-        : worm_run([](borvash::globals& v) { v.gadgets[borvash::gadget::rockets].active = 1; }) {}
+        : worm_run(
+              [](borvash::globals& v) { v.saved.gadgets[borvash::gadget::rockets].active = 1; }) {}
 
     std::set<engine::handle> launched;
     // Steps frames and notes every rocket that has been in the field.

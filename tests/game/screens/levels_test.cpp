@@ -22,12 +22,12 @@ struct levels : ::testing::Test {
         borvash::register_images(g);
         g.boot();
         h.frames(1);
-        g.g.score = score;
-        g.g.lvl = lvl;
-        g.g.xp = xp;
-        g.g.xpend = xpend;
-        g.g.allcoins = coins;
-        g.g.allcoinsallways = coins;
+        g.g.run.score = score;
+        g.g.saved.lvl = lvl;
+        g.g.saved.xp = xp;
+        g.g.saved.xpend = xpend;
+        g.g.saved.allcoins = coins;
+        g.g.saved.allcoinsallways = coins;
         g.goto_room(g.rooms.lvl);
         h.frames(1);
         lvlroom* r = g.first<lvlroom>();
@@ -83,20 +83,20 @@ TEST_F(levels, two_level_ups_from_250_xp_at_level_one) {
     for (double reward : rewards) {
         ASSERT_TRUE(until([&] { return g.exists<newlvlmain>(); }, 500));
         EXPECT_DOUBLE_EQ(g.first<newlvlmain>()->reward, reward);
-        const double before = g.g.allcoins, xpget = r.xpget;
+        const double before = g.g.saved.allcoins, xpget = r.xpget;
         h.frames(20);
         EXPECT_DOUBLE_EQ(r.xpget, xpget);  // the pop-up stops the count
-        EXPECT_DOUBLE_EQ(g.g.allcoins, before);
+        EXPECT_DOUBLE_EQ(g.g.saved.allcoins, before);
         tap();
-        EXPECT_DOUBLE_EQ(g.g.allcoins, before + reward);
+        EXPECT_DOUBLE_EQ(g.g.saved.allcoins, before + reward);
         ASSERT_TRUE(until([&] { return !g.exists<newlvlmain>(); }, 200));
     }
     ASSERT_TRUE(until([&] { return engine::truthy(r.finish); }, 500));
-    EXPECT_DOUBLE_EQ(g.g.lvl, 3);
-    EXPECT_DOUBLE_EQ(g.g.xp, 0);
-    EXPECT_DOUBLE_EQ(g.g.xpend, 300);
-    EXPECT_DOUBLE_EQ(g.g.allcoins, 50 + 1000);
-    EXPECT_DOUBLE_EQ(g.g.allcoinsallways, 50 + 1000);
+    EXPECT_DOUBLE_EQ(g.g.saved.lvl, 3);
+    EXPECT_DOUBLE_EQ(g.g.saved.xp, 0);
+    EXPECT_DOUBLE_EQ(g.g.saved.xpend, 300);
+    EXPECT_DOUBLE_EQ(g.g.saved.allcoins, 50 + 1000);
+    EXPECT_DOUBLE_EQ(g.g.saved.allcoinsallways, 50 + 1000);
     EXPECT_FALSE(g.exists<newlvlmain>());
     tap();
     h.frames(1);
@@ -108,17 +108,17 @@ TEST_F(levels, the_excess_of_a_level_is_lost) {
     h.frames(1);
     ASSERT_TRUE(g.exists<newlvlmain>());
     EXPECT_DOUBLE_EQ(r.xpget, 290);
-    EXPECT_DOUBLE_EQ(g.g.lvl, 3);
-    EXPECT_DOUBLE_EQ(g.g.xp, 0);
-    EXPECT_DOUBLE_EQ(g.g.xpend, 300);
+    EXPECT_DOUBLE_EQ(g.g.saved.lvl, 3);
+    EXPECT_DOUBLE_EQ(g.g.saved.xp, 0);
+    EXPECT_DOUBLE_EQ(g.g.saved.xpend, 300);
 }
 
 TEST_F(levels, from_level_28_every_level_needs_4000_and_pays_1500) {
     show(900000, 28, 3990, 4000);  // 9000 xp: level 29 after 10, then 30, then 31 in part
     for (double lvl : {29, 30}) {
         ASSERT_TRUE(until([&] { return g.exists<newlvlmain>(); }, 3000)) << lvl;
-        EXPECT_DOUBLE_EQ(g.g.lvl, lvl);
-        EXPECT_DOUBLE_EQ(g.g.xpend, 4000);
+        EXPECT_DOUBLE_EQ(g.g.saved.lvl, lvl);
+        EXPECT_DOUBLE_EQ(g.g.saved.xpend, 4000);
         EXPECT_DOUBLE_EQ(g.first<newlvlmain>()->reward, 1500);
         tap();
         ASSERT_TRUE(until([&] { return !g.exists<newlvlmain>(); }, 200));
@@ -130,13 +130,13 @@ TEST_F(levels, a_tap_while_the_pop_up_opens_takes_the_reward_once) {
     ASSERT_TRUE(until([&] { return g.exists<newlvlmain>(); }, 100));
     ASSERT_LT(g.first<newlvlback>()->alpha, 0.5);  // still opening
     tap();
-    EXPECT_DOUBLE_EQ(g.g.allcoins, 400);
+    EXPECT_DOUBLE_EQ(g.g.saved.allcoins, 400);
     EXPECT_DOUBLE_EQ(g.first<newlvlback>()->back, 1);
     // The reward is in the file at once.
     EXPECT_NE(h.save_text().find("\nallcoins=400\n"), std::string::npos);
     tap();  // during the closing
-    EXPECT_DOUBLE_EQ(g.g.allcoins, 400);
-    EXPECT_DOUBLE_EQ(g.g.allcoinsallways, 400);
+    EXPECT_DOUBLE_EQ(g.g.saved.allcoins, 400);
+    EXPECT_DOUBLE_EQ(g.g.saved.allcoinsallways, 400);
 }
 
 TEST_F(levels, the_pop_up_opens_bursts_confetti_once_and_closes) {
@@ -164,8 +164,8 @@ TEST_F(levels, no_experience_leaves_at_once) {
     tap();
     h.frames(1);
     EXPECT_EQ(g.room(), g.rooms.menu);
-    EXPECT_DOUBLE_EQ(g.g.lvl, 4);
-    EXPECT_DOUBLE_EQ(g.g.xp, 10);
+    EXPECT_DOUBLE_EQ(g.g.saved.lvl, 4);
+    EXPECT_DOUBLE_EQ(g.g.saved.xp, 10);
 }
 
 TEST_F(levels, enter_and_a_do_what_a_tap_does) {
@@ -178,7 +178,7 @@ TEST_F(levels, enter_and_a_do_what_a_tap_does) {
         };
         ASSERT_TRUE(until([&] { return g.exists<newlvlmain>(); }, 100));
         press();  // the pop-up takes the key, the screen under it does not leave
-        EXPECT_DOUBLE_EQ(g.g.allcoins, 400);
+        EXPECT_DOUBLE_EQ(g.g.saved.allcoins, 400);
         EXPECT_EQ(g.room(), g.rooms.lvl);
         ASSERT_TRUE(until([&] { return !g.exists<newlvlmain>(); }, 200));
         ASSERT_TRUE(until([&] { return engine::truthy(g.first<lvlroom>()->finish); }, 500));

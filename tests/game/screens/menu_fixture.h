@@ -18,10 +18,12 @@ struct menu_room {
     borvash::game& g;
     int music = -1;
 
-    static borvash::settings with(platform::platform_class p, int today) {
+    static borvash::settings with(platform::platform_class p, int today,
+                                  const borvash::store_links& links) {
         borvash::settings s;
         s.platform = p;
         s.today = today;
+        s.links = links;
         return s;
     }
     // `save` is the text of a save file lying in the folder before the start; `setup` changes
@@ -29,8 +31,8 @@ struct menu_room {
     explicit menu_room(const std::string& save = {},
                        const std::function<void(borvash::globals&)>& setup = {},
                        platform::platform_class p = platform::platform_class::desktop,
-                       int today = 5)
-        : h(with(p, today)), g(*h.g) {
+                       int today = 5, const borvash::store_links& links = {})
+        : h(with(p, today, links)), g(*h.g) {
         if (!save.empty()) h.files.write("savefile.ini", save);
         borvash::register_images(g);
         platform::pcm_sound pcm;

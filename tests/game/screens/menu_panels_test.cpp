@@ -2,6 +2,7 @@
 // credits' paging, each starting on its first page whenever the menu opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/screens/credits.h"
@@ -22,9 +23,9 @@ TEST(menu_profile, game_time_is_written_without_leading_zeros) {
                 {12, 30, 59, "Game time: 12:30:59"}};
     for (const row& c : rows) {
         borvash::globals g;
-        g.hour = c.hour;
-        g.minu = c.minu;
-        g.sec = c.sec;
+        g.saved.hour = c.hour;
+        g.saved.minu = c.minu;
+        g.saved.sec = c.sec;
         EXPECT_EQ(borvash::game_time_line(g), c.line);
         EXPECT_EQ(borvash::profil_lines(g, 1)[3], c.line);
     }
@@ -32,8 +33,8 @@ TEST(menu_profile, game_time_is_written_without_leading_zeros) {
 
 TEST(menu_profile, sub_pages_hold_their_lines) {
     borvash::globals g;
-    g.highscore = 1234;
-    g.minigames[1].highscore = 7;
+    g.saved.highscore = 1234;
+    g.saved.minigames[1].highscore = 7;
     EXPECT_EQ(borvash::profil_lines(g, 1)[1], "Highscore: 1234");
     EXPECT_EQ(borvash::profil_lines(g, 2).size(), 7u);
     EXPECT_EQ(borvash::profil_lines(g, 3)[1], "Vuvazo roz highscore: 7");
@@ -63,7 +64,7 @@ void wraps(menu_room& r, int menu_page, std::string_view left, std::string_view 
 }
 
 TEST(menu_panels, profile_tutorial_and_credits_wrap_at_both_ends) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     wraps<borvash::profil>(r, borvash::menu_page::profile, "profil_left", "profil_right", 3);
     ASSERT_TRUE(r.glide_to(borvash::menu_page::centre));
     ASSERT_TRUE(r.glide_to(borvash::menu_page::options));
@@ -73,7 +74,7 @@ TEST(menu_panels, profile_tutorial_and_credits_wrap_at_both_ends) {
 }
 
 TEST(menu_panels, every_visit_starts_them_on_their_first_page) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     ASSERT_NE(r.any<borvash::credits>(), nullptr);
     ASSERT_NE(r.any<borvash::profil>(), nullptr);
     r.any<borvash::credits>()->seite = 3;
@@ -88,7 +89,7 @@ TEST(menu_panels, every_visit_starts_them_on_their_first_page) {
 // On the paged panels Left and Right (keyboard or pad) leaf through the pages as the arrows
 // do, wherever the focus rests; the focus stays on Back, so Enter leaves the page.
 TEST(menu_panels, left_and_right_leaf_through_the_paged_panels_and_enter_goes_back) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     struct stop {
         const char* name;
         int glide, screen;
@@ -124,6 +125,24 @@ TEST(menu_panels, left_and_right_leaf_through_the_paged_panels_and_enter_goes_ba
         ASSERT_TRUE(r.arrived());
         EXPECT_DOUBLE_EQ(r.m().page, s.back_to);
     }
+}
+
+// Each credits page: its heading and the lines the credits give it.
+TEST(menu_panels, the_credits_pages_hold_their_lines) {
+    const struct {
+        const char* heading;
+        int lines;
+    } expected[] = {{"Programming: ", 1}, {"Graphics: ", 1},   {"Sounds: ", 4},
+                    {"Font: ", 4},        {"Extra help: ", 2}, {"Special thanks to: ", 5}};
+    const auto& pages = borvash::credits_pages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].heading, expected[i].heading);
+        const auto lines = std::count_if(pages[i].lines.begin(), pages[i].lines.end(),
+                                         [](std::string_view l) { return !l.empty(); });
+        EXPECT_EQ(lines, expected[i].lines) << pages[i].heading;
+    }
+    EXPECT_EQ(pages[2].lines[2], "Autor: ");
+    EXPECT_EQ(pages[3].lines[2], "Autor: ");
 }
 
 }  // namespace

@@ -118,15 +118,15 @@ TEST(menu_info, download_on_a_phone_pays_three_boxes_and_saves) {
     r.button("info_download").activate();
     r.h.frames(1);
     EXPECT_FALSE(r.g.exists<info>());
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 3);
-    EXPECT_DOUBLE_EQ(r.g.g.downloadedkz, 1);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 3);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.downloadedkz, 1);
     EXPECT_NE(r.h.save_text().find("currentinfo=3"), std::string::npos);
 }
 
 TEST(menu_info, while_it_stands_the_main_page_does_nothing) {
     menu_room r(settled_save(), [](borvash::globals& v) {
-        v.played = 1;
-        v.currentinfo = 0;
+        v.session.played = true;
+        v.saved.currentinfo = 0;
     });
     borvash::infoshow(r.g);
     r.h.frames(2);
@@ -161,8 +161,8 @@ TEST(menu_promotion, each_state_draws_only_its_kinds) {
     for (const row& c : rows) {
         SCOPED_TRACE(c.name);
         menu_room r(settled_save(), {}, c.platform);
-        r.g.g.gamesplayed = c.gamesplayed;
-        r.g.g.facebookshared = c.shared;
+        r.g.g.saved.gamesplayed = c.gamesplayed;
+        r.g.g.saved.facebookshared = c.shared;
         auto* svc = r.g.services().games;
         if (c.logged_in) svc->login();
         if (!c.logged_in && svc->logged_in()) svc->logout();
@@ -183,8 +183,8 @@ TEST(menu_promotion, each_state_draws_only_its_kinds) {
 // The main page with the promotion panel showing the other game's download.
 struct promotion_panel : ::testing::Test {
     menu_room r{settled_save(), [](borvash::globals& v) {
-                    v.played = 1;
-                    v.ownad = 1;
+                    v.session.played = true;
+                    v.session.ownad = true;
                 }};
     borvash::ownad* panel = nullptr;
     void SetUp() override {
@@ -200,10 +200,10 @@ TEST_F(promotion_panel, the_boxes_for_following_it_come_once) {
     EXPECT_EQ(r.button("ownaddclose").label, "Download  +3");
     r.button("ownaddclose").activate();
     r.h.frames(1);
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 3);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 3);
     EXPECT_EQ(r.button("ownaddclose").label, "Download");
     r.button("ownaddclose").activate();
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 3);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 3);
     // Start makes room for the panel.
     EXPECT_DOUBLE_EQ(r.button("menu_button_start").x, 1200 + 200);
 }
@@ -216,28 +216,28 @@ TEST_F(promotion_panel, a_tap_on_the_panel_clicks_and_acts_once) {
     };
     const int before = clicks();
     r.h.frames(1, {r.pointer(platform::event_kind::pointer_down, panel->x, panel->y - 40)});
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 0) << "on the release, not the press";
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 0) << "on the release, not the press";
     r.h.frames(1, {r.pointer(platform::event_kind::pointer_up, panel->x, panel->y - 40)});
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 3);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 3);
     EXPECT_EQ(clicks(), before + 1);
 }
 
 TEST(menu_options, the_first_share_pays_once) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     ASSERT_TRUE(r.glide_to(page::options));
     r.h.frames(2);
     auto& share = r.button("menu_button_facebook");
     r.h.frames(1, {r.pointer(platform::event_kind::pointer_down, share.x, share.y)});
-    EXPECT_DOUBLE_EQ(r.g.g.allcoins, 1000);  // on the press, not the release
+    EXPECT_DOUBLE_EQ(r.g.g.saved.allcoins, 1000);  // on the press, not the release
     r.h.frames(1, {r.pointer(platform::event_kind::pointer_up, share.x, share.y)});
     r.tap_on(share);
-    EXPECT_DOUBLE_EQ(r.g.g.allcoins, 1000);
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 2);
-    EXPECT_DOUBLE_EQ(r.g.g.facebookshared, 1);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.allcoins, 1000);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 2);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.facebookshared, 1);
 }
 
 TEST(menu_options, the_changelog_hides_the_share_button_and_it_comes_back_a_frame_later) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     ASSERT_TRUE(r.glide_to(page::options));
     r.h.frames(2);
     auto& log = static_cast<borvash::changelog&>(r.button("changelog"));
@@ -246,6 +246,8 @@ TEST(menu_options, the_changelog_hides_the_share_button_and_it_comes_back_a_fram
     r.tap_on(log);
     EXPECT_TRUE(engine::truthy(log.unfold));
     EXPECT_FALSE(share.visible);
+    for (std::string_view entry : borvash::changelog_entries)
+        EXPECT_EQ(entry, "") << "no entries are written yet";
     r.tap_on(log);
     EXPECT_FALSE(engine::truthy(log.unfold));
     EXPECT_FALSE(share.visible);
@@ -255,15 +257,15 @@ TEST(menu_options, the_changelog_hides_the_share_button_and_it_comes_back_a_fram
 }
 
 TEST(menu_options, music_switches_off_and_on_and_the_desktop_has_notes_for_phone_services) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     ASSERT_TRUE(r.glide_to(page::options));
     r.h.frames(2);
     EXPECT_TRUE(r.g.sounds().playing(r.music));
     r.tap_on(r.button("menu_button_music"));
-    EXPECT_DOUBLE_EQ(r.g.g.music, 0);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.music, 0);
     EXPECT_FALSE(r.g.sounds().playing(r.music));  // at once
     r.tap_on(r.button("menu_button_music"));
-    EXPECT_DOUBLE_EQ(r.g.g.music, 1);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.music, 1);
     EXPECT_TRUE(r.g.sounds().playing(r.music));
     r.tap_on(r.button("menu_button_achievments"));
     EXPECT_TRUE(r.g.exists<borvash::onlyavaibleonmobile_mouse>());
@@ -285,7 +287,7 @@ TEST(menu_options, each_switch_is_on_disk_as_soon_as_it_is_pressed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         menu_room r(
-            settled_save(), [](borvash::globals& v) { v.played = 1; }, c.platform);
+            settled_save(), [](borvash::globals& v) { v.session.played = true; }, c.platform);
         ASSERT_TRUE(r.glide_to(page::options));
         r.h.frames(2);
         r.h.files.write("savefile.ini", "");  // only a save after the press fills it again
@@ -297,7 +299,7 @@ TEST(menu_options, each_switch_is_on_disk_as_soon_as_it_is_pressed) {
 TEST(menu_options, the_phone_only_note_stands_at_the_pointer_or_over_the_button_pressed_by_keys) {
     for (const bool by_keys : {false, true}) {
         SCOPED_TRACE(by_keys ? "keys" : "pointer");
-        menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+        menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
         r.h.frames(2);
         auto& score = r.button("menu_button_score");
         // The pointer rests far from the button, low on the page.
@@ -320,7 +322,7 @@ TEST(menu_options, the_phone_only_note_stands_at_the_pointer_or_over_the_button_
 
 TEST(menu_options, on_a_phone_login_logs_in_and_out_through_the_service) {
     menu_room r(
-        settled_save(), [](borvash::globals& v) { v.played = 1; },
+        settled_save(), [](borvash::globals& v) { v.session.played = true; },
         platform::platform_class::android);
     ASSERT_TRUE(r.glide_to(page::options));
     r.h.frames(2);
@@ -334,40 +336,136 @@ TEST(menu_options, on_a_phone_login_logs_in_and_out_through_the_service) {
     EXPECT_EQ(r.h.services->log.back(), "show_achievements");
 }
 
-TEST(menu_links, a_configured_address_goes_to_the_platform_and_an_empty_one_nowhere) {
-    menu_room r(
-        settled_save(), [](borvash::globals& v) { v.played = 1; },
-        platform::platform_class::android);
-    r.h.frames(2);
-    const auto opened = [&r] {
-        return std::count_if(r.h.services->log.begin(), r.h.services->log.end(),
-                             [](const std::string& l) { return l.rfind("open_url", 0) == 0; });
+// "Like us!", "More games", the promotion's Open and the news' Download open the pages the
+// build set up, on the desktop as on a phone. Without one, nothing opens and the floating note
+// says the page is not set up (never that it needs the phone); "Like us!" pays all the same.
+TEST(menu_links, each_page_button_opens_its_page_or_says_it_is_not_set_up) {
+    borvash::store_links pages;
+    pages.plindor_android = "https://example.org/plindor";
+    pages.game_android = "https://example.org/borvash-android";
+    pages.game_ios = "https://example.org/borvash-ios";
+    pages.maker_android = "https://example.org/maker";
+    pages.social_page = "https://example.org/social";
+    using platform::platform_class;
+    struct press {
+        const char* name;
+        platform_class p;
+        std::function<void(menu_room&)> act;
+        std::string page;  // what it opens once set up
     };
-    r.button("menu_button_more").activate();  // no developer page configured
-    EXPECT_EQ(opened(), 0);
-    r.g.cfg.links.social_page = "https://example.org/borvash";
-    r.button("menu_button_like").activate();
-    EXPECT_EQ(opened(), 1);
-    EXPECT_EQ(r.h.services->log.back(), "open_url https://example.org/borvash");
+    const auto tap = [](const char* kind) {
+        return [kind](menu_room& r) { r.tap_on(r.button(kind)); };
+    };
+    const auto promotion = [](int which) {
+        return [which](menu_room& r) {
+            r.g.first<borvash::ownad>()->which = which;
+            r.h.frames(1);
+            r.tap_on(r.button("ownaddclose"));
+        };
+    };
+    const auto news = [](menu_room& r) {
+        r.g.g.saved.currentinfo = 0;
+        borvash::infoshow(r.g);
+        r.h.frames(2);
+        r.tap_on(r.button("info_download"));
+    };
+    const press presses[] = {
+        {"desktop: Like us", platform_class::desktop, tap("menu_button_like"), pages.social_page},
+        {"desktop: More games", platform_class::desktop, tap("menu_button_more"),
+         pages.maker_android},
+        {"desktop: promotion, Android", platform_class::desktop, promotion(6), pages.game_android},
+        {"desktop: promotion, iOS", platform_class::desktop, promotion(7), pages.game_ios},
+        {"desktop: the news' Download", platform_class::desktop, news, pages.game_android},
+        {"phone: More games", platform_class::android, tap("menu_button_more"),
+         pages.maker_android},
+        {"phone: promotion, Plindor", platform_class::android, promotion(0), pages.plindor_android},
+        {"phone: the news' Download", platform_class::android, news, pages.plindor_android},
+    };
+    for (const bool set_up : {true, false}) {
+        for (const press& c : presses) {
+            SCOPED_TRACE(std::string(c.name) + (set_up ? ", set up" : ", not set up"));
+            menu_room r(
+                settled_save(),
+                [](borvash::globals& v) {
+                    v.session.played = true;
+                    v.session.ownad = true;
+                },
+                c.p, 5, set_up ? pages : borvash::store_links{});
+            r.h.frames(2);
+            const double coins = r.g.g.saved.allcoins;
+            c.act(r);
+            const auto& log = r.h.services->log;
+            const bool opened =
+                std::find(log.begin(), log.end(), "open_url " + c.page) != log.end();
+            EXPECT_EQ(opened, set_up);
+            const auto* note = r.g.first<borvash::onlyavaibleonmobile_mouse>();
+            if (set_up) {
+                EXPECT_EQ(note, nullptr);
+            } else {
+                ASSERT_NE(note, nullptr);
+                EXPECT_EQ(note->text, borvash::page_not_set_up);
+            }
+            if (std::string(c.name).find("Like") != std::string::npos) {
+                EXPECT_DOUBLE_EQ(r.g.g.saved.allcoins, coins + 750);
+            }
+        }
+    }
 }
 
-TEST(menu_links, on_the_desktop_a_button_without_a_page_tells_so_instead_of_doing_nothing) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
-    r.h.frames(2);
-    r.tap_on(r.button("menu_button_more"));  // no developer page configured
-    EXPECT_TRUE(r.g.exists<borvash::onlyavaibleonmobile_mouse>());
-    EXPECT_TRUE(r.h.services->log.empty() || r.h.services->log.back().rfind("open_url", 0) != 0);
-}
-
-TEST(menu_social, a_phone_asks_the_social_network_once_and_notes_the_login) {
+// The social network's login on a phone: asked at once, asked again at every poll (30 frames)
+// while it stays idle or fails, given up after a second refusal, only watched while it is on its
+// way; each poll's state goes to the log.
+TEST(menu_social, the_login_is_asked_until_it_is_given_or_refused_twice) {
+    using platform::social_state;
+    struct answer_case {
+        const char* name;
+        std::vector<social_state> answers;  // to the requests in turn (then: authorised)
+        int requests;
+        bool authorised, ended;
+    };
+    const answer_case cases[] = {
+        {"given at once", {}, 1, true, true},
+        {"failing twice first", {social_state::failed, social_state::failed}, 3, true, true},
+        {"left idle once", {social_state::idle}, 2, true, true},
+        {"refused", {social_state::denied}, 1, false, true},
+        {"on its way for good", {social_state::opening}, 1, false, false},
+    };
+    for (const answer_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu_room r({}, {}, platform::platform_class::android);
+        r.g.remove_all<borvash::facebook_init>();  // the menu's own, already answered
+        r.h.frames(1);
+        auto& log = r.h.services->log;
+        log.clear();
+        r.h.services->phone.social_answers = c.answers;
+        r.g.create<borvash::facebook_init>(0, 0);
+        r.h.frames(200);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "social_init"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "social_login public_profile,user_friends"),
+                  c.requests);
+        EXPECT_TRUE(r.g.g.session.AskedForLogin);
+        EXPECT_EQ(r.g.g.session.Auth, c.authorised);
+        EXPECT_EQ(r.any<borvash::facebook_init>() == nullptr, c.ended);
+        // Each poll writes what it found: idle first, then the answer it got.
+        const auto first = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+            return l.rfind("facebook status: ", 0) == 0;
+        });
+        ASSERT_NE(first, log.end());
+        EXPECT_EQ(*first, "facebook status: idle");
+        const std::string last_answer =
+            std::string("facebook status: ") +
+            platform::social_state_name(c.answers.empty() ? social_state::authorised
+                                                          : c.answers.back());
+        EXPECT_NE(std::find(log.begin(), log.end(), last_answer), log.end()) << last_answer;
+    }
+    // Refused before the game asked (the player said no earlier): asked once more, then given.
     menu_room r({}, {}, platform::platform_class::android);
-    r.h.frames(40);
-    const auto& log = r.h.services->log;
-    EXPECT_EQ(std::count(log.begin(), log.end(), "social_init"), 1);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "social_login public_profile,user_friends"), 1);
-    EXPECT_DOUBLE_EQ(r.g.g.AskedForLogin, 1);
-    EXPECT_DOUBLE_EQ(r.g.g.Auth, 1);  // the simulated phone logs in at once
-    EXPECT_FALSE(r.any<borvash::facebook_init>());
+    r.g.remove_all<borvash::facebook_init>();
+    r.h.frames(1);
+    r.h.services->phone.social_at_start = social_state::denied;
+    r.g.create<borvash::facebook_init>(0, 0);
+    r.h.frames(100);
+    EXPECT_TRUE(r.g.g.session.Auth);
 }
 
 }  // namespace
@@ -375,7 +473,7 @@ TEST(menu_social, a_phone_asks_the_social_network_once_and_notes_the_login) {
 namespace {
 
 TEST(menu_options, full_screen_on_the_desktop_saves_and_restarts_into_the_title) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     ASSERT_TRUE(r.glide_to(borvash::menu_page::options));
     r.h.frames(2);
     r.tap_on(r.button("menu_button_gameplay"));
@@ -383,29 +481,29 @@ TEST(menu_options, full_screen_on_the_desktop_saves_and_restarts_into_the_title)
     EXPECT_NE(r.h.save_text().find("fullscreen=1"), std::string::npos);
     EXPECT_TRUE(r.h.win.fullscreen());  // the start-up opened the full screen
     ASSERT_EQ(r.g.room(), r.g.rooms.menu);
-    EXPECT_DOUBLE_EQ(r.g.g.played, 0);  // a new process state: the title again
+    EXPECT_FALSE(r.g.g.session.played);  // a new process state: the title again
     EXPECT_TRUE(engine::truthy(r.m().start));
 }
 
 TEST(menu_options, a_phone_switches_its_control_scheme) {
     menu_room r(
-        settled_save(), [](borvash::globals& v) { v.played = 1; },
+        settled_save(), [](borvash::globals& v) { v.session.played = true; },
         platform::platform_class::android);
     ASSERT_TRUE(r.glide_to(borvash::menu_page::options));
     r.h.frames(2);
     auto& b = r.button("menu_button_gameplay");
     r.tap_on(b);
-    EXPECT_DOUBLE_EQ(r.g.g.gameplay, 1);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.gameplay, 1);
     EXPECT_DOUBLE_EQ(b.icon_frame, 1);  // the analog stick
     r.tap_on(b);
-    EXPECT_DOUBLE_EQ(r.g.g.gameplay, 0);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.gameplay, 0);
     EXPECT_EQ(r.g.room(), r.g.rooms.menu);  // no restart on a phone
 }
 
 TEST(menu_main_page, exit_saves_and_ends_the_game) {
     menu_room r(settled_save("[Coins]\nallcoins=12\n"), [](borvash::globals& v) {
-        v.played = 1;
-        v.allcoins = 99;
+        v.session.played = true;
+        v.saved.allcoins = 99;
     });
     r.h.frames(2);
     r.tap_on(r.button("menu_button_close"));

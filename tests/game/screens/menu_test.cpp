@@ -49,7 +49,7 @@ TEST(menu_pages, each_target_and_the_coordinate_its_arrival_is_tested_on) {
 }
 
 TEST(menu_pages, a_glide_ends_exactly_on_its_target_and_buttons_wait_for_it) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     ASSERT_EQ(r.m().page, page::main);
     ASSERT_TRUE(r.m().go_to(page::options));
     EXPECT_FALSE(r.m().go_to(page::profile));  // a glide cannot be interrupted
@@ -66,7 +66,7 @@ TEST(menu_pages, a_glide_ends_exactly_on_its_target_and_buttons_wait_for_it) {
 }
 
 TEST(menu_pages, only_the_page_in_view_runs) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     r.h.frames(2);
     EXPECT_TRUE(r.button("menu_button_start").active());
     EXPECT_FALSE(r.button("menu_button_back_left").active());  // on the profile page
@@ -100,8 +100,8 @@ TEST(menu_first_visit, with_the_bonus_due_the_touch_opens_it_and_the_next_one_gl
     r.tap();  // still revealing: nothing closes
     EXPECT_TRUE(r.g.exists<dailybonus>());
     r.h.frames(static_cast<int>(dailybonus::reveal_frames));
-    EXPECT_DOUBLE_EQ(r.g.g.allcoins, 250);  // before the first run: coins
-    EXPECT_DOUBLE_EQ(r.g.g.dailybonus, 5);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.allcoins, 250);  // before the first run: coins
+    EXPECT_DOUBLE_EQ(r.g.g.saved.dailybonus, 5);
     r.tap();
     EXPECT_FALSE(r.g.exists<dailybonus>());
     EXPECT_TRUE(engine::truthy(r.m().start));  // the closing touch left the title alone
@@ -115,12 +115,12 @@ TEST(menu_first_visit, with_the_bonus_due_the_touch_opens_it_and_the_next_one_gl
 
 TEST(menu_first_visit, a_played_save_gets_a_mystery_box) {
     menu_room r(settled_save("[Profil]\ngamesplayed=4\n"),
-                [](borvash::globals& v) { v.dailybonus = 4; });
+                [](borvash::globals& v) { v.saved.dailybonus = 4; });
     ASSERT_TRUE(r.logo_over());
     r.tap();
     r.h.frames(static_cast<int>(dailybonus::reveal_frames) + 1);
-    EXPECT_DOUBLE_EQ(r.g.g.mysteryboxen, 1);
-    EXPECT_DOUBLE_EQ(r.g.g.allcoins, 0);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.mysteryboxen, 1);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.allcoins, 0);
 }
 
 TEST(menu_return, a_new_day_shows_the_bonus_once_the_main_page_is_reached) {
@@ -132,8 +132,8 @@ TEST(menu_return, a_new_day_shows_the_bonus_once_the_main_page_is_reached) {
     for (const row& c : rows) {
         SCOPED_TRACE(c.name);
         menu_room r(settled_save(), [&c](borvash::globals& v) {
-            v.played = 1;
-            v.dailybonus = c.last_bonus;
+            v.session.played = true;
+            v.saved.dailybonus = c.last_bonus;
         });
         EXPECT_EQ(r.m().page, page::main);
         EXPECT_FALSE(engine::truthy(r.m().start));
@@ -143,15 +143,15 @@ TEST(menu_return, a_new_day_shows_the_bonus_once_the_main_page_is_reached) {
 }
 
 TEST(menu_main_page, like_us_pays_once_and_exit_stands_centred_after_it_also_after_a_restart) {
-    menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
     r.h.frames(2);
     auto& like = r.button("menu_button_like");
     auto& exit = r.button("menu_button_close");
     EXPECT_LT(like.x, 1200);
     EXPECT_GT(exit.x, 1200);
     r.tap_on(like);
-    EXPECT_DOUBLE_EQ(r.g.g.allcoins, 750);
-    EXPECT_DOUBLE_EQ(r.g.g.facebookliked, 1);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.allcoins, 750);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.facebookliked, 1);
     r.h.frames(2);
     EXPECT_EQ(borvash::find_menu_button(r.g, "menu_button_like"), nullptr);
     EXPECT_DOUBLE_EQ(r.button("menu_button_close").x, 1200);
@@ -161,7 +161,7 @@ TEST(menu_main_page, like_us_pays_once_and_exit_stands_centred_after_it_also_aft
     r.h.frames(3);
     EXPECT_EQ(borvash::find_menu_button(r.g, "menu_button_like"), nullptr);
     EXPECT_DOUBLE_EQ(r.button("menu_button_close").x, 1200);
-    EXPECT_DOUBLE_EQ(r.g.g.allcoins, 750);
+    EXPECT_DOUBLE_EQ(r.g.g.saved.allcoins, 750);
 }
 
 TEST(menu_main_page, the_keys_alone_take_a_new_player_from_the_title_into_a_run) {
@@ -201,7 +201,7 @@ std::set<engine::handle> reachable(borvash::game& g, borvash::ui::screen& s) {
 TEST(menu_focus, the_arrows_reach_every_button_of_every_page) {
     for (auto p : {platform::platform_class::desktop, platform::platform_class::android}) {
         menu_room r(
-            settled_save(), [](borvash::globals& v) { v.played = 1; }, p);
+            settled_save(), [](borvash::globals& v) { v.session.played = true; }, p);
         struct stop {
             int glide;
             int screen;
@@ -232,7 +232,7 @@ TEST(menu_focus, the_arrows_reach_every_button_of_every_page) {
 TEST(menu_focus, escape_and_the_pads_b_go_back_one_page) {
     for (int k : {engine::key::escape, engine::pad_key::b}) {
         SCOPED_TRACE(k);
-        menu_room r(settled_save(), [](borvash::globals& v) { v.played = 1; });
+        menu_room r(settled_save(), [](borvash::globals& v) { v.session.played = true; });
         ASSERT_TRUE(r.glide_to(page::options));
         ASSERT_TRUE(r.glide_to(page::credits));
         r.h.frames(2);
@@ -248,7 +248,7 @@ TEST(menu_focus, escape_and_the_pads_b_go_back_one_page) {
 
 TEST(menu_landscape, random_picks_a_theme_anew_on_each_visit) {
     std::set<int> seen;
-    menu_room r(settled_save(), [](borvash::globals& v) { v.theme = 6; });
+    menu_room r(settled_save(), [](borvash::globals& v) { v.saved.theme = 6; });
     for (int visit = 0; visit < 24; ++visit) {
         r.g.goto_room(r.g.rooms.menu);
         r.h.frames(1);
@@ -282,12 +282,12 @@ TEST(menu_landscape, birds_keep_to_their_band_and_skeletons_never_overlap) {
 TEST(menu_landscape, a_theme_worn_in_the_shop_dresses_the_menu_at_once) {
     using art::menu_role;
     menu_room r(settled_save(), [](borvash::globals& v) {
-        v.played = 1;
-        v.themes[3].owned = 1;  // the desert
+        v.session.played = true;
+        v.saved.themes[3].owned = 1;  // the desert
     });
     ASSERT_TRUE(r.glide_to(page::left));
-    r.g.g.main = 2;  // Themes
-    r.g.g.page = 0;
+    r.g.g.ui.main = 2;  // Themes
+    r.g.g.ui.page = 0;
     r.h.frames(3);
     borvash::ui::button* desert = nullptr;
     r.g.each<borvash::shop::shop_row>([&](borvash::shop::shop_row& row) {
@@ -295,7 +295,7 @@ TEST(menu_landscape, a_theme_worn_in_the_shop_dresses_the_menu_at_once) {
     });
     ASSERT_NE(desert, nullptr);
     r.tap_on(*desert);
-    ASSERT_DOUBLE_EQ(r.g.g.theme, 3);
+    ASSERT_DOUBLE_EQ(r.g.g.saved.theme, 3);
     r.h.frames(1);
     auto wears = [&r](menu_role role, int theme) {
         return r.g.image(art::menu_image_name(role, theme, false));
@@ -315,7 +315,7 @@ TEST(menu_landscape, a_theme_worn_in_the_shop_dresses_the_menu_at_once) {
     }
     EXPECT_GT(walkers, 0);
     // The "Destruction" gadget switched on from the shop ruins the hills at once too.
-    r.g.g.gadgets[borvash::gadget::destroyed].active = 1;
+    r.g.g.saved.gadgets[borvash::gadget::destroyed].active = 1;
     r.h.frames(1);
     EXPECT_EQ(r.g.pictures[menu_role::paralback],
               r.g.image(art::menu_image_name(menu_role::paralback, 3, true)));

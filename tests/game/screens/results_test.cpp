@@ -28,9 +28,9 @@ struct results : ::testing::Test {
         borvash::register_images(g());
         g().boot();
         h->frames(1);
-        g().g.score = score;
-        g().g.allcoins = coins;
-        g().g.highscore = highscore;
+        g().g.run.score = score;
+        g().g.saved.allcoins = coins;
+        g().g.saved.highscore = highscore;
         g().goto_room(g().rooms.gameover);
         h->frames(1);
         gameoverroom* r = g().first<gameoverroom>();
@@ -75,7 +75,7 @@ TEST_F(results, the_balance_grows_by_twice_the_run_coins) {
         h = std::make_unique<headless_game>();
         gameoverroom& r = show(row.score, 1000);
         EXPECT_DOUBLE_EQ(r.coinsget, row.run_coins);
-        EXPECT_DOUBLE_EQ(g().g.allcoinsallways, row.run_coins);  // the undoubled amount
+        EXPECT_DOUBLE_EQ(g().g.saved.allcoinsallways, row.run_coins);  // the undoubled amount
         bool first_page = true;
         const int frames = frames_until(
             [&] {
@@ -85,8 +85,8 @@ TEST_F(results, the_balance_grows_by_twice_the_run_coins) {
             3000);
         ASSERT_GE(frames, 0);
         EXPECT_DOUBLE_EQ(r.coinsget, 0);
-        EXPECT_DOUBLE_EQ(g().g.allcoins, 1000 + 2 * row.run_coins);
-        EXPECT_DOUBLE_EQ(g().g.allcoinsallways, row.run_coins);
+        EXPECT_DOUBLE_EQ(g().g.saved.allcoins, 1000 + 2 * row.run_coins);
+        EXPECT_DOUBLE_EQ(g().g.saved.allcoinsallways, row.run_coins);
         EXPECT_TRUE(first_page);  // the second page only once the count is over
         EXPECT_DOUBLE_EQ(r.page_frame, 1);
     }
@@ -99,14 +99,14 @@ TEST_F(results, the_coins_double_before_any_reaches_the_balance) {
     ASSERT_GE(frames_until(
                   [&] {
                       most = std::max(most, r.coinsget);
-                      EXPECT_TRUE(engine::eq(r.coinsget + g().g.allcoins, 40 + 10) ||
-                                  engine::eq(r.coinsget + g().g.allcoins, 40 + 20));
+                      EXPECT_TRUE(engine::eq(r.coinsget + g().g.saved.allcoins, 40 + 10) ||
+                                  engine::eq(r.coinsget + g().g.saved.allcoins, 40 + 20));
                       return engine::eq(r.which, 4);
                   },
                   1000),
               0);
     EXPECT_DOUBLE_EQ(most, 20);
-    EXPECT_DOUBLE_EQ(g().g.allcoins, 60);
+    EXPECT_DOUBLE_EQ(g().g.saved.allcoins, 60);
 }
 
 TEST_F(results, highscore_only_when_beaten) {
@@ -117,7 +117,7 @@ TEST_F(results, highscore_only_when_beaten) {
         SCOPED_TRACE(row.score);
         h = std::make_unique<headless_game>();
         gameoverroom& r = show(row.score, 0, row.old);
-        EXPECT_DOUBLE_EQ(g().g.highscore, row.after);
+        EXPECT_DOUBLE_EQ(g().g.saved.highscore, row.after);
         EXPECT_DOUBLE_EQ(r.newhighscore, row.shown);
     }
 }
@@ -158,8 +158,8 @@ TEST_F(results, the_phases_follow_their_timers) {
     // The last frame below full opacity (the 11th) restarts the second's wait; the doubling
     // comes half a second after it and the count a second after that.
     EXPECT_EQ(frames_until([&] { return engine::eq(r.coinsget, 10); }, 400), 10 + 60 + 30);
-    const double before = g().g.allcoins;
-    EXPECT_EQ(frames_until([&] { return engine::gt(g().g.allcoins, before); }, 400), 60);
+    const double before = g().g.saved.allcoins;
+    EXPECT_EQ(frames_until([&] { return engine::gt(g().g.saved.allcoins, before); }, 400), 60);
 }
 
 TEST_F(results, the_score_goes_to_the_platform_leaderboard) {

@@ -1,5 +1,6 @@
 // Mystery boxes: the prize table at its edges, the box and prize saved when it opens, and the
 // opening show run through, skipped and closed by pointer and keys.
+#include <functional>
 #include <set>
 
 #include "game/core/confetti.h"
@@ -12,7 +13,7 @@ using namespace borvash::shop;
 
 TEST(mystery_prizes, the_table_at_its_edges) {
     borvash::globals g;
-    g.wurm[6].owned = 1;  // the Stoneworm is owned already
+    g.saved.wurm[6].owned = 1;  // the Stoneworm is owned already
     const struct {
         double draw;
         int pick;
@@ -50,29 +51,29 @@ TEST(mystery_prizes, the_table_at_its_edges) {
 struct mystery_show : ::testing::Test, shop_room {
     void SetUp() override {
         show(category::mystery);
-        v.mysteryboxen = 2;
+        v.saved.mysteryboxen = 2;
     }
     mysterymain* box() { return g.first<mysterymain>(); }
     mysteryprice* price() { return g.first<mysteryprice>(); }
 };
 
 TEST_F(mystery_show, the_box_and_its_prize_are_saved_the_moment_it_opens) {
-    const double coins = v.allcoins;
+    const double coins = v.saved.allcoins;
     tap_row("upgrade_mystery");
     ASSERT_NE(box(), nullptr);
-    EXPECT_EQ(v.mysteryboxen, 1);
-    EXPECT_EQ(v.allcoins, coins + box()->priceplus);
+    EXPECT_EQ(v.saved.mysteryboxen, 1);
+    EXPECT_EQ(v.saved.allcoins, coins + box()->priceplus);
     const std::string saved = h.save_text();
     EXPECT_NE(saved.find("mysteryboxen=1\n"), std::string::npos);
-    EXPECT_NE(saved.find("allcoins=" + std::to_string(static_cast<int>(v.allcoins)) + "\n"),
+    EXPECT_NE(saved.find("allcoins=" + std::to_string(static_cast<int>(v.saved.allcoins)) + "\n"),
               std::string::npos);
     const borvash::globals before = v;
     h.frames(700);  // the whole show and its close change nothing more
     tap(100, 100);
     h.frames(60);
     EXPECT_FALSE(g.exists<mysteryback>());
-    EXPECT_EQ(v.allcoins, before.allcoins);
-    EXPECT_EQ(v.mysteryboxen, before.mysteryboxen);
+    EXPECT_EQ(v.saved.allcoins, before.saved.allcoins);
+    EXPECT_EQ(v.saved.mysteryboxen, before.saved.mysteryboxen);
 }
 
 TEST_F(mystery_show, runs_every_stage_then_waits_for_a_press) {
@@ -111,7 +112,7 @@ TEST_F(mystery_show, a_press_before_the_box_sinks_shows_the_prize_at_once) {
         EXPECT_EQ(g.first<mysteryback>()->back, 1) << wait;
         h.frames(60);
         EXPECT_FALSE(g.exists<mysteryback>()) << wait;
-        v.mysteryboxen = 1;
+        v.saved.mysteryboxen = 1;
     }
 }
 
@@ -119,7 +120,7 @@ TEST_F(mystery_show, the_keys_skip_and_close_it_and_the_rows_wait_meanwhile) {
     tap_row("upgrade_mystery");
     h.frames(10);
     tap_row("upgrade_mystery");
-    EXPECT_EQ(v.mysteryboxen, 1) << "one box at a time";
+    EXPECT_EQ(v.saved.mysteryboxen, 1) << "one box at a time";
     tap_key(engine::key::enter);
     EXPECT_EQ(box()->stage, 10);
     h.frames(20);
@@ -128,7 +129,7 @@ TEST_F(mystery_show, the_keys_skip_and_close_it_and_the_rows_wait_meanwhile) {
 }
 
 TEST_F(mystery_show, without_a_box_the_row_does_nothing_and_stays_silent) {
-    v.mysteryboxen = 0;
+    v.saved.mysteryboxen = 0;
     h.frames(1);
     const int clicks_before = clicks();
     tap_row("upgrade_mystery");
@@ -137,38 +138,36 @@ TEST_F(mystery_show, without_a_box_the_row_does_nothing_and_stays_silent) {
 }
 
 // The prize taken, the show only fades: the first press after it must reach the shop, not
-// wait until the fade has run out.
+// wait until the fade has run out; but the tap that took the prize leaves the shop be.
 TEST_F(mystery_show, the_first_press_after_the_prize_reaches_the_shop) {
-    struct press_case {
-        const char* what;
-        int wait;  // frames after the closing press
-    };
-    for (const press_case c : {press_case{"at once", 2}, press_case{"as it fades", 20}}) {
-        v.page = 0;
+    // A box opened on page 1 of Mystery, its show skipped to the prize; `take` takes it.
+    auto open_and_take = [this](const std::function<void()>& take) {
+        v.ui.page = 0;
         h.frames(2);
-        v.mysteryboxen = 2;
+        v.saved.mysteryboxen = 2;
         tap_row("upgrade_mystery");
         tap(100, 100);  // skips to the prize
         h.frames(20);
-        tap(100, 100);  // takes it
-        ASSERT_EQ(g.first<mysteryback>()->back, 1) << c.what;
-        h.frames(c.wait);
-        ASSERT_TRUE(g.exists<mysteryback>()) << c.what << ": still fading";
+        take();
+    };
+    for (const int wait : {2, 20}) {  // at once, as it fades
+        open_and_take([this] { tap(100, 100); });
+        ASSERT_EQ(g.first<mysteryback>()->back, 1) << wait;
+        h.frames(wait);
+        ASSERT_TRUE(g.exists<mysteryback>()) << wait << ": still fading";
         tap_arrow(arrow_dir::page_right);
-        EXPECT_EQ(v.page, 1) << c.what;
+        EXPECT_EQ(v.ui.page, 1) << wait;
         h.frames(60);
     }
+    // The tap that takes the prize, made over the box row, opens no new box with its release.
+    open_and_take([this] { tap_row("upgrade_mystery"); });
+    EXPECT_EQ(v.saved.mysteryboxen, 1) << "the same tap opened the next box";
+    h.frames(60);
     // The box row, too: a new box opens while the last show still fades.
-    v.page = 0;
-    h.frames(2);
-    v.mysteryboxen = 2;
-    tap_row("upgrade_mystery");
-    tap(100, 100);
-    h.frames(20);
-    tap(100, 100);
+    open_and_take([this] { tap(100, 100); });
     h.frames(5);
     tap_row("upgrade_mystery");
-    EXPECT_EQ(v.mysteryboxen, 0);
+    EXPECT_EQ(v.saved.mysteryboxen, 0);
     int shows = 0;
     g.each<mysteryback>([&shows](mysteryback& b) { shows += b.back > 0.5 ? 0 : 1; });
     EXPECT_EQ(shows, 1);
@@ -180,8 +179,8 @@ TEST_F(mystery_show, under_the_show_an_arrow_clicks_and_changes_nothing) {
     const int clicks_before = clicks();
     tap_arrow(arrow_dir::main_right);  // the overlay stands over the arrow
     EXPECT_EQ(clicks(), clicks_before + 1);
-    EXPECT_EQ(v.main, static_cast<int>(category::mystery));
-    EXPECT_EQ(v.page, 0);
+    EXPECT_EQ(v.ui.main, static_cast<int>(category::mystery));
+    EXPECT_EQ(v.ui.page, 0);
 }
 
 TEST_F(mystery_show, the_prize_list_opens_and_closes_without_a_sound) {

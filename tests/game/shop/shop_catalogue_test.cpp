@@ -32,7 +32,7 @@ TEST(shop_catalogue, each_family_is_complete_and_owns_distinct_fields) {
         {row_kind::theme, borvash::theme_slots},       {row_kind::gadget, borvash::gadget::count},
         {row_kind::minigame, borvash::minigame_count},
     };
-    borvash::globals g;
+    borvash::profile g;
     for (const auto& [row, count] : families) {
         std::set<double*> fields;
         int n = 0;
@@ -53,7 +53,7 @@ TEST(shop_catalogue, each_family_is_complete_and_owns_distinct_fields) {
 // What a fresh save owns costs nothing; everything else sold for coins has a price, and a
 // mission pays something.
 TEST(shop_catalogue, what_is_owned_from_the_start_is_free_and_the_rest_has_a_price) {
-    borvash::globals fresh;
+    borvash::profile fresh;
     for (const article& a : catalogue()) {
         switch (a.row) {
             case row_kind::skin:

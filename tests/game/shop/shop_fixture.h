@@ -59,8 +59,8 @@ struct shop_room {
     }
     // Shows a category and page the way the arrows leave them; the rows follow a frame later.
     void show(borvash::shop::category c, int page = 0) {
-        v.main = static_cast<int>(c);
-        v.page = page;
+        v.ui.main = static_cast<int>(c);
+        v.ui.page = page;
         h.frames(2);
     }
     borvash::shop::shop_row* row(std::string_view kind) {

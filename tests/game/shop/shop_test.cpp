@@ -29,15 +29,15 @@ struct sale_case {
 
 const sale_case sale_cases[] = {
     {"upgrade_health", category::upgrades, 0, 200,
-     [](const globals& g) { return g.upgrades[borvash::ability::health].level; }, 1},
-    {"upgrade_worm3", category::worms, 0, 1000, [](const globals& g) { return g.wurm[2].owned; },
-     1},
+     [](const globals& g) { return g.saved.upgrades[borvash::ability::health].level; }, 1},
+    {"upgrade_worm3", category::worms, 0, 1000,
+     [](const globals& g) { return g.saved.wurm[2].owned; }, 1},
     {"upgrade_theme2", category::themes, 1, 4500,
-     [](const globals& g) { return g.themes[1].owned; }, 1},
+     [](const globals& g) { return g.saved.themes[1].owned; }, 1},
     {"upgrade_gadget_rockets", category::gadgets, 4, 5000,
-     [](const globals& g) { return g.gadgets[borvash::gadget::rockets].buy; }, 1},
+     [](const globals& g) { return g.saved.gadgets[borvash::gadget::rockets].buy; }, 1},
     {"upgrade_minigame3", category::minigames, 1, 1000,
-     [](const globals& g) { return g.minigames[2].unlocked; }, 1},
+     [](const globals& g) { return g.saved.minigames[2].unlocked; }, 1},
 };
 
 // Too few coins: nothing is bought, changed or saved, but the refusal shows (the price shakes
@@ -47,12 +47,12 @@ TEST_F(shop_test, too_few_coins_change_nothing_and_exact_coins_leave_none) {
         v = globals{};
         g.remove_all<minus_upgrade>();
         show(c.cat, c.page);
-        v.allcoins = c.cost - 1;
+        v.saved.allcoins = c.cost - 1;
         const int clicks_before = clicks(), refusals_before = refusals();
         const std::string saved = h.save_text();
         tap_row(c.kind);
         EXPECT_EQ(c.field(v), 0) << c.kind;
-        EXPECT_EQ(v.allcoins, c.cost - 1) << c.kind;
+        EXPECT_EQ(v.saved.allcoins, c.cost - 1) << c.kind;
         EXPECT_EQ(clicks(), clicks_before + 1) << c.kind << ": the click plays all the same";
         EXPECT_EQ(refusals(), refusals_before + 1) << c.kind;
         EXPECT_FALSE(g.exists<minus_upgrade>()) << c.kind;
@@ -62,42 +62,80 @@ TEST_F(shop_test, too_few_coins_change_nothing_and_exact_coins_leave_none) {
         h.frames(shop_row::refused_frames);
         EXPECT_EQ(row(c.kind)->refused, 0) << c.kind << ": only for a moment";
 
-        v.allcoins = c.cost;
+        v.saved.allcoins = c.cost;
         tap_row(c.kind);
         EXPECT_EQ(refusals(), refusals_before + 1) << c.kind << ": a sale is no refusal";
         EXPECT_EQ(c.field(v), c.sold) << c.kind;
-        EXPECT_EQ(v.allcoins, 0) << c.kind;
+        EXPECT_EQ(v.saved.allcoins, 0) << c.kind;
         ASSERT_TRUE(g.exists<minus_upgrade>()) << c.kind;
         EXPECT_EQ(g.first<minus_upgrade>()->amount, c.cost) << c.kind;
     }
 }
 
+// A mission pays once, when its own statistic reaches its goal: not a unit before, not for
+// another mission's statistic, and not again.
+TEST_F(shop_test, a_mission_pays_once_when_its_own_goal_is_reached) {
+    using borvash::profile;
+    struct mission_case {
+        const char* kind;
+        double profile::*counter;
+        double profile::*other;
+        double goal;
+        std::size_t record;
+    };
+    const mission_case cases[] = {
+        {"mission_1", &profile::humaneaten, &profile::carseaten, 1000, 0},
+        {"mission_2", &profile::carseaten, &profile::humaneaten, 250, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        v = globals{};
+        show(category::mystery, 1);
+        v.saved.*c.other = 1e6;
+        v.saved.*c.counter = c.goal - 1;
+        tap_row(c.kind);
+        EXPECT_EQ(v.saved.allcoins, 0);
+        EXPECT_EQ(v.saved.missions[c.record].done, 0);
+
+        v.saved.*c.counter = c.goal;
+        tap_row(c.kind);
+        EXPECT_EQ(v.saved.allcoins, 100);
+        EXPECT_EQ(v.saved.missions[c.record].done, 1);
+        EXPECT_EQ(v.saved.missions[1 - c.record].done, 0) << "the other mission stays open";
+        ASSERT_NE(row(c.kind), nullptr);
+        EXPECT_EQ(row(c.kind)->cost_text, "Completed");
+
+        tap_row(c.kind);
+        EXPECT_EQ(v.saved.allcoins, 100) << "paid once";
+    }
+}
+
 TEST_F(shop_test, upgrades_climb_the_ladder_and_end_full) {
     show(category::upgrades, 2);
-    auto& level = v.upgrades[borvash::ability::shoot].level;
+    auto& level = v.saved.upgrades[borvash::ability::shoot].level;
     const struct {
         double level, price;
         const char* label;
     } steps[] = {{0, 200, "200"}, {1, 500, "500"}, {2, 1000, "1000"}, {3, 2500, "2500"}};
     for (const auto& s : steps) {
         level = s.level;
-        v.allcoins = 10000;
+        v.saved.allcoins = 10000;
         h.frames(1);
         EXPECT_EQ(label("upgrade_shoot"), s.label);
         g.remove_all<minus_upgrade>();
         tap_row("upgrade_shoot");
         EXPECT_EQ(level, s.level + 1);
-        EXPECT_EQ(v.allcoins, 10000 - s.price);
+        EXPECT_EQ(v.saved.allcoins, 10000 - s.price);
         ASSERT_TRUE(g.exists<minus_upgrade>());
         EXPECT_EQ(g.first<minus_upgrade>()->amount, s.price);
     }
     EXPECT_EQ(label("upgrade_shoot"), "Full");
     EXPECT_FALSE(row("upgrade_shoot")->cost_coin);
-    const double coins = v.allcoins;
+    const double coins = v.saved.allcoins;
     const int clicks_before = clicks();
     tap_row("upgrade_shoot");
     EXPECT_EQ(level, 4);
-    EXPECT_EQ(v.allcoins, coins);
+    EXPECT_EQ(v.saved.allcoins, coins);
     EXPECT_EQ(clicks(), clicks_before + 1);
 }
 
@@ -105,26 +143,26 @@ TEST_F(shop_test, skins_and_themes_buy_then_equip_without_charge) {
     show(category::worms);
     EXPECT_EQ(label("upgrade_worm1"), "Equipped");
     EXPECT_EQ(label("upgrade_worm2"), "1000");
-    v.allcoins = 1500;
+    v.saved.allcoins = 1500;
     tap_row("upgrade_worm2");
-    EXPECT_EQ(v.design, 0) << "buying does not equip";
+    EXPECT_EQ(v.saved.design, 0) << "buying does not equip";
     EXPECT_EQ(label("upgrade_worm2"), "Equip");
     tap_row("upgrade_worm2");
-    EXPECT_EQ(v.design, 1);
-    EXPECT_EQ(v.allcoins, 500);
+    EXPECT_EQ(v.saved.design, 1);
+    EXPECT_EQ(v.saved.allcoins, 500);
     tap_row("upgrade_worm2");  // the equipped one again
-    EXPECT_EQ(v.design, 1);
-    EXPECT_EQ(v.allcoins, 500);
+    EXPECT_EQ(v.saved.design, 1);
+    EXPECT_EQ(v.saved.allcoins, 500);
     h.frames(1);
     EXPECT_EQ(label("upgrade_worm2"), "Equipped");
     EXPECT_EQ(label("upgrade_worm1"), "Equip");
 
     show(category::themes);
     EXPECT_EQ(label("upgrade_theme1"), "Equipped");
-    v.themes[3].owned = 1;
+    v.saved.themes[3].owned = 1;
     tap_row("upgrade_theme4");
-    EXPECT_EQ(v.theme, 3);
-    EXPECT_EQ(v.allcoins, 500);
+    EXPECT_EQ(v.saved.theme, 3);
+    EXPECT_EQ(v.saved.allcoins, 500);
 }
 
 TEST_F(shop_test, a_skin_from_a_mystery_box_shows_equip_when_its_page_comes) {
@@ -134,14 +172,14 @@ TEST_F(shop_test, a_skin_from_a_mystery_box_shows_equip_when_its_page_comes) {
     show(category::worms, 3);
     show(category::worms, 2);
     EXPECT_EQ(label("upgrade_worm7"), "Equip");
-    EXPECT_EQ(v.allcoins, 0);
+    EXPECT_EQ(v.saved.allcoins, 0);
 }
 
 TEST_F(shop_test, gadgets_switch_and_more_blood_and_confetti_exclude_each_other) {
     show(category::gadgets);
-    auto& blood = v.gadgets[borvash::gadget::blood];
-    auto& confetti = v.gadgets[borvash::gadget::confetti];
-    v.allcoins = 2000;
+    auto& blood = v.saved.gadgets[borvash::gadget::blood];
+    auto& confetti = v.saved.gadgets[borvash::gadget::confetti];
+    v.saved.allcoins = 2000;
     tap_row("upgrade_gadget_blood");
     EXPECT_EQ(blood.buy, 1);
     EXPECT_EQ(blood.active, 1) << "a new gadget comes on";
@@ -157,7 +195,7 @@ TEST_F(shop_test, gadgets_switch_and_more_blood_and_confetti_exclude_each_other)
     tap_row("upgrade_gadget_blood");
     EXPECT_EQ(blood.active, 0);
     EXPECT_EQ(confetti.active, 0) << "switching More blood off leaves Confetti off";
-    EXPECT_EQ(v.allcoins, 0) << "toggling is free";
+    EXPECT_EQ(v.saved.allcoins, 0) << "toggling is free";
 }
 
 // Every minigame's line unlocks that game's own record, and then opens that game's room.
@@ -169,20 +207,20 @@ TEST(shop_minigames, every_minigame_unlocks_then_plays_its_own_room) {
         const article* a = find_article(kind);
         ASSERT_NE(a, nullptr) << games[i].room;
         s.show(a->cat, a->page);
-        s.v.allcoins = a->cost - 1;
+        s.v.saved.allcoins = a->cost - 1;
         s.tap_row(kind);
-        EXPECT_EQ(s.v.minigames[i].unlocked, 0) << kind;
-        s.v.allcoins = a->cost;
+        EXPECT_EQ(s.v.saved.minigames[i].unlocked, 0) << kind;
+        s.v.saved.allcoins = a->cost;
         s.tap_row(kind);
         for (std::size_t j = 0; j < games.size(); ++j)
-            EXPECT_EQ(s.v.minigames[j].unlocked, i == j ? 1 : 0) << kind << " unlocks " << j;
-        EXPECT_EQ(s.v.allcoins, 0) << kind;
+            EXPECT_EQ(s.v.saved.minigames[j].unlocked, i == j ? 1 : 0) << kind << " unlocks " << j;
+        EXPECT_EQ(s.v.saved.allcoins, 0) << kind;
         EXPECT_EQ(s.label(kind), "Play");
         EXPECT_NE(s.g.room(), s.g.rooms.minigames[i]) << kind << ": unlocking does not open it";
-        EXPECT_EQ(s.v.played, 0);
+        EXPECT_FALSE(s.v.session.played);
         s.tap_row(kind);
         EXPECT_EQ(s.g.room(), s.g.rooms.minigames[i]) << kind;
-        EXPECT_EQ(s.v.played, 1) << kind;
+        EXPECT_TRUE(s.v.session.played) << kind;
     }
 }
 
@@ -193,8 +231,8 @@ TEST_F(shop_test, every_row_is_reached_by_the_arrows_alone) {
     show(category::upgrades, 0);
     for (int c = 0; c < category_count; ++c) {
         for (int p = 0; p < info(static_cast<category>(c)).pages; ++p) {
-            ASSERT_EQ(v.main, c);
-            ASSERT_EQ(v.page, p);
+            ASSERT_EQ(v.ui.main, c);
+            ASSERT_EQ(v.ui.page, p);
             h.frames(1);
             g.each<shop_row>([&](shop_row& r) {
                 EXPECT_EQ(static_cast<int>(r.art->cat), c) << r.art->kind;
@@ -204,11 +242,11 @@ TEST_F(shop_test, every_row_is_reached_by_the_arrows_alone) {
             tap_arrow(arrow_dir::page_right);
             h.frames(1);
         }
-        ASSERT_EQ(v.page, 0) << "the pages wrap round";
+        ASSERT_EQ(v.ui.page, 0) << "the pages wrap round";
         tap_arrow(arrow_dir::main_right);
         h.frames(1);
     }
-    EXPECT_EQ(v.main, 0) << "the categories wrap round";
+    EXPECT_EQ(v.ui.main, 0) << "the categories wrap round";
     for (const article& a : catalogue())
         EXPECT_EQ(seen.count(a.kind), 1u) << a.kind << " is never shown";
 }
@@ -237,8 +275,8 @@ TEST_F(shop_test, arrows_wrap_and_a_new_category_starts_on_its_first_page) {
         const int clicks_before = clicks();
         tap_arrow(c.arrow);
         h.frames(1);
-        EXPECT_EQ(v.main, static_cast<int>(c.to)) << static_cast<int>(c.from) << "/" << c.page;
-        EXPECT_EQ(v.page, c.to_page) << static_cast<int>(c.from) << "/" << c.page;
+        EXPECT_EQ(v.ui.main, static_cast<int>(c.to)) << static_cast<int>(c.from) << "/" << c.page;
+        EXPECT_EQ(v.ui.page, c.to_page) << static_cast<int>(c.from) << "/" << c.page;
         EXPECT_EQ(clicks(), clicks_before + 1);
         g.each<shop_row>([&](shop_row& r) {
             EXPECT_EQ(r.art->cat, c.to) << r.art->kind << " outlived its page";
@@ -249,24 +287,24 @@ TEST_F(shop_test, arrows_wrap_and_a_new_category_starts_on_its_first_page) {
 
 TEST_F(shop_test, the_arrows_wait_while_a_box_opens_or_the_prize_list_shows) {
     show(category::mystery);
-    v.mysteryboxen = 1;
+    v.saved.mysteryboxen = 1;
     tap_row("mysteryinfobutton");
     ASSERT_TRUE(g.exists<mysteryinfo>());
     int clicks_before = clicks();
     tap_arrow(arrow_dir::main_right);
     tap_arrow(arrow_dir::page_right);
-    EXPECT_EQ(v.main, static_cast<int>(category::mystery));
-    EXPECT_EQ(v.page, 0);
+    EXPECT_EQ(v.ui.main, static_cast<int>(category::mystery));
+    EXPECT_EQ(v.ui.page, 0);
     EXPECT_EQ(clicks(), clicks_before + 2) << "the click plays all the same";
     tap_row("upgrade_mystery");
-    EXPECT_EQ(v.mysteryboxen, 1) << "no box opens under the prize list";
+    EXPECT_EQ(v.saved.mysteryboxen, 1) << "no box opens under the prize list";
     tap_row("mysteryinfobutton");
     EXPECT_FALSE(g.exists<mysteryinfo>());
 
     tap_row("upgrade_mystery");
     ASSERT_TRUE(g.exists<mysteryback>());
     tap_arrow(arrow_dir::main_left);
-    EXPECT_EQ(v.main, static_cast<int>(category::mystery));
+    EXPECT_EQ(v.ui.main, static_cast<int>(category::mystery));
 }
 
 TEST_F(shop_test, the_back_keys_close_the_open_prize_list_before_they_leave) {
@@ -292,29 +330,29 @@ TEST_F(shop_test, the_back_keys_close_the_open_prize_list_before_they_leave) {
 
 TEST_F(shop_test, keys_alone_reach_the_rows_and_buy) {
     show(category::upgrades);
-    v.allcoins = 200;
+    v.saved.allcoins = 200;
     EXPECT_TRUE(row("upgrade_health")->focused()) << "the focus starts on the top row";
     tap_key(engine::key::down);
     ASSERT_TRUE(row("upgrade_jump")->focused());
     tap_key(engine::key::enter);
-    EXPECT_EQ(v.upgrades[borvash::ability::jump].level, 1);
-    EXPECT_EQ(v.allcoins, 0);
+    EXPECT_EQ(v.saved.upgrades[borvash::ability::jump].level, 1);
+    EXPECT_EQ(v.saved.allcoins, 0);
     // A pad alone does the same: down to the next row, A buys.
-    v.allcoins = 200;
+    v.saved.allcoins = 200;
     tap_key(engine::pad_key::down);
     ASSERT_TRUE(row("upgrade_move")->focused());
     tap_key(engine::pad_key::a);
-    EXPECT_EQ(v.upgrades[borvash::ability::move].level, 1);
+    EXPECT_EQ(v.saved.upgrades[borvash::ability::move].level, 1);
     // Right from the rows reaches an arrow; Enter there turns the page.
     tap_key(engine::key::right);
     tap_key(engine::key::enter);
     h.frames(1);
-    EXPECT_EQ(v.page, 1);
+    EXPECT_EQ(v.ui.page, 1);
 }
 
 TEST_F(shop_test, a_coin_animation_saves_the_game_when_it_has_faded) {
     show(category::upgrades);
-    v.allcoins = 200;
+    v.saved.allcoins = 200;
     const int coin_before = coin_sounds();
     tap_row("upgrade_health");
     EXPECT_EQ(coin_sounds(), coin_before + 1);
@@ -329,7 +367,7 @@ TEST_F(shop_test, a_coin_animation_saves_the_game_when_it_has_faded) {
 TEST_F(shop_test, the_box_counter_steps_clear_of_a_coin_note) {
     auto& d = g.draw();
     d.add_font("font_shop_small", "measured", 16);  // the headless renderer measures by size
-    v.allcoins = 96250;
+    v.saved.allcoins = 96250;
     const counters_line rest = measure_counters(g, d, cx, cy);
     struct note_case {
         double amount;
@@ -361,7 +399,7 @@ TEST_F(shop_test, the_box_counter_steps_clear_of_a_coin_note) {
 TEST_F(shop_test, quick_sales_line_their_notes_up_and_the_overflow_waits) {
     auto& d = g.draw();
     d.add_font("font_shop_small", "measured", 16);
-    v.allcoins = 96250;
+    v.saved.allcoins = 96250;
     auto& first = show_amount<minus_upgrade>(g, 500);
     auto& second = show_amount<minus_upgrade>(g, 200);
     counters_line line = measure_counters(g, d, cx, cy);
@@ -406,7 +444,7 @@ TEST_F(shop_test, a_huge_hand_edited_count_shows_as_a_number_and_is_saved_as_rea
     for (const row& r : rows) {
         SCOPED_TRACE(std::string(r.key) + "=" + r.stored);
         h.files.write("savefile.ini", std::string("[Coins]\n") + r.key + "=" + r.stored + "\n");
-        g.store.load(v);
+        g.store.load(v.saved);
         h.frames(2);
         const counters_line line = measure_counters(g, d, cx, cy);
         EXPECT_EQ(std::string(r.key) == "allcoins" ? line.coins : line.boxes, r.shown);
@@ -421,14 +459,14 @@ struct desktop_shop : ::testing::Test, shop_room {
 };
 
 TEST_F(desktop_shop, opens_on_upgrades_and_shows_the_notice_where_a_phone_is_needed) {
-    EXPECT_EQ(v.main, static_cast<int>(category::upgrades));
+    EXPECT_EQ(v.ui.main, static_cast<int>(category::upgrades));
     for (category c : {category::minigames, category::dailybonus}) {
         show(c);
         EXPECT_EQ(g.count<onlyavaibleinmobile>(), 1);
         EXPECT_EQ(g.count<shop_row>(), 0);
         EXPECT_EQ(g.first<upgrade>()->maxpage, 0);
         tap_arrow(arrow_dir::page_right);
-        EXPECT_EQ(v.page, 0);
+        EXPECT_EQ(v.ui.page, 0);
     }
     show(category::themes);
     EXPECT_FALSE(g.exists<onlyavaibleinmobile>());
@@ -436,8 +474,8 @@ TEST_F(desktop_shop, opens_on_upgrades_and_shows_the_notice_where_a_phone_is_nee
 
 TEST_F(shop_test, a_phone_opens_on_the_daily_bonus) {
     borvash::shop::open_shop(g, cx, cy);
-    EXPECT_EQ(v.main, static_cast<int>(category::dailybonus));
-    EXPECT_EQ(v.page, 0);
+    EXPECT_EQ(v.ui.main, static_cast<int>(category::dailybonus));
+    EXPECT_EQ(v.ui.page, 0);
 }
 
 }  // namespace

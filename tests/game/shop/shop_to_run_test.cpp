@@ -21,8 +21,8 @@ struct shop_to_run : run_fixture {
     }
     // From the title down to the main page and on to the shop page, as the buttons would.
     void open_the_shop() {
-        g.g.dailybonus = g.today();  // no pop-ups on the way
-        g.g.currentinfo = g.g.whatinfo;
+        g.g.saved.dailybonus = g.today();  // no pop-ups on the way
+        g.g.saved.currentinfo = g.g.saved.whatinfo;
         ASSERT_TRUE(run_until(
             [&] {
                 auto* m = g.first<borvash::menu>();
@@ -35,8 +35,8 @@ struct shop_to_run : run_fixture {
             run_until([&] { return g.first<upgrade>() && !borvash::menu_gliding(g); }, 600));
     }
     void tap_row(category c, int page, const char* kind) {
-        g.g.main = static_cast<int>(c);
-        g.g.page = page;
+        g.g.ui.main = static_cast<int>(c);
+        g.g.ui.page = page;
         h.frames(2);
         shop_row* found = nullptr;
         g.each<shop_row>([&](shop_row& r) {
@@ -56,8 +56,8 @@ TEST_F(shop_to_run, keys_alone_buy_in_the_shop_and_leave_it) {
     ASSERT_NO_FATAL_FAILURE(open_the_shop());
     h.frames(2);
     tap_key(engine::key::enter);  // the focus starts on the top row: Health
-    EXPECT_EQ(g.g.upgrades[borvash::ability::health].level, 1);
-    EXPECT_EQ(g.g.allcoins, 5000 - 200);
+    EXPECT_EQ(g.g.saved.upgrades[borvash::ability::health].level, 1);
+    EXPECT_EQ(g.g.saved.allcoins, 5000 - 200);
     tap_key(engine::key::escape);  // the page's Back
     ASSERT_TRUE(run_until([&] { return !borvash::menu_gliding(g); }, 600));
     EXPECT_EQ(g.first<borvash::menu>()->page, borvash::menu_page::centre);
@@ -73,9 +73,9 @@ TEST_F(shop_to_run, a_skin_a_theme_an_upgrade_and_a_gadget_change_the_next_run) 
     tap_row(category::themes, 0, "upgrade_theme4");
     tap_row(category::themes, 0, "upgrade_theme4");
     tap_row(category::gadgets, 1, "upgrade_gadget_wings");
-    EXPECT_EQ(g.g.allcoins, 5000 - 200 - 1000 - 1500 - 1500);
+    EXPECT_EQ(g.g.saved.allcoins, 5000 - 200 - 1000 - 1500 - 1500);
     // A box opens with its show in view, and the show runs there.
-    g.g.mysteryboxen = 1;
+    g.g.saved.mysteryboxen = 1;
     tap_row(category::mystery, 0, "upgrade_mystery");
     h.frames(30);
     ASSERT_NE(g.first<mysterymain>(), nullptr) << "frozen outside the view";

@@ -31,8 +31,8 @@ TEST(focus_glow, the_mark_round_a_shop_arrow_shows_on_the_cream_panel) {
     drawn_game d;
     ASSERT_TRUE(d.g) << "no offscreen renderer";
     borvash::game& g = *d.g;
-    g.g.played = 1;
-    g.g.dailybonus = 5;
+    g.g.session.played = true;
+    g.g.saved.dailybonus = 5;
     g.goto_room(g.rooms.menu);
     d.frames(2);
     ASSERT_TRUE(g.first<borvash::menu>()->go_to(borvash::menu_page::left));

@@ -126,7 +126,7 @@ TEST(aircraft_create,
         double theme, anim;
     };
     for (const row r : {row{0, 0.75}, row{1, 0.3}, row{6, 0.75}, row{2, 0.75}}) {
-        air_run w([&](globals& v) { v.theme = r.theme; });
+        air_run w([&](globals& v) { v.saved.theme = r.theme; });
         for (int i = 0; i < 20; ++i) {
             helicopter1& h = w.g().create<helicopter1>(air_run::site, w.surface());
             EXPECT_DOUBLE_EQ(h.image_speed, r.anim) << "theme " << r.theme;
@@ -216,22 +216,22 @@ TEST(aircraft_hit, each_hitter_brings_it_down_once_with_its_victim_count) {
         air_run w;
         aircraft& a = r.make(w);
         const engine::handle id = a.id();
-        const double eaten = w.g().g.airplaneseaten, points = a.kind().points;
+        const double eaten = w.g().g.saved.airplaneseaten, points = a.kind().points;
         hit_with(w, a, r.by, 5);
         w.frames(1);
         aircraft* after = w.g().find_as<aircraft>(id);
         ASSERT_NE(after, nullptr) << r.name;
         EXPECT_DOUBLE_EQ(after->touched, 1) << r.name;
-        EXPECT_DOUBLE_EQ(w.g().g.airplaneseaten, eaten + 1) << r.name;
-        EXPECT_GE(w.g().g.killmeter, r.kills_low) << r.name;
-        EXPECT_LE(w.g().g.killmeter, r.kills_high) << r.name;
+        EXPECT_DOUBLE_EQ(w.g().g.saved.airplaneseaten, eaten + 1) << r.name;
+        EXPECT_GE(w.g().g.run.killmeter, r.kills_low) << r.name;
+        EXPECT_LE(w.g().g.run.killmeter, r.kills_high) << r.name;
         EXPECT_DOUBLE_EQ(w.pending(), points) << r.name;
         EXPECT_EQ(after->sprite_index, w.g().pictures[r.wreck]) << r.name;
         // Still overlapping next frame: nothing more.
-        const double kills = w.g().g.killmeter;
+        const double kills = w.g().g.run.killmeter;
         w.frames(1);
-        EXPECT_DOUBLE_EQ(w.g().g.killmeter, kills) << r.name;
-        EXPECT_DOUBLE_EQ(w.g().g.airplaneseaten, eaten + 1) << r.name;
+        EXPECT_DOUBLE_EQ(w.g().g.run.killmeter, kills) << r.name;
+        EXPECT_DOUBLE_EQ(w.g().g.saved.airplaneseaten, eaten + 1) << r.name;
         EXPECT_DOUBLE_EQ(w.pending(), points) << r.name;
     }
 }
@@ -258,8 +258,8 @@ TEST(aircraft_hit, slow_hitters_and_touched_aircraft_are_left_alone) {
         a.touched = r.touched;
         hit_with(w, a, r.by, r.speed);
         w.frames(1);
-        EXPECT_DOUBLE_EQ(w.g().g.airplaneseaten, 0) << r.name;
-        EXPECT_DOUBLE_EQ(w.g().g.killmeter, 0) << r.name;
+        EXPECT_DOUBLE_EQ(w.g().g.saved.airplaneseaten, 0) << r.name;
+        EXPECT_DOUBLE_EQ(w.g().g.run.killmeter, 0) << r.name;
         EXPECT_DOUBLE_EQ(w.pending(), 0) << r.name;
     }
 }
@@ -278,8 +278,8 @@ TEST(aircraft_hit, a_blast_living_five_frames_scores_once_and_shows_the_wreck) {
         p->set_vspeed(0);
     }
     EXPECT_EQ(w.g().count<bulletkill>(), 0);
-    EXPECT_DOUBLE_EQ(w.g().g.airplaneseaten, 1);
-    EXPECT_DOUBLE_EQ(w.g().g.killmeter, 4);
+    EXPECT_DOUBLE_EQ(w.g().g.saved.airplaneseaten, 1);
+    EXPECT_DOUBLE_EQ(w.g().g.run.killmeter, 4);
     EXPECT_DOUBLE_EQ(w.pending(), borvash::world_kind_named("plane2")->points);
     EXPECT_EQ(w.g().find_as<plane2>(id)->sprite_index, w.g().pictures["plane2spritedestroyed"]);
 }
@@ -340,9 +340,9 @@ TEST(aircraft_fall, the_crash_leaves_a_blast_and_the_theme_explosion) {
     };
     for (const row& r : rows) {
         air_run w([&](globals& v) {
-            v.theme = r.theme;
-            v.effects = 1;
-            v.upgrades[borvash::ability::shoot].level = r.shoot;
+            v.saved.theme = r.theme;
+            v.saved.effects = 1;
+            v.saved.upgrades[borvash::ability::shoot].level = r.shoot;
         });
         aircraft& a = r.make(w);
         const engine::handle id = a.id();
@@ -395,7 +395,7 @@ TEST(aircraft_fall, a_plane_shot_down_far_from_the_worm_still_wrecks_what_stands
     w.frames(1);
     const car2* after = w.g().find_as<car2>(car);
     EXPECT_TRUE(after == nullptr || after->destroyed > 0 || after->touched > 0);
-    EXPECT_GT(w.g().g.killmeter, 4);  // the plane's 4 and the car's
+    EXPECT_GT(w.g().g.run.killmeter, 4);  // the plane's 4 and the car's
 }
 
 TEST(aircraft_fall, the_passenger_plane_shakes_the_screen_only_near_the_worm) {
@@ -616,7 +616,7 @@ TEST(bird, what_kills_it_and_what_does_not) {
     };
     const double bird_points = borvash::world_kind_named("bird1")->points;
     for (const row& r : rows) {
-        air_run w([](globals& v) { v.effects = 1; });
+        air_run w([](globals& v) { v.saved.effects = 1; });
         if (r.by == bh_worm) w.worm(true);
         bird1& b = w.g().create<bird1>(air_run::site, w.surface());
         const engine::handle id = b.id();
@@ -633,7 +633,7 @@ TEST(bird, what_kills_it_and_what_does_not) {
         switch (r.by) {
             case bh_worm:
                 w.place_in_air(bx, by, 90, 0.1);
-                w.g().g.health = 50;
+                w.g().g.run.health = 50;
                 break;
             case bh_blast:
                 make<bulletkill>(w, bx, by);
@@ -662,10 +662,10 @@ TEST(bird, what_kills_it_and_what_does_not) {
         EXPECT_EQ(w.g().count<blood>() > 0, r.dies) << r.name;
         if (r.by == bh_worm) {
             EXPECT_EQ(w.plays("snd_eat") - eat, 1);
-            EXPECT_NEAR(w.g().g.health, 50 + w.g().g.helthperunit, 1e-9);
-            EXPECT_GT(w.g().g.helthperunit, 0);
+            EXPECT_NEAR(w.g().g.run.health, 50 + w.g().g.run.helthperunit, 1e-9);
+            EXPECT_GT(w.g().g.run.helthperunit, 0);
         }
-        EXPECT_DOUBLE_EQ(w.g().g.killmeter, 0) << r.name;
+        EXPECT_DOUBLE_EQ(w.g().g.run.killmeter, 0) << r.name;
     }
 }
 
@@ -735,11 +735,11 @@ TEST(satellite, eaten_or_blasted_it_scores_two_hundred_once) {
         else
             w.place_in_air(air_run::site + 2000, 300, 90, 0.1);
         if (r.blast) make<bulletkill>(w, s.x, s.y);
-        const double eaten = w.g().g.satelliteeaten;
+        const double eaten = w.g().g.saved.satelliteeaten;
         w.frames(1);
         EXPECT_EQ(w.g().count<satellite>(), 0) << r.name;
-        EXPECT_DOUBLE_EQ(w.g().g.satelliteeaten, eaten + 1) << r.name;
-        EXPECT_DOUBLE_EQ(w.g().g.killmeter, 5) << r.name;
+        EXPECT_DOUBLE_EQ(w.g().g.saved.satelliteeaten, eaten + 1) << r.name;
+        EXPECT_DOUBLE_EQ(w.g().g.run.killmeter, 5) << r.name;
         EXPECT_DOUBLE_EQ(w.pending(), borvash::world_kind_named("satellite")->points) << r.name;
         ASSERT_EQ(w.g().count<explosion_in>(), 1) << r.name;
         EXPECT_DOUBLE_EQ(w.g().first<explosion_in>()->x, air_run::site) << r.name;

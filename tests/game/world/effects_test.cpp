@@ -57,9 +57,9 @@ TEST_F(effects_field, a_blood_burst_follows_the_gadgets_and_the_effects_setting)
         {"effects off, more blood", 0, 0, 1, false, 0, 0, 5},
     };
     for (const row& r : rows) {
-        g.g.effects = r.effects;
-        g.g.gadgets[borvash::gadget::confetti].active = r.confetti_on;
-        g.g.gadgets[borvash::gadget::blood].active = r.blood_on;
+        g.g.saved.effects = r.effects;
+        g.g.saved.gadgets[borvash::gadget::confetti].active = r.confetti_on;
+        g.g.saved.gadgets[borvash::gadget::blood].active = r.blood_on;
         int fewest = 1000, most = 0;
         double fastest = 0, slowest = 100, widest_dir = -100, lowest_dir = 1000;
         for (int i = 0; i < 60; ++i) {
@@ -92,7 +92,7 @@ TEST_F(effects_field, a_blood_burst_follows_the_gadgets_and_the_effects_setting)
 
 TEST_F(effects_field, blood_wears_the_extra_image_with_more_blood) {
     for (double on : {0.0, 1.0}) {
-        g.g.gadgets[borvash::gadget::blood].active = on;
+        g.g.saved.gadgets[borvash::gadget::blood].active = on;
         const blood& b = g.create<blood>(mid_x(), surface() - 50);
         EXPECT_EQ(b.sprite_index,
                   on > 0.5 ? g.image("spr_blood_extra") : g.pictures["bloodsprite"]);
@@ -186,7 +186,7 @@ std::function<explosion_effect&(game&, double, double)> maker() {
 }
 
 TEST_F(effects_field, every_explosion_bursts_its_own_fire_and_smoke_and_is_gone_in_90_frames) {
-    g.g.upgrades[borvash::ability::shoot].level = 1;
+    g.g.saved.upgrades[borvash::ability::shoot].level = 1;
     const explosion_case cases[] = {
         {"explosion", maker<explosion>(), explosion_orange, 180, 0, 60, 50, 20, 2, -2},
         {"hal", maker<explosion_hal>(), explosion_green, 180, 0, 60, 50, 20, 2, -2},
@@ -195,8 +195,8 @@ TEST_F(effects_field, every_explosion_bursts_its_own_fire_and_smoke_and_is_gone_
         {"big", maker<explosion_big>(), explosion_orange, 180, 0, 60, 100, 20, 3, -1.5},
         {"bullet", maker<bulletexplosion>(), explosion_orange, 360, 0, 30, 25, 10, 1, -2},
     };
-    g.g.effects = 0;  // explosions show whatever the setting
-    g.g.sounds = 1;
+    g.g.saved.effects = 0;  // explosions show whatever the setting
+    g.g.saved.sounds = 1;
     // Tests register no sounds; a silent stand-in lets the test count what plays.
     platform::pcm_sound quiet;
     quiet.samples.assign(4410, 0);
@@ -277,7 +277,7 @@ TEST_F(effects_field, a_bullet_explosion_grows_with_the_shooting_level) {
     // 30 x 1.75 = 52.5 bursts 52 (a half rounds to even).
     for (const row& r : {row{0, 1, 60}, row{1, 1, 60}, row{2, 1.25, 76}, row{3, 1.5, 90},
                          row{4, 1.75, 104}, row{9, 1.75, 104}}) {
-        g.g.upgrades[borvash::ability::shoot].level = r.level;
+        g.g.saved.upgrades[borvash::ability::shoot].level = r.level;
         EXPECT_EQ(bulletexplosion_k(r.level), r.k);
         bulletexplosion& e = g.create<bulletexplosion>(mid_x(), surface() - 100);
         const auto& pw = g.particles();
@@ -325,7 +325,7 @@ TEST_F(effects_field, halloween_looks_follow_the_equipped_theme_not_the_images) 
         bool green;
     };
     for (const row& r : {row{2, true}, row{0, false}, row{6, false}, row{1, false}}) {
-        g.g.theme = r.theme;
+        g.g.saved.theme = r.theme;
         EXPECT_EQ(halloween_equipped(g), r.green) << r.theme;
         bomb_explosion(g, mid_x(), surface());
         bomb_explosion_in(g, mid_x(), surface() + 50);

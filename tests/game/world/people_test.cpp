@@ -60,8 +60,8 @@ TEST(person_contacts, worm_stones_blasts_and_bullets_follow_the_table) {
             field f;
             person& p = k.make(f);
             globals& v = f.g().g;
-            v.health = 50;
-            const double health = v.health;
+            v.run.health = 50;
+            const double health = v.run.health;
             playerbullet* pb = nullptr;
             switch (r.by) {
                 case worm_moving:
@@ -89,9 +89,9 @@ TEST(person_contacts, worm_stones_blasts_and_bullets_follow_the_table) {
             EXPECT_EQ(p.alive(), !r.dies);
             EXPECT_DOUBLE_EQ(f.events(), r.dies ? 1 : 0);
             EXPECT_DOUBLE_EQ(f.pending(), r.dies ? p.kind().points : 0);
-            EXPECT_DOUBLE_EQ(v.humaneaten, r.counts ? 1 : 0);
-            EXPECT_DOUBLE_EQ(v.killmeter, r.counts ? 1 : 0);
-            EXPECT_NEAR(v.health - health, r.heals ? v.helthperunit : 0, 1e-9);
+            EXPECT_DOUBLE_EQ(v.saved.humaneaten, r.counts ? 1 : 0);
+            EXPECT_DOUBLE_EQ(v.run.killmeter, r.counts ? 1 : 0);
+            EXPECT_NEAR(v.run.health - health, r.heals ? v.run.helthperunit : 0, 1e-9);
             if (pb) {
                 EXPECT_FALSE(pb->alive());
             }
@@ -105,7 +105,7 @@ TEST(person_contacts, a_blast_over_its_whole_life_kills_and_scores_once) {
     f.frames(6);
     EXPECT_FALSE(f.g().exists<person4>());
     EXPECT_DOUBLE_EQ(f.scored(), borvash::world_kind_named("person4")->points);
-    EXPECT_DOUBLE_EQ(f.g().g.humaneaten, 0);
+    EXPECT_DOUBLE_EQ(f.g().g.saved.humaneaten, 0);
 }
 
 TEST(person_contacts, the_worm_swimming_through_a_person_eats_it) {
@@ -114,7 +114,7 @@ TEST(person_contacts, the_worm_swimming_through_a_person_eats_it) {
     f.place(p.x - 6, p.y - 10, 0, 3);
     f.frames(2);
     EXPECT_FALSE(f.g().exists<person1>());
-    EXPECT_DOUBLE_EQ(f.g().g.humaneaten, 1);
+    EXPECT_DOUBLE_EQ(f.g().g.saved.humaneaten, 1);
     EXPECT_DOUBLE_EQ(f.scored(), borvash::world_kind_named("person1")->points);
 }
 

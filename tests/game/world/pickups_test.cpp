@@ -25,7 +25,7 @@ using namespace borvash;
 struct empty_field : field_test::empty_play_room {
     void SetUp() override {
         empty_play_room::SetUp();
-        look_at(1000, g.g.erdheight - 200);
+        look_at(1000, g.g.run.erdheight - 200);
     }
     void look_at(double left, double top) {
         g.view().x = left;
@@ -82,7 +82,7 @@ TEST_F(empty_field, gems_and_materials_wear_the_frame_of_their_worth_and_stand_s
 
 TEST_F(empty_field, a_mystery_box_lives_25_seconds_or_40_with_the_gadget) {
     for (double gadget : {0.0, 1.0}) {
-        g.g.gadgets[borvash::gadget::mystery].active = gadget;
+        g.g.saved.gadgets[borvash::gadget::mystery].active = gadget;
         const mysterybox& m = g.create<mysterybox>(100, surface() + 300);  // far out of sight
         const int life = gadget > 0.5 ? 40 * 60 : 25 * 60;
         EXPECT_EQ(m.life, life);
@@ -149,16 +149,16 @@ TEST_F(empty_field, a_bullet_or_a_blast_bursts_a_balloon_for_10_coins_without_a_
         {"blast, effects off", [this](double x, double y) { g.create<bulletkill>(x, y); }, 0},
     };
     for (const shot& s : shots) {
-        g.g.effects = s.effects;
-        g.g.allcoins = 7;
-        g.g.ballonsbursted = 2;
+        g.g.saved.effects = s.effects;
+        g.g.saved.allcoins = 7;
+        g.g.saved.ballonsbursted = 2;
         const ballon& b = g.create<ballon>(1300, surface());
         const engine::handle id = b.id();
         s.fire(b.x, b.y);
         h.frames(1);
         EXPECT_EQ(g.find(id), nullptr) << s.what;
-        EXPECT_EQ(g.g.allcoins, 17) << s.what;
-        EXPECT_EQ(g.g.ballonsbursted, 3) << s.what;
+        EXPECT_EQ(g.g.saved.allcoins, 17) << s.what;
+        EXPECT_EQ(g.g.saved.ballonsbursted, 3) << s.what;
         EXPECT_EQ(g.count<coinsadd>(), 0) << s.what;
         const int pieces = g.count<confetti>();
         if (s.effects > 0.5) {
@@ -173,7 +173,7 @@ TEST_F(empty_field, a_bullet_or_a_blast_bursts_a_balloon_for_10_coins_without_a_
 }
 
 TEST_F(empty_field, a_burst_balloon_throws_confetti_every_way_at_2_to_22) {
-    g.g.effects = 1;
+    g.g.saved.effects = 1;
     for (int i = 0; i < 10; ++i) {
         ballon& b = g.create<ballon>(1300, surface());
         b.remove();
@@ -220,7 +220,7 @@ TEST(detector, the_marker_shows_for_things_below_the_view_within_800_units) {
 TEST_F(empty_field, the_detector_keeps_buried_things_visible_and_draws_their_marker) {
     const engine::rect v = g.view_rect();
     for (double on : {0.0, 1.0}) {
-        g.g.gadgets[borvash::gadget::detector].active = on;
+        g.g.saved.gadgets[borvash::gadget::detector].active = on;
         gem& deep = g.create<gem>(v.left + 300, v.bottom + 200);
         eggs& e = g.create<eggs>(v.left + 300, v.bottom + 150);
         material& m = g.create<material>(v.left + 300, v.bottom + 150);

@@ -17,7 +17,7 @@ using borvash::powerups;
 struct powerup_screen : run_fixture {
     // A later run (the first-run screens are behind the player) with this many coins.
     powerups& open(double coins) {
-        g.g.allcoins = coins;
+        g.g.saved.allcoins = coins;
         open_offer();
         powerups* p = g.first<powerups>();
         EXPECT_NE(p, nullptr);
@@ -43,7 +43,7 @@ TEST_F(powerup_screen, start_is_dimmed_while_the_choice_costs_more_than_the_coin
     EXPECT_DOUBLE_EQ(p.allcost, 350);
     press_start();
     EXPECT_FALSE(p.started);
-    EXPECT_DOUBLE_EQ(g.g.allcoins, 349);
+    EXPECT_DOUBLE_EQ(g.g.saved.allcoins, 349);
     EXPECT_TRUE(g.exists<borvash::powerups_start>());
 
     toggle<borvash::powerups_bullets>();
@@ -51,7 +51,7 @@ TEST_F(powerup_screen, start_is_dimmed_while_the_choice_costs_more_than_the_coin
     EXPECT_DOUBLE_EQ(p.pupshoot, 0);
     press_start();
     EXPECT_TRUE(p.started);
-    EXPECT_DOUBLE_EQ(g.g.allcoins, 149);
+    EXPECT_DOUBLE_EQ(g.g.saved.allcoins, 149);
     EXPECT_FALSE(g.exists<borvash::powerups_start>());
 
     const double full = head().fullhealth;
@@ -60,20 +60,20 @@ TEST_F(powerup_screen, start_is_dimmed_while_the_choice_costs_more_than_the_coin
     EXPECT_EQ(g.count<borvash::powerups_toggle>(), 0);
     EXPECT_FALSE(g.exists<borvash::powerups_back>());
     EXPECT_DOUBLE_EQ(head().fullhealth, full + 50);
-    EXPECT_DOUBLE_EQ(g.g.health, full + 50);
+    EXPECT_DOUBLE_EQ(g.g.run.health, full + 50);
     EXPECT_DOUBLE_EQ(head().pistolebulletdamage, 2.5);  // deactivated, not applied
 }
 
 TEST_F(powerup_screen, nothing_chosen_costs_nothing_and_starts_the_run) {
     powerups& p = open(0);
     EXPECT_EQ(p.description, "Press at any image for informations.");
-    EXPECT_DOUBLE_EQ(g.g.played, 1);
+    EXPECT_TRUE(g.g.session.played);
     press_start();
     EXPECT_TRUE(p.started);
     h.frames(3);
     EXPECT_FALSE(g.exists<powerups>());
-    EXPECT_DOUBLE_EQ(g.g.allcoins, 0);
-    EXPECT_DOUBLE_EQ(g.g.score, 0);
+    EXPECT_DOUBLE_EQ(g.g.saved.allcoins, 0);
+    EXPECT_DOUBLE_EQ(g.g.run.score, 0);
     ASSERT_TRUE(g.exists<borvash::player>());  // the world runs again
     const auto& w = *g.first<borvash::player>();
     EXPECT_DOUBLE_EQ(w.pistolebulletdamage, 2.5);
@@ -99,9 +99,9 @@ TEST_F(powerup_screen, each_boost_lands_two_frames_after_start) {
         (this->*c.pick)();
         EXPECT_DOUBLE_EQ(p.allcost, c.cost);
         press_start();
-        EXPECT_DOUBLE_EQ(g.g.allcoins, 1000 - c.cost);
+        EXPECT_DOUBLE_EQ(g.g.saved.allcoins, 1000 - c.cost);
         h.frames(1);
-        EXPECT_DOUBLE_EQ(g.g.score, 0);  // not yet
+        EXPECT_DOUBLE_EQ(g.g.run.score, 0);  // not yet
         h.frames(1);
         ASSERT_FALSE(g.exists<powerups>());
         const auto& w = head();
@@ -111,7 +111,7 @@ TEST_F(powerup_screen, each_boost_lands_two_frames_after_start) {
         EXPECT_DOUBLE_EQ(w.bombdamage, c.bomb);
         EXPECT_DOUBLE_EQ(w.panzerdamage, c.tank);
         // The score boost is in the score line at once, before anything has been eaten.
-        EXPECT_DOUBLE_EQ(g.g.score, c.score);
+        EXPECT_DOUBLE_EQ(g.g.run.score, c.score);
     }
 }
 
@@ -119,9 +119,9 @@ TEST_F(powerup_screen, the_world_stands_still_until_start) {
     open(0);
     EXPECT_FALSE(g.exists<borvash::player>());
     EXPECT_FALSE(g.exists<borvash::control>());
-    const double sec = g.g.sec;
+    const double sec = g.g.saved.sec;
     h.frames(150);
-    EXPECT_DOUBLE_EQ(g.g.sec, sec);  // the play clock is frozen too
+    EXPECT_DOUBLE_EQ(g.g.saved.sec, sec);  // the play clock is frozen too
     press_start();
     EXPECT_TRUE(g.exists<borvash::control>());
 }
@@ -160,7 +160,7 @@ TEST_F(powerup_screen, back_fades_to_the_menu_and_pays_nothing) {
     click(*g.first<borvash::powerups_back>());
     EXPECT_EQ(g.count<borvash::fadeouttoroom>(), 1);  // one fade, however often it is pressed
     ASSERT_TRUE(run_until([&] { return g.room() == g.rooms.menu; }, 40));
-    EXPECT_DOUBLE_EQ(g.g.allcoins, 500);
+    EXPECT_DOUBLE_EQ(g.g.saved.allcoins, 500);
 }
 
 TEST_F(powerup_screen, keys_alone_choose_read_start_and_go_back) {

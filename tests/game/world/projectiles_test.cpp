@@ -244,7 +244,7 @@ TEST(bomb_rest, a_bomb_explodes_in_its_theme_whatever_removes_it) {
         {"bomb3 halloween", drop<bomb3>, 2, 0, 0, 0, 1},
     };
     for (const row& r : rows) {
-        shot_run w([&](globals& v) { v.theme = r.theme; });
+        shot_run w([&](globals& v) { v.saved.theme = r.theme; });
         falling_bomb& b = r.make(w, w.surface() - 100, 0);
         w.frames(1);
         b.remove();  // the worm or the earthquake

@@ -25,8 +25,8 @@ struct theme_tables : ::testing::Test {
     // The pictures as a theme (and gadgets) dress them, starting from undressed ones.
     worn dressed(int t, bool destruction = false, bool quorble = false) {
         g.pictures = worn{};
-        g.g.gadgets[borvash::gadget::destroyed].active = destruction ? 1 : 0;
-        g.g.gadgets[borvash::gadget::quorble].active = quorble ? 1 : 0;
+        g.g.saved.gadgets[borvash::gadget::destroyed].active = destruction ? 1 : 0;
+        g.g.saved.gadgets[borvash::gadget::quorble].active = quorble ? 1 : 0;
         borvash::design_sprite(g, t);
         return g.pictures;
     }
@@ -188,11 +188,11 @@ TEST_F(gun_sounds, the_random_theme_picks_pictures_and_sounds_apart) {
     std::set<int> picture_themes;
     bool apart = false, together = false;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        g.g.theme = 6;
+        g.g.saved.theme = 6;
         g.rng().reseed(seed);
         g.goto_room(g.rooms.play);
         h.frames(1);
-        EXPECT_EQ(g.g.theme, 6);  // the equipped theme stays Random
+        EXPECT_EQ(g.g.saved.theme, 6);  // the equipped theme stays Random
         int pictures = -1, sounds = -1;
         for (int t = 0; t < 6; ++t)
             if (g.pictures["person1sprite"] == person[static_cast<std::size_t>(t)]) pictures = t;

@@ -62,7 +62,7 @@ TEST(car_contacts, stones_bullets_and_blasts_follow_the_table) {
             field f;
             car& c = k.make(f);
             if (r.thrown_before) c.touched = 1;
-            const double km = f.g().g.killmeter, ce = f.g().g.carseaten;
+            const double km = f.g().g.run.killmeter, ce = f.g().g.saved.carseaten;
             playerbullet* pb = nullptr;
             switch (r.by) {
                 case slow_stone:
@@ -97,8 +97,8 @@ TEST(car_contacts, stones_bullets_and_blasts_follow_the_table) {
             }
             EXPECT_DOUBLE_EQ(f.events(), r.events);
             EXPECT_DOUBLE_EQ(f.pending(), r.events * c.kind().points);
-            EXPECT_DOUBLE_EQ(f.g().g.killmeter - km, 2 * r.events);
-            EXPECT_DOUBLE_EQ(f.g().g.carseaten - ce, r.events);
+            EXPECT_DOUBLE_EQ(f.g().g.run.killmeter - km, 2 * r.events);
+            EXPECT_DOUBLE_EQ(f.g().g.saved.carseaten - ce, r.events);
         }
 }
 
@@ -108,7 +108,7 @@ TEST(car_contacts, a_wreck_hit_again_by_a_stone_scores_nothing_more) {
     c.hit_stone(f.flying_stone(2));
     c.hit_stone(f.flying_stone(2));
     EXPECT_DOUBLE_EQ(f.events(), 1);
-    EXPECT_DOUBLE_EQ(f.g().g.carseaten, 1);
+    EXPECT_DOUBLE_EQ(f.g().g.saved.carseaten, 1);
 }
 
 TEST(car_contacts, a_blast_over_its_whole_life_throws_a_car_once_and_scores_once) {
@@ -120,7 +120,7 @@ TEST(car_contacts, a_blast_over_its_whole_life_throws_a_car_once_and_scores_once
     EXPECT_FALSE(f.g().exists<bulletkill>());
     EXPECT_TRUE(engine::truthy(c.touched));
     EXPECT_DOUBLE_EQ(f.scored(), c.kind().points);
-    EXPECT_DOUBLE_EQ(f.g().g.killmeter, 2);
+    EXPECT_DOUBLE_EQ(f.g().g.run.killmeter, 2);
 }
 
 TEST(car1_contacts, a_fast_stone_wrecks_it_once_for_its_points_and_no_counters) {
@@ -135,8 +135,8 @@ TEST(car1_contacts, a_fast_stone_wrecks_it_once_for_its_points_and_no_counters) 
     EXPECT_TRUE(engine::truthy(c.destroyed));
     EXPECT_DOUBLE_EQ(f.events(), 1);
     EXPECT_DOUBLE_EQ(f.pending(), c.kind().points);
-    EXPECT_DOUBLE_EQ(f.g().g.killmeter, 0);
-    EXPECT_DOUBLE_EQ(f.g().g.carseaten, 0);
+    EXPECT_DOUBLE_EQ(f.g().g.run.killmeter, 0);
+    EXPECT_DOUBLE_EQ(f.g().g.saved.carseaten, 0);
 }
 
 // --- thrown flight and the end of a wreck ----------------------------------------------
@@ -179,8 +179,8 @@ TEST(car_flight, a_wreck_ends_two_seconds_later_in_an_explosion_or_halloween_par
     // Random (6) never bursts into parts, whatever table the run wears.
     for (const row r : {row{0, false}, row{2, true}, row{6, false}}) {
         SCOPED_TRACE(r.theme);
-        field f([&](globals& v) { v.theme = r.theme; });
-        f.g().g.theme = r.theme;
+        field f([&](globals& v) { v.saved.theme = r.theme; });
+        f.g().g.saved.theme = r.theme;
         car4& c = f.make<car4>(2000);
         c.hit_stone(f.flying_stone(2));
         f.frames(119);
@@ -319,9 +319,9 @@ TEST(walker_armour, blasts_take_a_point_each_with_protection_then_wreck_in_place
         EXPECT_EQ(w->sprite_index, w->wreck_image());
         f.frames(4);
         EXPECT_DOUBLE_EQ(f.scored(), w->kind().points);
-        EXPECT_DOUBLE_EQ(f.g().g.killmeter, r.killmeter);
-        EXPECT_DOUBLE_EQ(f.g().g.carseaten, r.carseaten);
-        EXPECT_DOUBLE_EQ(f.g().g.robotsdestroyed, r.robots);
+        EXPECT_DOUBLE_EQ(f.g().g.run.killmeter, r.killmeter);
+        EXPECT_DOUBLE_EQ(f.g().g.saved.carseaten, r.carseaten);
+        EXPECT_DOUBLE_EQ(f.g().g.saved.robotsdestroyed, r.robots);
         const engine::handle id = w->id();
         f.frames(120);
         EXPECT_FALSE(f.g().find(id));

@@ -100,7 +100,7 @@ bool written_only(const key_id& k) {
 
 // A value the load brings back into range on purpose (a skin index of 99): not counted.
 bool repaired_on_load(const key_id& k, double v) {
-    borvash::globals g;
+    borvash::profile g;
     for (const auto& f : borvash::save_table())
         if (f.section == k.first && f.key == k.second) {
             f.field(g) = v;

@@ -62,7 +62,7 @@ std::map<std::string, std::string> snapshot(const fs::path& dir) {
         platform::sdl::file_storage files(saves);
         files.claim();
         borvash::save_store store(&files);
-        borvash::globals g;
+        borvash::profile g;
         store.load(g);
         out += store.take_notice().empty() ? "told=0\n" : "told=1\n";
         store.save(g);
@@ -71,7 +71,7 @@ std::map<std::string, std::string> snapshot(const fs::path& dir) {
     platform::sdl::file_storage files(saves);
     files.claim();
     borvash::save_store store(&files);
-    borvash::globals g;
+    borvash::profile g;
     store.load(g);
     store.save(g);
     for (const auto& f : borvash::save_table()) {

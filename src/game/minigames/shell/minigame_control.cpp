@@ -11,12 +11,14 @@ void minigame_control::key_pressed(int key) {
 }
 
 void minigame_control::on_app_event(engine::app_event e) {
-    if (e == engine::app_event::focus_lost || e == engine::app_event::background) open_pause();
+    if (e == engine::app_event::focus_lost || e == engine::app_event::background ||
+        e == engine::app_event::pad_lost)
+        open_pause();
 }
 
 void minigame_control::room_end() {
     // The game narrowed it to its view; the menu draws its layer across the whole screen.
-    G().set_gui_size(gv().width, 480);
+    G().set_gui_size(gv().ui.width, 480);
 }
 
 void minigame_control::open_pause() {

@@ -33,14 +33,14 @@ void minigame_gameover::open(double score) {
     newhighscore = 0;
     if (const int i = minigame_index(def->room);
         i >= 0 && minigame_table()[static_cast<std::size_t>(i)].highscore_key) {
-        double& best = v.minigames[static_cast<std::size_t>(i)].highscore;
+        double& best = v.saved.minigames[static_cast<std::size_t>(i)].highscore;
         if (engine::gt(endscore, best)) {
             best = endscore;
             newhighscore = 1;
         }
     }
     coins = minigame_coins(endscore, def->coin_factor);
-    v.allcoinsallways += coins;
+    v.saved.allcoinsallways += coins;
     alarm[double_timer] = second;
 
     surf.capture(gm, *this);
@@ -70,7 +70,7 @@ void minigame_gameover::step() {
     surf.keep(gm, *this);
     if (!engine::truthy(counting) || engine::truthy(done)) return;
     if (engine::gt(coins, 0)) {
-        count_up_step(coins, gv().allcoins);
+        count_up_step(coins, gv().saved.allcoins);
         gm.snd_play(gm.sound("snd_coin_tick"));
     }
     if (engine::gt(coins, 0)) return;
@@ -148,7 +148,8 @@ void minigame_gameover::draw_texts(game& gm) {
     if (engine::truthy(newhighscore))
         line(highscore_y, "font_ingame", "New Highscore!", highscore_gold, 1);
     line(coins_label_y, "font_ingame", "Coins:", ink, 1);
-    const std::string count = engine::num_text(gv().allcoins) + " + " + engine::num_text(coins);
+    const std::string count =
+        engine::num_text(gv().saved.allcoins) + " + " + engine::num_text(coins);
     // The doubler shows: the sum swells and turns gold until the count begins.
     const double swell = 1 + 0.4 * alarm[count_timer] / second * alarm[count_timer] / second;
     const bool just_doubled = engine::truthy(doubled) && !engine::truthy(counting);

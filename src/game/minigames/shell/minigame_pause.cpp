@@ -40,13 +40,13 @@ void minigame_pause::open() {
                 break;
             case pause_slot::music:
                 dress_icon_button(b, "spr_icon_music", angle);
-                b.on_click = [&gm] { switch_setting(gm, gm.g.music); };
-                b.icon_follow = [&gm] { return toggle_frame(gm.g.music); };
+                b.on_click = [&gm] { switch_setting(gm, gm.g.saved.music); };
+                b.icon_follow = [&gm] { return toggle_frame(gm.g.saved.music); };
                 break;
             case pause_slot::sounds:
                 dress_icon_button(b, "spr_icon_sound", angle);
-                b.on_click = [&gm] { switch_setting(gm, gm.g.sounds); };
-                b.icon_follow = [&gm] { return toggle_frame(gm.g.sounds); };
+                b.on_click = [&gm] { switch_setting(gm, gm.g.saved.sounds); };
+                b.icon_follow = [&gm] { return toggle_frame(gm.g.saved.sounds); };
                 break;
         }
         if (b.icon_follow) b.icon_frame = b.icon_follow();

@@ -15,8 +15,8 @@ void minigame_start(game& g, const minigame_def& def) {
     ensure_images(g, def.room);  // a minigame's picture group is named after its room
     // The menu music and anything left over from the shop wait until the menu.
     g.sounds().stop_all();
-    g.g.played = 1;
-    if (engine::truthy(g.g.ownadallow)) g.g.ownad = 1;
+    g.g.session.played = true;
+    if (g.g.session.ownadallow) g.g.session.ownad = true;
     auto& v = g.view();
     v.x = std::max(0.0, (g.room_width() - v.w) / 2);
     g.set_gui_size(v.w, 480);

@@ -122,7 +122,7 @@ slot_button* slotmachine_control::spin_button() const {
 }
 
 bool slotmachine_control::not_enough_coins() const {
-    return engine::gt(currentbet, gv().allcoins);
+    return engine::gt(currentbet, gv().saved.allcoins);
 }
 
 bool slotmachine_control::can_spin() {
@@ -135,7 +135,7 @@ void slotmachine_control::spin() {
     if (!can_spin()) return;
     game& gm = G();
     gm.snd_playloop(gm.sound("snd_slot_spin"));
-    gv().allcoins -= currentbet;
+    gv().saved.allcoins -= currentbet;
     isspinning = 1;
     ++spins;
     alarm[stop_timer] = slotspeed;
@@ -273,13 +273,13 @@ void slotmachine_control::draw_balance() {
     double x = v.x + 16;
     d.sprite(gm.image("spr_coin"), 0, x + 12, y);
     x += 30;
-    const std::string coins = engine::num_text(gv().allcoins);
+    const std::string coins = engine::num_text(gv().saved.allcoins);
     draw_text_outline(d, x, y, 2, coins, 1, 1, platform::c_black, platform::c_white);
     x += d.string_width(coins) + 28;
     d.sprite(gm.image("spr_mysterybox_small"), 0, x + 14, y);
     x += 34;
-    draw_text_outline(d, x, y, 2, engine::num_text(gv().mysteryboxen), 1, 1, platform::c_black,
-                      platform::c_white);
+    draw_text_outline(d, x, y, 2, engine::num_text(gv().saved.mysteryboxen), 1, 1,
+                      platform::c_black, platform::c_white);
     d.reset_text_state();
 }
 

@@ -38,10 +38,10 @@ void slotmachine_won_main::open(int sym, slot_prize prize) {
     symbol = sym;
     reward = prize;
     if (reward.boxes) {
-        gv().mysteryboxen += reward.amount;
+        gv().saved.mysteryboxen += reward.amount;
     } else {
-        gv().allcoins += reward.amount;
-        gv().allcoinsallways += reward.amount;
+        gv().saved.allcoins += reward.amount;
+        gv().saved.allcoinsallways += reward.amount;
     }
     // On disk before the show: closing the game on the overlay keeps the prize.
     gm.save_variablen();
@@ -138,13 +138,13 @@ void slotmachine_won_text::draw() {
     d.set_font("font_header");
     draw_text_outline(d, cx, cy - 64 * k, 2, "You won:", k, k, platform::c_black,
                       platform::c_white);
-    // Bigger than the other lines: the prize is what the whole show is for.
-    d.set_font("font_big");
+    // The prize in the in-game font, its coin or box right after it.
+    d.set_font("font_ingame");
     const std::string amount = engine::num_text(w->reward.amount);
-    draw_text_outline(d, cx - 22 * k, cy, 3, amount, k, k, platform::c_black, platform::c_white);
-    const double after = cx - 22 * k + (d.string_width(amount) / 2 + 26) * k;
-    d.sprite_ext(gm.image(w->reward.boxes ? "spr_mysterybox_small" : "spr_coin"), 0, after, cy,
-                 1.6 * k, 1.6 * k, 0, platform::c_white, 1);
+    draw_text_outline(d, cx - 14 * k, cy, 2, amount, k, k, platform::c_black, platform::c_white);
+    const double after = cx - 14 * k + (d.string_width(amount) / 2 + 16) * k;
+    d.sprite_ext(gm.image(w->reward.boxes ? "spr_mysterybox_small" : "spr_coin"), 0, after, cy, k,
+                 k, 0, platform::c_white, 1);
     if (w->age >= hint_after) {
         d.set_font("font_ingame_small");
         draw_text_outline(d, cx, cy + (v.h / 2 - 32) * k, 2, "< touch anywhere to continue >", k, k,

@@ -48,7 +48,7 @@ void snake_head::create() {
     firstbody = 1;
     t = 0;
     set_direction(0);
-    const snake_skins s = snake_skin_choice(gv().design, gm.rng());
+    const snake_skins s = snake_skin_choice(gv().saved.design, gm.rng());
     head = s.head, body = s.body, tail = s.tail;
     head_image = part_image(gm, head, "head");
     body_image = part_image(gm, body, "body");

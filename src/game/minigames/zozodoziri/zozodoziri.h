@@ -58,6 +58,14 @@ struct zozodoziri_move {
 zozodoziri_move zozodoziri_motion(double tilt_x, double tilt_y, bool use_tilt,
                                   zozodoziri_keys keys);
 
+// How the piece shows along one axis of the screen [lo, hi]: at `at` with half size `half`, it
+// is pressed flat against an edge it reaches instead of standing half off the screen (the game
+// ends only once its middle is past the edge). The middle and the scale of what is drawn.
+struct zozodoziri_squash {
+    double at = 0, scale = 1;
+};
+zozodoziri_squash zozodoziri_pressed(double at, double half, double lo, double hi);
+
 class zozodoziri_control : public minigame_control {
   public:
     double zozodoziriscore = 0;
@@ -88,6 +96,7 @@ class zozodoziri_player : public actor {
   public:
     void create() override;
     void step() override;
+    void draw() override;
     bool outside_view() const;
 
   private:

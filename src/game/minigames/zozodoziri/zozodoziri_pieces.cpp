@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -40,6 +41,22 @@ zozodoziri_move zozodoziri_motion(double tilt_x, double tilt_y, bool use_tilt,
     m.dx += key_move(keys.left, keys.right);
     m.dy += key_move(keys.up, keys.down);
     return m;
+}
+
+zozodoziri_squash zozodoziri_pressed(double at, double half, double lo, double hi) {
+    const double from = std::max(at - half, lo), to = std::min(at + half, hi);
+    if (to <= from || half <= 0) return {at, 0};
+    if (from == at - half && to == at + half) return {at, 1};
+    return {(from + to) / 2, (to - from) / (2 * half)};
+}
+
+void zozodoziri_player::draw() {
+    // The edges of the view press it flat: never half a piece showing.
+    const auto& v = G().view();
+    const zozodoziri_squash h = zozodoziri_pressed(x, sprite_width() / 2, v.x, v.x + v.w);
+    const zozodoziri_squash u = zozodoziri_pressed(y, sprite_height() / 2, v.y, v.y + v.h);
+    G().draw().sprite_ext(sprite_index, image_index, h.at, u.at, h.scale, u.scale, image_angle,
+                          image_blend, image_alpha);
 }
 
 void zozodoziri_player::create() {

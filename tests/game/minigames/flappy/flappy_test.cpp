@@ -133,13 +133,13 @@ TEST_F(flappy_game, pipes_come_every_two_seconds) {
 }
 
 TEST_F(flappy_game, a_score_of_7_pays_28_doubled_to_56_and_the_buttons_wait_for_the_count) {
-    g.g.allcoins = 0;
-    g.g.allcoinsallways = 100;
+    g.g.saved.allcoins = 0;
+    g.g.saved.allcoinsallways = 100;
     ctl().flappyscore = 7;
     ctl().end_game();
     auto* over_screen = g.first<borvash::minigame_gameover>();
     ASSERT_NE(over_screen, nullptr);
-    EXPECT_EQ(g.g.allcoinsallways, 128);
+    EXPECT_EQ(g.g.saved.allcoinsallways, 128);
     // Written at once, before the coins are counted.
     EXPECT_NE(h.save_text().find("allcoinsallways=128"), std::string::npos);
     EXPECT_NE(h.save_text().find("minigame2highscore=7"), std::string::npos);
@@ -152,7 +152,7 @@ TEST_F(flappy_game, a_score_of_7_pays_28_doubled_to_56_and_the_buttons_wait_for_
     EXPECT_EQ(g.room(), g.find_room("flappy"));
     EXPECT_TRUE(g.exists<borvash::minigame_gameover>());
     ASSERT_TRUE(run_until([&] { return over_screen->done > 0.5; }, 200));
-    EXPECT_EQ(g.g.allcoins, 56);
+    EXPECT_EQ(g.g.saved.allcoins, 56);
     click(*button("", "spr_icon_home"));
     h.frames(1);
     EXPECT_EQ(g.room(), g.rooms.menu);

@@ -49,23 +49,23 @@ struct shell_game : minigame_fixture {
 };
 
 TEST_F(shell_game, a_score_of_10_pays_20_doubled_to_40_and_the_lifetime_total_grows_by_20) {
-    g.g.allcoins = 100;
-    g.g.allcoinsallways = 500;
+    g.g.saved.allcoins = 100;
+    g.g.saved.allcoinsallways = 500;
     end_with(10);
     auto* over = g.first<minigame_gameover>();
     ASSERT_NE(over, nullptr);
     EXPECT_EQ(over->coins, 20);
-    EXPECT_EQ(g.g.allcoinsallways, 520);
+    EXPECT_EQ(g.g.saved.allcoinsallways, 520);
     h.frames(59);
     EXPECT_EQ(over->coins, 20);
     h.frames(1);
     EXPECT_EQ(over->coins, 40);  // the doubler
     h.frames(55);
-    EXPECT_EQ(g.g.allcoins, 100);  // the count waits about another second
+    EXPECT_EQ(g.g.saved.allcoins, 100);  // the count waits about another second
     EXPECT_EQ(button("Restart"), nullptr);
     ASSERT_TRUE(run_until([&] { return over->done > 0.5; }, 200));
-    EXPECT_EQ(g.g.allcoins, 140);
-    EXPECT_EQ(g.g.allcoinsallways, 520);
+    EXPECT_EQ(g.g.saved.allcoins, 140);
+    EXPECT_EQ(g.g.saved.allcoinsallways, 520);
     EXPECT_NE(button("Restart"), nullptr);
     EXPECT_NE(button("End"), nullptr);
     // What was paid is on disk before the player leaves.
@@ -80,9 +80,9 @@ TEST_F(shell_game, the_highscore_moves_only_when_beaten) {
     const row rows[] = {{5, 10, 10, true}, {10, 10, 10, false}, {12, 10, 12, false}};
     for (const row& r : rows) {
         enter(g.find_room("snake"));
-        g.g.minigames[0].highscore = r.best;
+        g.g.saved.minigames[0].highscore = r.best;
         end_with(r.score);
-        EXPECT_EQ(g.g.minigames[0].highscore, r.after) << r.best;
+        EXPECT_EQ(g.g.saved.minigames[0].highscore, r.after) << r.best;
         EXPECT_EQ(g.first<minigame_gameover>()->newhighscore, r.marked ? 1 : 0) << r.best;
     }
 }
@@ -153,18 +153,18 @@ TEST_F(shell_game, pause_stops_the_field_and_return_lets_it_run_on) {
 TEST_F(shell_game, pause_toggles_switch_music_and_sounds_as_in_the_run) {
     struct row {
         const char* icon;
-        double borvash::globals::*setting;
+        double borvash::profile::*setting;
         const char* key;
     };
-    for (const row& r : {row{"spr_icon_music", &borvash::globals::music, "music"},
-                         row{"spr_icon_sound", &borvash::globals::sounds, "sounds"}}) {
+    for (const row& r : {row{"spr_icon_music", &borvash::profile::music, "music"},
+                         row{"spr_icon_sound", &borvash::profile::sounds, "sounds"}}) {
         tap_key(engine::key::space);
-        ASSERT_EQ(g.g.*r.setting, 1);
+        ASSERT_EQ(g.g.saved.*r.setting, 1);
         click(*button("", r.icon));
-        EXPECT_EQ(g.g.*r.setting, 0) << r.icon;
+        EXPECT_EQ(g.g.saved.*r.setting, 0) << r.icon;
         EXPECT_NE(h.save_text().find(std::string(r.key) + "=0"), std::string::npos) << r.icon;
         click(*button("", r.icon));
-        EXPECT_EQ(g.g.*r.setting, 1) << r.icon;
+        EXPECT_EQ(g.g.saved.*r.setting, 1) << r.icon;
         click(*button("Return"));
     }
 }
@@ -182,11 +182,11 @@ TEST_F(shell_game, end_on_the_pause_screen_ends_the_game_and_pausing_over_it_doe
 }
 
 TEST_F(shell_game, entering_a_minigame_sets_played_and_ownad) {
-    g.g.played = 0;
-    g.g.ownad = 0;
+    g.g.session.played = false;
+    g.g.session.ownad = false;
     enter(g.find_room("snake"));
-    EXPECT_EQ(g.g.played, 1);
-    EXPECT_EQ(g.g.ownad, 1);
+    EXPECT_TRUE(g.g.session.played);
+    EXPECT_TRUE(g.g.session.ownad);
 }
 
 }  // namespace
@@ -212,13 +212,13 @@ TEST_F(shell_game, keys_and_a_pad_reach_every_pause_button) {
     };
     for (const key_route& r : routes) {
         enter(g.find_room("snake"));
-        g.g.music = g.g.sounds = 1;
+        g.g.saved.music = g.g.saved.sounds = 1;
         tap_key(engine::key::space);
         ASSERT_EQ(g.count<minigame_pause>(), 1) << r.name;
         for (int k : r.keys)
             tap_key(k);
-        EXPECT_EQ(g.g.music, r.music) << r.name;
-        EXPECT_EQ(g.g.sounds, r.sounds) << r.name;
+        EXPECT_EQ(g.g.saved.music, r.music) << r.name;
+        EXPECT_EQ(g.g.saved.sounds, r.sounds) << r.name;
         EXPECT_EQ(g.count<minigame_pause>(), r.paused ? 1 : 0) << r.name;
     }
     // End by keys: right, then confirm.
@@ -258,7 +258,7 @@ TEST(minigame_screen_layer, is_the_view_in_the_game_and_the_whole_screen_again_a
     borvash::register_images(*h.g);
     h.g->boot();
     h.frames(1);
-    const double screen = h.g->g.width;
+    const double screen = h.g->g.ui.width;
     ASSERT_GT(screen, 800);
     for (int room : {h.g->find_room("snake"), h.g->find_room("flappy")}) {
         h.g->goto_room(room);

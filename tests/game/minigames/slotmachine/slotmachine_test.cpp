@@ -84,7 +84,7 @@ TEST(slot_reels, the_win_chance_follows_the_reel_weights) {
 struct slot_game : minigame_fixture {
     void SetUp() override {
         minigame_fixture::SetUp();
-        g.g.allcoins = 1000;
+        g.g.saved.allcoins = 1000;
         enter(g.find_room("slotmachine"));
     }
     slotmachine_control& ctl() { return *g.first<slotmachine_control>(); }
@@ -117,12 +117,12 @@ TEST_F(slot_game, spin_needs_the_bet_in_coins) {
     };
     const row rows[] = {{4, false}, {5, true}};
     for (const row& r : rows) {
-        g.g.allcoins = r.coins;
+        g.g.saved.allcoins = r.coins;
         h.frames(1);
         EXPECT_EQ(labelled("Spin").frame, r.spins ? -1 : 2) << "Not enough coins! shows";
         tap(labelled("Spin"));
         EXPECT_EQ(ctl().isspinning, r.spins ? 1 : 0) << r.coins;
-        EXPECT_EQ(g.g.allcoins, r.spins ? 0 : r.coins) << r.coins;
+        EXPECT_EQ(g.g.saved.allcoins, r.spins ? 0 : r.coins) << r.coins;
     }
     // Three stops a second apart, reel 1 first, then the reels stand.
     std::array<int, 3> stopped_at{};
@@ -159,7 +159,7 @@ TEST_F(slot_game, spin_does_nothing_while_the_prize_list_or_the_overlay_shows) {
     ASSERT_TRUE(run_until([&] { return list.speed() == 0; }, 120));
     tap(labelled("Spin"));
     EXPECT_EQ(ctl().isspinning, 0);
-    EXPECT_EQ(g.g.allcoins, 1000);
+    EXPECT_EQ(g.g.saved.allcoins, 1000);
     tap(list);
     ASSERT_FALSE(list.open);
     ASSERT_TRUE(run_until([&] { return list.speed() == 0; }, 120));
@@ -181,13 +181,13 @@ TEST_F(slot_game, a_win_is_credited_and_saved_at_once_boxes_to_mysteryboxen_only
     };
     const row rows[] = {{{37, false}, 1037, 37, 0}, {{4, true}, 1000, 0, 4}};
     for (const row& r : rows) {
-        g.g.allcoins = 1000;
-        g.g.allcoinsallways = 0;
-        g.g.mysteryboxen = 0;
+        g.g.saved.allcoins = 1000;
+        g.g.saved.allcoinsallways = 0;
+        g.g.saved.mysteryboxen = 0;
         win(r.prize);
-        EXPECT_EQ(g.g.allcoins, r.coins);
-        EXPECT_EQ(g.g.allcoinsallways, r.lifetime);
-        EXPECT_EQ(g.g.mysteryboxen, r.boxes);
+        EXPECT_EQ(g.g.saved.allcoins, r.coins);
+        EXPECT_EQ(g.g.saved.allcoinsallways, r.lifetime);
+        EXPECT_EQ(g.g.saved.mysteryboxen, r.boxes);
         const std::string saved = h.save_text();
         EXPECT_NE(saved.find("mysteryboxen=" + engine::num_text(r.boxes)), std::string::npos);
         EXPECT_NE(saved.find("allcoins=" + engine::num_text(r.coins)), std::string::npos);
@@ -256,7 +256,7 @@ TEST_F(slot_game, the_bot_spins_a_few_times_and_goes_back) {
     // With coins it spins its few times; with too few for the lowest bet it leaves at once.
     const row rows[] = {{1000, borvash::slot_bot_spins}, {4, 0}};
     for (const row& r : rows) {
-        g.g.allcoins = r.coins;
+        g.g.saved.allcoins = r.coins;
         enter(g.find_room("slotmachine"));
         borvash::autoplay bot{3};
         int spins = 0, frames = 0;

@@ -189,7 +189,7 @@ TEST_F(snake_game, the_random_skin_never_wears_itself_and_skins_26_27_wear_their
         EXPECT_EQ(s.tail, s.body);
     }
     for (double design : {26.0, 27.0}) {
-        g.g.design = design;
+        g.g.saved.design = design;
         enter(g.find_room("snake"));
         EXPECT_EQ(head().head, design);
         EXPECT_GE(head().head_image, 0);

@@ -276,14 +276,14 @@ TEST_F(zozodoziri_game, coins_are_one_and_a_half_per_point_half_to_even_then_dou
     }
     // The whole screen: the lifetime total at once, the doubled amount into the balance.
     play();
-    g.g.allcoins = 0;
-    g.g.allcoinsallways = 0;
+    g.g.saved.allcoins = 0;
+    g.g.saved.allcoinsallways = 0;
     ctl().zozodoziriscore = 5;
     ctl().end_game();
-    EXPECT_EQ(g.g.allcoinsallways, 8);
+    EXPECT_EQ(g.g.saved.allcoinsallways, 8);
     ASSERT_TRUE(run_until([&] { return button("Restart") != nullptr; }, 400));
-    EXPECT_EQ(g.g.allcoins, 16);
-    EXPECT_EQ(g.g.minigames[2].highscore, 5);
+    EXPECT_EQ(g.g.saved.allcoins, 16);
+    EXPECT_EQ(g.g.saved.minigames[2].highscore, 5);
     EXPECT_NE(button("End"), nullptr);
     click(*button("Restart"));
     h.frames(1);
@@ -310,7 +310,30 @@ TEST_F(zozodoziri_game, the_bot_dodges_scores_and_goes_home_once_paid) {
     }
     EXPECT_GE(best, borvash::zozodoziri_bot_goal) << "past the introduction, dodging to its goal";
     EXPECT_EQ(g.room(), g.rooms.menu);
-    EXPECT_EQ(g.g.minigames[2].highscore, best);
+    EXPECT_EQ(g.g.saved.minigames[2].highscore, best);
+}
+
+// The piece never stands half off the screen: an edge it reaches presses it flat, wholly in
+// sight, while the game still ends only once its middle has left the view.
+TEST(zozodoziri_piece, an_edge_presses_it_flat_instead_of_cutting_it) {
+    const struct {
+        const char* what;
+        double at, at_drawn, scale;
+    } rows[] = {
+        {"well inside", 360, 360, 1},
+        {"touching the left edge", 14, 14, 1},
+        {"its middle on the left edge", 0, 7, 0.5},
+        {"a step past the left edge", -8, 3, 6.0 / 28},
+        {"its middle on the right edge", 720, 713, 0.5},
+        {"half its half past the right edge", 713, 709.5, 0.75},
+    };
+    for (const auto& r : rows) {
+        const borvash::zozodoziri_squash q = borvash::zozodoziri_pressed(r.at, 14, 0, 720);
+        EXPECT_DOUBLE_EQ(q.at, r.at_drawn) << r.what;
+        EXPECT_DOUBLE_EQ(q.scale, r.scale) << r.what;
+        EXPECT_GE(q.at - 14 * q.scale, 0) << r.what;
+        EXPECT_LE(q.at + 14 * q.scale, 720) << r.what;
+    }
 }
 
 }  // namespace

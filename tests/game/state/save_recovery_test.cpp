@@ -13,13 +13,13 @@
 
 #include "engine/ini.h"
 #include "game/state/save_file.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "platform/headless/memory_storage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using borvash::globals;
+using borvash::profile;
 using borvash::save_table;
 
 // Every field apart from its default (whatinfo reads as 3 whatever is stored).
@@ -54,11 +54,11 @@ std::string replace_all(std::string s, const std::string& from, const std::strin
     return s;
 }
 
-globals values_of(const std::string& text) {
+profile values_of(const std::string& text) {
     platform::headless::memory_storage m;
     m.write(borvash::save_file_name, text);
     borvash::save_store s(&m);
-    globals g;
+    profile g;
     s.load(g);
     return g;
 }
@@ -68,7 +68,7 @@ struct folder {
     temp_folder dir;
     platform::sdl::file_storage files{dir.path};
     borvash::save_store store{&files};
-    globals g;
+    profile g;
     std::string told;
 
     void put(const std::string& name, const std::string& text) {
@@ -92,16 +92,16 @@ struct folder {
     }
 };
 
-void expect_fields(const globals& got, const globals& want) {
-    globals& a = const_cast<globals&>(got);
-    globals& b = const_cast<globals&>(want);
+void expect_fields(const profile& got, const profile& want) {
+    profile& a = const_cast<profile&>(got);
+    profile& b = const_cast<profile&>(want);
     for (const auto& f : save_table())
         EXPECT_EQ(f.field(a), f.field(b)) << f.section << "/" << f.key;
 }
 
 TEST(save_recovery, a_save_cut_after_any_line_is_filled_from_the_last_good_copy) {
     const std::string& whole = full_save();
-    const globals want = values_of(whole);
+    const profile want = values_of(whole);
     ASSERT_EQ(want.allcoins, 1074.25);
     // Line 0 is an empty file, which was always called damaged.
     for (int n = 1; n < line_count(whole); ++n) {
@@ -247,7 +247,7 @@ TEST(save_recovery, a_whole_file_read_in_any_text_form_is_used_as_it_is) {
         {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + hand},
         {"a byte-order mark and CR only", "\xEF\xBB\xBF" + replace_all(hand, "\n", "\r")},
     };
-    const globals want = values_of(full_save());
+    const profile want = values_of(full_save());
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
         folder f;

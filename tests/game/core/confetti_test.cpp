@@ -5,7 +5,7 @@
 #include "engine/numbers.h"
 #include "game/core/assets.h"
 #include "game/core/confetti.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::set<int> earned(const borvash::globals& g) {
+std::set<int> earned(const borvash::profile& g) {
     std::set<int> s;
     for (int n = 1; n <= borvash::achievement_count; ++n)
         if (borvash::achievement_holds(n, g)) s.insert(n);
@@ -21,37 +21,37 @@ std::set<int> earned(const borvash::globals& g) {
 TEST(achievement_conditions, table_of_records_and_what_they_earn) {
     struct row {
         const char* name;
-        std::function<void(borvash::globals&)> set;
+        std::function<void(borvash::profile&)> set;
         std::set<int> earned;
     } rows[] = {
-        {"a fresh record", [](borvash::globals&) {}, {}},
-        {"a bought skin", [](borvash::globals& v) { v.wurm[1].owned = 1; }, {1}},
-        {"the 23rd skin", [](borvash::globals& v) { v.wurm[22].owned = 1; }, {1}},
+        {"a fresh record", [](borvash::profile&) {}, {}},
+        {"a bought skin", [](borvash::profile& v) { v.wurm[1].owned = 1; }, {1}},
+        {"the 23rd skin", [](borvash::profile& v) { v.wurm[22].owned = 1; }, {1}},
         {"only skins 24 to 28",
-         [](borvash::globals& v) {
+         [](borvash::profile& v) {
              std::fill(v.wurm.begin() + 23, v.wurm.end(), borvash::owned_flag{1});
          },
          {}},
         {"one upgrade step",
-         [](borvash::globals& v) { v.upgrades[borvash::ability::shoot].level = 1; },
+         [](borvash::profile& v) { v.upgrades[borvash::ability::shoot].level = 1; },
          {2}},
         {"an upgrade at its top",
-         [](borvash::globals& v) { v.upgrades[borvash::ability::eggs].level = 4; },
+         [](borvash::profile& v) { v.upgrades[borvash::ability::eggs].level = 4; },
          {2, 3}},
-        {"an hour", [](borvash::globals& v) { v.hour = 1; }, {4}},
-        {"two hours", [](borvash::globals& v) { v.hour = 2; }, {4, 14}},
-        {"highscore 14999", [](borvash::globals& v) { v.highscore = 14999; }, {}},
-        {"highscore 15000", [](borvash::globals& v) { v.highscore = 15000; }, {5}},
-        {"two satellites", [](borvash::globals& v) { v.satelliteeaten = 2; }, {6}},
-        {"level 4", [](borvash::globals& v) { v.lvl = 4; }, {}},
-        {"level 10", [](borvash::globals& v) { v.lvl = 10; }, {7, 8}},
-        {"combo 5000", [](borvash::globals& v) { v.highestcombo = 5000; }, {9}},
-        {"five robots", [](borvash::globals& v) { v.robotsdestroyed = 5; }, {10}},
-        {"10000 humans", [](borvash::globals& v) { v.humaneaten = 10000; }, {11, 12, 13}},
+        {"an hour", [](borvash::profile& v) { v.hour = 1; }, {4}},
+        {"two hours", [](borvash::profile& v) { v.hour = 2; }, {4, 14}},
+        {"highscore 14999", [](borvash::profile& v) { v.highscore = 14999; }, {}},
+        {"highscore 15000", [](borvash::profile& v) { v.highscore = 15000; }, {5}},
+        {"two satellites", [](borvash::profile& v) { v.satelliteeaten = 2; }, {6}},
+        {"level 4", [](borvash::profile& v) { v.lvl = 4; }, {}},
+        {"level 10", [](borvash::profile& v) { v.lvl = 10; }, {7, 8}},
+        {"combo 5000", [](borvash::profile& v) { v.highestcombo = 5000; }, {9}},
+        {"five robots", [](borvash::profile& v) { v.robotsdestroyed = 5; }, {10}},
+        {"10000 humans", [](borvash::profile& v) { v.humaneaten = 10000; }, {11, 12, 13}},
     };
     for (const row& c : rows) {
         SCOPED_TRACE(c.name);
-        borvash::globals g;
+        borvash::profile g;
         c.set(g);
         EXPECT_EQ(earned(g), c.earned);
     }
@@ -69,16 +69,16 @@ struct posts {
 
 TEST(achievement_posts, levels_four_to_ten_give_seven_and_eight_on_one_menu_frame) {
     posts p;
-    p.r.g.g.lvl = 4;
+    p.r.g.g.saved.lvl = 4;
     p.r.h.frames(1);
     EXPECT_TRUE(p.posted().empty());
-    p.r.g.g.lvl = 10;
+    p.r.g.g.saved.lvl = 10;
     p.r.h.frames(1);
     EXPECT_EQ(p.posted(),
               (std::vector<std::string>{"post_achievement borvash.achievement.level5 100",
                                         "post_achievement borvash.achievement.level10 100"}));
-    EXPECT_DOUBLE_EQ(p.r.g.g.erfolg[6], 1);
-    EXPECT_DOUBLE_EQ(p.r.g.g.erfolg[7], 1);
+    EXPECT_DOUBLE_EQ(p.r.g.g.saved.erfolg[6], 1);
+    EXPECT_DOUBLE_EQ(p.r.g.g.saved.erfolg[7], 1);
     p.r.h.frames(5);
     EXPECT_EQ(p.posted().size(), 2u);  // never posted again
 }
@@ -86,10 +86,10 @@ TEST(achievement_posts, levels_four_to_ten_give_seven_and_eight_on_one_menu_fram
 TEST(achievement_posts, nothing_while_logged_out_and_all_on_the_frame_after_a_login) {
     posts p;
     p.r.g.services().games->logout();
-    p.r.g.g.hour = 2;
+    p.r.g.g.saved.hour = 2;
     p.r.h.frames(3);
     EXPECT_TRUE(p.posted().empty());
-    EXPECT_DOUBLE_EQ(p.r.g.g.erfolg[3], 0);
+    EXPECT_DOUBLE_EQ(p.r.g.g.saved.erfolg[3], 0);
     p.r.g.services().games->login();
     p.r.h.frames(1);
     EXPECT_EQ(p.posted().size(), 2u);
@@ -107,12 +107,12 @@ TEST(achievement_posts, ios_posts_under_its_own_identifiers_and_only_in_the_menu
     menu_room r(settled_save(), {}, platform::platform_class::ios);
     r.g.goto_room(r.g.rooms.lvl);
     r.h.frames(1);
-    r.g.g.highscore = 20000;
+    r.g.g.saved.highscore = 20000;
     r.h.frames(2);
-    EXPECT_DOUBLE_EQ(r.g.g.erfolg[4], 0);  // earned on the level screen...
+    EXPECT_DOUBLE_EQ(r.g.g.saved.erfolg[4], 0);  // earned on the level screen...
     r.g.goto_room(r.g.rooms.menu);
     r.h.frames(2);
-    EXPECT_DOUBLE_EQ(r.g.g.erfolg[4], 1);  // ...awarded in the menu
+    EXPECT_DOUBLE_EQ(r.g.g.saved.erfolg[4], 1);  // ...awarded in the menu
     EXPECT_NE(std::find(r.h.services->log.begin(), r.h.services->log.end(),
                         "post_achievement borvash_ios_score15000 100"),
               r.h.services->log.end());

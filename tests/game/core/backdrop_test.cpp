@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/core/backdrop.h"
-#include "worm_fixture.h"
+#include "game/worm_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ TEST(fade_cover, the_menus_fade_in_darkens_every_column_of_a_wide_phone) {
     drawn_game d(platform::platform_class::android, 854, 480);
     ASSERT_TRUE(d.g) << "no offscreen renderer";
     borvash::game& g = *d.g;
-    g.g.played = 1;  // back from a run: the menu fades in on its main page
+    g.g.session.played = true;  // back from a run: the menu fades in on its main page
     g.goto_room(g.rooms.menu);
     d.frames(2);
     ASSERT_TRUE(g.exists<borvash::fadein>());

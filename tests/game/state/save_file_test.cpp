@@ -10,13 +10,13 @@
 #include "engine/ini.h"
 #include "game/core/notice.h"
 #include "game/run/pause.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "platform/headless/memory_storage.h"
-#include "run_fixture.h"
+#include "game/run_fixture.h"
 
 namespace {
 
-using borvash::globals;
+using borvash::profile;
 using borvash::save_store;
 using borvash::save_table;
 
@@ -27,7 +27,7 @@ struct save_fixture : ::testing::Test {
 };
 
 TEST_F(save_fixture, first_start_gives_every_default_of_the_table) {
-    globals g;
+    profile g;
     for (const auto& f : save_table())
         f.field(g) = 777;  // nothing of this may survive
     store.load(g);
@@ -62,24 +62,19 @@ TEST_F(save_fixture, table_keys_are_unique_and_in_section_blocks) {
     EXPECT_EQ(keys.count("gadgetdestroyedactive"), 1u);
 }
 
-// Distinct values that are all inside the ranges the load keeps.
+// Values that differ from key to key, none a default, all inside the ranges of the table's rows.
 double distinct_value(const borvash::save_field& f, int i) {
-    static const std::set<std::string> levels = {
-        "healthupgrade", "jumpupgrade",  "moveupgrade",       "eggupgrades",
-        "multiupgrade",  "powerupgrade", "earthquakeupgrade", "shootupgrade"};
-    if (f.key == "design") return 17;
-    if (f.key == "theme") return 5;
-    if (levels.count(f.key)) return 1 + i % 4;
+    if (f.range.whole) return f.range.lo + 1 + i % static_cast<int>(f.range.hi - f.range.lo);
     return 1000 + i + 0.25;
 }
 
 TEST_F(save_fixture, save_then_load_gives_back_every_persisted_field) {
-    globals out;
+    profile out;
     int i = 0;
     for (const auto& f : save_table())
         f.field(out) = distinct_value(f, i++);
     ASSERT_EQ(store.save(out), borvash::save_status::ok);
-    globals in;
+    profile in;
     store.load(in);
     i = 0;
     for (const auto& f : save_table()) {
@@ -90,11 +85,11 @@ TEST_F(save_fixture, save_then_load_gives_back_every_persisted_field) {
 }
 
 TEST_F(save_fixture, eggs_and_cars_are_counted_apart) {
-    globals out;
+    profile out;
     out.eggseaten = 3;
     out.carseaten = 250;
     store.save(out);
-    globals in;
+    profile in;
     store.load(in);
     EXPECT_EQ(in.eggseaten, 3);
     EXPECT_EQ(in.carseaten, 250);
@@ -102,35 +97,35 @@ TEST_F(save_fixture, eggs_and_cars_are_counted_apart) {
 
 TEST_F(save_fixture, stored_whatinfo_is_ignored_and_currentinfo_kept) {
     files.write("savefile.ini", "[Info]\nwhatinfo=7\ncurrentinfo=3\n");
-    globals g;
+    profile g;
     store.load(g);
     EXPECT_EQ(g.whatinfo, 3);
     EXPECT_EQ(g.currentinfo, 3);
 }
 
 TEST_F(save_fixture, a_deleted_file_is_a_first_start) {
-    globals out;
+    profile out;
     out.allcoins = 5000;
     out.lvl = 9;
     store.save(out);
     ASSERT_TRUE(store.remove_file());
-    globals in;
+    profile in;
     store.load(in);
     EXPECT_EQ(in.allcoins, 0);
     EXPECT_EQ(in.lvl, 1);
 }
 
 TEST_F(save_fixture, a_save_cut_off_before_the_rename_keeps_the_old_file) {
-    globals first;
+    profile first;
     first.allcoins = 100;
     store.save(first);
     const auto before = files.read("savefile.ini");
     files.fail_before_rename(true);
-    globals second;
+    profile second;
     second.allcoins = 999;
     EXPECT_EQ(store.save(second), borvash::save_status::failed);
     EXPECT_EQ(files.read("savefile.ini"), before);
-    globals in;
+    profile in;
     store.load(in);
     EXPECT_EQ(in.allcoins, 100);
 }
@@ -153,7 +148,7 @@ TEST_F(save_fixture, values_that_would_break_the_game_come_back_into_range) {
     for (const auto& r : rows) {
         files.write("savefile.ini",
                     std::string("[") + r.section + "]\n" + r.key + "=" + r.stored + "\n");
-        globals g;
+        profile g;
         store.load(g);
         for (const auto& f : save_table()) {
             if (f.key == r.key) {
@@ -169,7 +164,7 @@ TEST(save_store_failure, an_unusable_folder_does_not_stop_the_game) {
     { std::ofstream(blocker) << "x"; }
     platform::sdl::file_storage files(blocker / "saves");  // cannot exist under a file
     save_store store(&files);
-    globals g;
+    profile g;
     EXPECT_EQ(store.load(g), borvash::save_status::ok);
     EXPECT_EQ(g.lvl, 1);
     testing::internal::CaptureStderr();
@@ -199,7 +194,7 @@ std::vector<fs::path> damaged_copies(const fs::path& folder) {
 std::string saved_text(double coins, double highscore) {
     platform::headless::memory_storage m;
     save_store s(&m);
-    globals g;
+    profile g;
     s.load(g);
     g.allcoins = coins;
     g.highscore = highscore;
@@ -247,7 +242,7 @@ TEST_F(save_fixture, a_save_that_cannot_be_used_is_moved_aside_whole_and_never_w
         std::ofstream(dir.file("savefile.ini"), std::ios::binary) << c.content;
 
         save_store s(&disk);
-        globals g;
+        profile g;
         s.load(g);
         EXPECT_EQ(g.allcoins, c.coins);
         EXPECT_EQ(g.highscore, c.highscore);
@@ -276,7 +271,7 @@ TEST_F(save_fixture, keys_and_sections_the_game_does_not_know_survive_a_save) {
     text.insert(text.find("[Coins]"), "[Pets]\nname=Brummi\n; fed daily\n");
     text.insert(text.find("mysteryboxen="), "coinsfromnewerversion=42\n");
     files.write("savefile.ini", text);
-    globals g;
+    profile g;
     store.load(g);
     g.allcoins = 7;
     store.save(g);
@@ -288,7 +283,7 @@ TEST_F(save_fixture, keys_and_sections_the_game_does_not_know_survive_a_save) {
 
 TEST_F(save_fixture, a_clean_file_is_written_back_byte_for_byte) {
     // The file as the game always wrote it: every table key in table order, nothing else.
-    globals out;
+    profile out;
     int i = 0;
     for (const auto& f : save_table())
         f.field(out) = distinct_value(f, i++);
@@ -296,10 +291,10 @@ TEST_F(save_fixture, a_clean_file_is_written_back_byte_for_byte) {
     for (const auto& f : save_table())
         built.set_real(f.section, f.key, f.field(out));
     files.write("savefile.ini", built.text());
-    globals g;
+    profile g;
     store.load(g);
     store.save(g);
-    globals expect = out;
+    profile expect = out;
     expect.whatinfo = 3;  // read as 3 whatever was stored
     engine::ini_file again;
     for (const auto& f : save_table())
@@ -309,13 +304,13 @@ TEST_F(save_fixture, a_clean_file_is_written_back_byte_for_byte) {
 
 TEST_F(save_fixture, a_good_file_leaves_a_last_good_copy_and_a_deleted_save_takes_it_along) {
     files.write("savefile.ini", saved_text(300, 400));
-    globals g;
+    profile g;
     store.load(g);
     EXPECT_EQ(files.read(borvash::save_backup_name), saved_text(300, 400));
     EXPECT_TRUE(store.take_notice().empty());
     ASSERT_TRUE(store.remove_file());
     EXPECT_FALSE(files.read(borvash::save_backup_name).has_value());
-    globals fresh;
+    profile fresh;
     store.load(fresh);
     EXPECT_EQ(fresh.allcoins, 0);
 }
@@ -337,7 +332,7 @@ TEST_F(save_fixture, a_complete_newer_temp_file_stands_in_for_a_damaged_save) {
     std::ofstream(folder.file("savefile.ini.tmp-999999997"), std::ios::binary) << saved_text(3, 3);
     fs::last_write_time(folder.file("savefile.ini.tmp-999999997"),
                         main_time - std::chrono::seconds(60));
-    globals g;
+    profile g;
     store.load(g);
     EXPECT_EQ(g.allcoins, 4444);
     EXPECT_EQ(g.highscore, 5555);
@@ -367,7 +362,7 @@ TEST(save_store_failure, a_damaged_save_that_cannot_be_moved_is_never_written_ov
     stuck_storage st;
     st.write("savefile.ini", "[Coins]\nallcoins=12345\n[Profil]\nhighs");
     save_store s(&st);
-    globals g;
+    profile g;
     testing::internal::CaptureStderr();
     s.load(g);
     const std::string said = testing::internal::GetCapturedStderr();
@@ -402,8 +397,8 @@ TEST(save_store_failure, a_folder_that_cannot_be_written_is_told_once_on_screen)
 struct setting_saves : run_fixture {};
 
 TEST_F(setting_saves, turning_music_or_sound_off_on_the_pause_screen_is_saved_at_once) {
-    g.g.music = 1;
-    g.g.sounds = 1;
+    g.g.saved.music = 1;
+    g.g.saved.sounds = 1;
     tap_key(engine::key::space);
     auto* music = g.first<borvash::pause_button_music>();
     auto* sounds = g.first<borvash::pause_button_sounds>();

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "art/fonts/fonts.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "platform/headless/memory_storage.h"
 #include "platform/sdl/sdl_renderer.h"
 

@@ -18,7 +18,7 @@
 #include "engine/ini.h"
 #include "game/core/cli.h"
 #include "game/state/save_file.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 
 namespace {
 
@@ -106,6 +106,15 @@ TEST(cli, a_broken_script_is_refused_before_anything_starts) {
                   dir.path.string() + "'"),
               2);
     EXPECT_FALSE(std::filesystem::exists(dir.file("savefile.ini")));
+}
+
+TEST(cli, a_scripted_pad_needs_a_window) {
+    NEED_BINARY();
+    temp_folder dir;
+    std::ofstream(dir.file("s.txt")) << "1 pad plug\n";
+    EXPECT_EQ(run("--headless --frames 5 --script '" + dir.file("s.txt").string() +
+                  "' --save-dir '" + dir.path.string() + "'"),
+              2);
 }
 
 TEST(cli, a_scripted_quit_ends_the_game_after_its_frame) {

@@ -5,7 +5,7 @@
 
 #include "game/run/firsttut.h"
 #include "game/run/pause.h"
-#include "touch_fixture.h"
+#include "game/touch_fixture.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST(pointer, in_the_play_room_only_over_a_screen_that_takes_the_mouse) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         pointer_game t;
-        t.v().whichcontrol = r.whichcontrol;
+        t.v().saved.whichcontrol = r.whichcontrol;
         t.enter_run();
         t.to_overlay();
         if (r.whichcontrol < 0.5) {

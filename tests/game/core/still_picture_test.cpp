@@ -54,7 +54,7 @@ TEST(still_picture, shows_the_field_as_the_live_frame_did) {
     drawn_game d;
     ASSERT_TRUE(d.g) << "no offscreen renderer";
     borvash::game& g = *d.g;
-    g.g.whichcontrol = 0;  // the first run: the tutorial, then the power-ups
+    g.g.saved.whichcontrol = 0;  // the first run: the tutorial, then the power-ups
     g.goto_room(g.rooms.play);
     d.frames(2);  // the room changes at the end of the first, the second is the run's first
     ASSERT_EQ(g.room(), g.rooms.play);
@@ -101,7 +101,7 @@ TEST(still_picture, the_first_tutorial_leaves_the_hud_whole) {
     drawn_game d;
     ASSERT_TRUE(d.g) << "no offscreen renderer";
     borvash::game& g = *d.g;
-    g.g.whichcontrol = 0;
+    g.g.saved.whichcontrol = 0;
     g.goto_room(g.rooms.play);
     d.frames(2);
     auto live = d.shot();

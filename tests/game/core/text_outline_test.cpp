@@ -4,7 +4,7 @@
 #include "engine/numbers.h"
 #include "game/core/actor.h"
 #include "game/core/text_outline.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 
 namespace {
 

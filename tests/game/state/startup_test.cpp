@@ -8,7 +8,7 @@
 #include "game/screens/menu.h"
 #include "game/state/display.h"
 #include "game/state/save_file.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 
 namespace {
 
@@ -17,13 +17,14 @@ constexpr int menu_page_none = -1;  // no glide: the page the menu opened on
 
 TEST(display, width_and_smallration_follow_the_aspect) {
     struct row {
-        double dw, dh, width, smallration;
+        double dw, dh, width;
+        bool smallration;
     };
-    for (const row r : {row{1920, 1080, 853.333333, 0},
-                        {1024, 768, 640, 1},
-                        {720, 480, 720, 0},
-                        {2048, 1536, 640, 1},
-                        {1400, 1000, 672, 0}}) {
+    for (const row r : {row{1920, 1080, 853.333333, false},
+                        {1024, 768, 640, true},
+                        {720, 480, 720, false},
+                        {2048, 1536, 640, true},
+                        {1400, 1000, 672, false}}) {
         const auto m = borvash::measure_display(r.dw, r.dh);
         EXPECT_NEAR(m.width, r.width, 1e-5) << r.dw << "x" << r.dh;
         EXPECT_EQ(m.smallration, r.smallration) << r.dw << "x" << r.dh;
@@ -39,12 +40,12 @@ TEST(startup, goes_to_the_menu_and_the_room_start_saves_every_key) {
     const auto ini = engine::ini_file::parse(h.save_text());
     for (const auto& f : borvash::save_table())
         EXPECT_TRUE(ini.get(f.section, f.key).has_value()) << f.section << "/" << f.key;
-    EXPECT_DOUBLE_EQ(h.g->g.width, 720);
-    EXPECT_EQ(h.g->g.smallration, 0);
-    EXPECT_EQ(h.g->g.whatinfo, 3);
+    EXPECT_DOUBLE_EQ(h.g->g.ui.width, 720);
+    EXPECT_FALSE(h.g->g.ui.smallration);
+    EXPECT_EQ(h.g->g.saved.whatinfo, 3);
     EXPECT_TRUE(h.win.kept_awake());
     EXPECT_FALSE(h.win.cursor_visible());  // the desktop shows the game's own cursor
-    EXPECT_TRUE(h.gfx.surface_exists(h.g->g.tempsurface));
+    EXPECT_TRUE(h.gfx.surface_exists(h.g->g.ui.tempsurface));
 }
 
 TEST(startup, a_wide_phone_clamps_only_the_minigame_views) {
@@ -53,7 +54,7 @@ TEST(startup, a_wide_phone_clamps_only_the_minigame_views) {
     headless_game h(s, {1920, 1080});
     h.g->boot();
     h.frames(1);
-    EXPECT_NEAR(h.g->g.width, 853.3333, 1e-3);
+    EXPECT_NEAR(h.g->g.ui.width, 853.3333, 1e-3);
     const auto& rooms = h.g->rooms;
     for (int r : {rooms.menu, rooms.play, rooms.gameover, rooms.lvl})
         EXPECT_NEAR(h.g->room_def_of(r).view.w, 853.3333, 1e-3) << h.g->room_def_of(r).name;
@@ -77,8 +78,8 @@ TEST(startup, shift_grants_coins_only_in_development_mode) {
         h.g->boot();
         h.frames(2);
         h.frames(1, {{event_kind::key_down, engine::key::shift, 0, 0, 0}});
-        EXPECT_EQ(h.g->g.allcoins, dev ? 100000 : 0) << "dev " << dev;
-        EXPECT_EQ(h.g->g.mysteryboxen, dev ? 5 : 0) << "dev " << dev;
+        EXPECT_EQ(h.g->g.saved.allcoins, dev ? 100000 : 0) << "dev " << dev;
+        EXPECT_EQ(h.g->g.saved.mysteryboxen, dev ? 5 : 0) << "dev " << dev;
     }
 }
 
@@ -88,11 +89,11 @@ TEST(startup, the_reset_key_deletes_the_save_and_starts_from_defaults) {
     headless_game h(s);
     h.g->boot();
     h.frames(2);
-    h.g->g.allcoins = 5000;
+    h.g->g.saved.allcoins = 5000;
     h.g->save_variablen();
     h.frames(1, {{event_kind::key_down, engine::key::d, 0, 0, 0}});
     h.frames(1, {{event_kind::key_up, engine::key::d, 0, 0, 0}});
-    EXPECT_EQ(h.g->g.allcoins, 0);
+    EXPECT_EQ(h.g->g.saved.allcoins, 0);
     EXPECT_EQ(h.g->room(), h.g->rooms.menu);
     EXPECT_NE(h.save_text().find("allcoins=0"), std::string::npos);
 }
@@ -104,9 +105,9 @@ TEST(startup, a_watched_video_adds_mystery_boxes) {
     h.g->boot();
     h.frames(1);
     ASSERT_NE(h.services->api.videos, nullptr);
-    h.services->api.videos->show(h.g->g.ZoneId);
+    h.services->api.videos->show(h.g->g.session.ZoneId);
     h.frames(150);
-    EXPECT_EQ(h.g->g.mysteryboxen, 1);
+    EXPECT_EQ(h.g->g.saved.mysteryboxen, 1);
 }
 
 TEST(startup, the_cursor_shows_from_the_first_frame_and_pressed_on_a_press) {
@@ -163,7 +164,7 @@ TEST(startup, a_menu_page_holds_its_pictures_while_shown_and_the_title_none_of_t
     };
     auto* m = h.g->first<borvash::menu>();
     ASSERT_NE(m, nullptr);
-    h.g->g.dailybonus = h.g->today();  // taken: no pop-up on the main page
+    h.g->g.saved.dailybonus = h.g->today();  // taken: no pop-up on the main page
     const auto glide = [&](int page) {
         ASSERT_TRUE(m->go_to(page));
         h.frames(1);
@@ -247,22 +248,22 @@ TEST(startup, f11_and_alt_enter_switch_full_screen_live_and_keep_the_choice) {
         borvash::register_images(*h.g);
         h.g->boot();
         // Back from a run, bonus taken: the main page with Start focused.
-        h.g->g.played = 1;
-        h.g->g.dailybonus = h.g->today();
-        h.g->g.currentinfo = 3;
+        h.g->g.session.played = true;
+        h.g->g.saved.dailybonus = h.g->today();
+        h.g->g.saved.currentinfo = 3;
         h.frames(3);
         const int room = h.g->room();
         h.frames(1, c.press);
         h.frames(1);
         EXPECT_TRUE(h.win.fullscreen());
-        EXPECT_DOUBLE_EQ(h.g->g.fullscreen, 1);
+        EXPECT_DOUBLE_EQ(h.g->g.saved.fullscreen, 1);
         EXPECT_NE(h.save_text().find("fullscreen=1"), std::string::npos);
         EXPECT_EQ(h.g->room(), room);  // live: no restart, and Enter did not press Start
         h.frames(
             1, {{event_kind::key_up, engine::key::enter}, {event_kind::key_up, engine::key::f11}});
         h.frames(1, {{event_kind::key_down, engine::key::f11}});
         EXPECT_FALSE(h.win.fullscreen());
-        EXPECT_DOUBLE_EQ(h.g->g.fullscreen, 0);
+        EXPECT_DOUBLE_EQ(h.g->g.saved.fullscreen, 0);
     }
 }
 
@@ -275,14 +276,14 @@ TEST(startup, full_screen_left_outside_the_game_is_kept_as_left) {
     h.frames(3);
     h.frames(1, {{event_kind::key_down, engine::key::f11}});
     h.frames(1, {{event_kind::key_up, engine::key::f11}});
-    ASSERT_DOUBLE_EQ(h.g->g.fullscreen, 1);
+    ASSERT_DOUBLE_EQ(h.g->g.saved.fullscreen, 1);
     h.win.set_fullscreen(false);
     h.frames(1, {{event_kind::fullscreen_left}});
-    EXPECT_DOUBLE_EQ(h.g->g.fullscreen, 0);
+    EXPECT_DOUBLE_EQ(h.g->g.saved.fullscreen, 0);
     EXPECT_NE(h.save_text().find("fullscreen=0"), std::string::npos);
     h.frames(1, {{event_kind::key_down, engine::key::f11}});
     EXPECT_TRUE(h.win.fullscreen());
-    EXPECT_DOUBLE_EQ(h.g->g.fullscreen, 1);
+    EXPECT_DOUBLE_EQ(h.g->g.saved.fullscreen, 1);
 }
 
 TEST(startup, a_phone_has_no_full_screen_key) {
@@ -293,7 +294,7 @@ TEST(startup, a_phone_has_no_full_screen_key) {
     h.g->boot();
     h.frames(3);
     h.frames(1, {{event_kind::key_down, engine::key::f11}});
-    EXPECT_DOUBLE_EQ(h.g->g.fullscreen, 0);
+    EXPECT_DOUBLE_EQ(h.g->g.saved.fullscreen, 0);
 }
 
 }  // namespace
