@@ -186,4 +186,18 @@ TEST(pixel_blend, the_rows_standing_in_for_sdls_blits_are_them_to_the_bit) {
         }
 }
 
+TEST(pixel_blend, a_row_of_one_colour_blends_as_the_plain_row_at_every_alpha) {
+    constexpr int n = 43;  // past a multiple of four
+    const std::vector<std::uint32_t> backdrop = pixels(n, 17u);
+    for (unsigned a = 0; a < 256; ++a)
+        for (const std::uint32_t rgb : {0xffffffu, 0xffec78u, 0x123456u, 0u}) {
+            const std::uint32_t colour = a << 24 | rgb;
+            std::vector<std::uint32_t> want = backdrop, got = backdrop;
+            const std::vector<std::uint32_t> row(n, colour);
+            platform::sdl::blend_row_plain(want.data(), row.data(), n);
+            platform::sdl::blend_colour_plain(got.data(), colour, n);
+            ASSERT_EQ(got, want) << "alpha " << a << " colour " << std::hex << rgb;
+        }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include <SDL2/SDL_ttf.h>
@@ -669,6 +670,36 @@ TEST_F(shortcuts, draw_what_sdl_draws) {
              r.draw_surface(b, 100, 10, 0.5, 0.5, 1);
          },
          0},
+        {"rays about a centre reaching past the edges, as a box's show, over a colour",
+         [](sdl_renderer& r, const std::vector<int>&) {
+             r.draw_rect(0, 0, 160, 120, {200, 60, 90}, 0.9, false);
+             for (int i = 0; i < 10; ++i) {
+                 const double a1 = (7 + 36 * i) * 3.14159265 / 180, a2 = a1 + 15 * 3.14159265 / 180;
+                 r.draw_triangle(80.4, 60.6, 80.4 + 260 * std::cos(a1), 60.6 - 260 * std::sin(a1),
+                                 80.4 + 260 * std::cos(a2), 60.6 - 260 * std::sin(a2), c_white,
+                                 c_white, c_white, 0.7);
+             }
+             r.draw_triangle(80, 90, 20, -5, 140, -5, {255, 236, 120}, {255, 236, 120},
+                             {255, 236, 120}, 0.35);
+         },
+         0,
+         true},
+        {"triangles of both windings, slivers, flat ones, through a port, opaque and faint",
+         [](sdl_renderer& r, const std::vector<int>&) {
+             r.draw_triangle(10.2, 10.7, 70.9, 15.1, 30.5, 80.3, red, red, red, 0.5);
+             r.draw_triangle(30.5, 80.3, 70.9, 15.1, 10.2, 10.7, blue, blue, blue, 0.5);
+             r.draw_triangle(-20.5, 100.2, 150.1, 101.9, 159.9, 100.4, green, green, green, 1);
+             r.draw_triangle(5, 5, 5, 115, 5.4, 60, c_white, c_white, c_white, 0.8);
+             r.draw_triangle(0, 0, 50, 50, 100, 100, c_white, c_white, c_white, 0.8);
+             r.draw_triangle(-1.5, -0.5, 40, -0.5, 20, 30, green, green, green, 0.004);
+             r.set_transform(port(60, 30, 50, 40));
+             r.draw_triangle(-10, -10, 90, 20, 20, 70, red, red, red, 0.6);
+             r.set_transform(port(0, 0, 0, 0));
+             r.draw_triangle(-90000, -100, 90000, -100, 80, 200, blue, blue, blue, 0.3);
+             r.draw_triangle(100, 10, 150, 40, 110, 60, red, green, blue, 0.5);  // shaded: SDL's
+         },
+         0,
+         true},
         {"turned into a picture",
          [](sdl_renderer& r, const std::vector<int>& t) {
              const int s = r.surface_create(100, 80);

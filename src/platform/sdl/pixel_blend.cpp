@@ -222,6 +222,37 @@ void blend_row_plain(std::uint32_t* dst, const std::uint32_t* src, int n) {
         dst[i] = plain_one(dst[i], src[i]);
 }
 
+void blend_colour_plain(std::uint32_t* dst, std::uint32_t colour, int n) {
+    const unsigned a = colour >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        std::fill_n(dst, n, colour);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    // What the colour gives is the same for every pixel; only the backdrop's share varies.
+    const auto part = [a, colour](int sh) {
+        return static_cast<short>((sh == 24 ? 255u : (colour >> sh) & 255u) * a >> 8);
+    };
+    const __m128i given = _mm_setr_epi16(part(0), part(8), part(16), part(24), part(0), part(8),
+                                         part(16), part(24));
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - a));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        auto* p = reinterpret_cast<__m128i*>(dst + i);
+        const __m128i d = _mm_loadu_si128(p);
+        const __m128i lo =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), 8), given);
+        const __m128i hi =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), 8), given);
+        _mm_storeu_si128(p, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = plain_one(dst[i], colour);
+}
+
 void add_row_modulated(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned alpha) {
     int i = 0;
 #if defined(__SSE2__)

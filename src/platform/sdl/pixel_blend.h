@@ -14,6 +14,8 @@ void blend_row_add(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned
 void blend_row_modulated(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned alpha);
 // SDL's own blend of a source it does not modulate (its MMX rows): products shifted by 8 bits.
 void blend_row_plain(std::uint32_t* dst, const std::uint32_t* src, int n);
+// blend_row_plain of a row all of one colour (a filled triangle's), to the bit.
+void blend_colour_plain(std::uint32_t* dst, std::uint32_t colour, int n);
 // SDL's own addition of a source whose alpha it scales by `alpha` (255: not at all).
 void add_row_modulated(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned alpha);
 

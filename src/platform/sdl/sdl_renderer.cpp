@@ -10,6 +10,7 @@
 #include <SDL2/SDL_syswm.h>
 
 #include "engine/utf8_path.h"
+#include "platform/sdl/pixel_triangle.h"
 #include "platform/sdl/svg_atlas.h"
 
 namespace platform::sdl {
@@ -25,7 +26,7 @@ constexpr int turn_steps = 4096;
 constexpr long turned_unused_frames = 90;
 // A frame of the heaviest run shows about a megabyte of them; a turning thing leaves a copy a
 // frame behind it, so over the budget what went unseen for a few frames goes first.
-constexpr std::size_t turned_max_bytes = 48u << 20;
+constexpr std::size_t turned_max_bytes = 64u << 20;
 constexpr long turned_recent_frames = 8;
 constexpr int additive_size_steps = 16;
 constexpr long trace_every = 300;  // pictures between two lines of the frame-rate trace
@@ -155,13 +156,23 @@ void sdl_renderer::end_frame() {
     // The window probe script times start-up by this line.
     if (frames_drawn_ == 0 && trace_) std::fprintf(stderr, "borvash: first picture\n");
     if (frames_drawn_ == first_game_frame_ && trace_) std::fprintf(stderr, "borvash: game on\n");
-    if (trace_ && frames_drawn_ % trace_every == 0) {
+    if (trace_) {
+        // The longest wait between two pictures shows a stall the average hides.
         const Uint64 now = SDL_GetPerformanceCounter();
-        if (frames_drawn_ > 0)
-            std::fprintf(stderr, "borvash: %ld pictures in %.2f s\n", trace_every,
-                         static_cast<double>(now - trace_since_) /
-                             static_cast<double>(SDL_GetPerformanceFrequency()));
-        trace_since_ = now;
+        const double ms = 1000.0 * static_cast<double>(now - trace_last_) /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        if (frames_drawn_ > 0) trace_longest_ms_ = std::max(trace_longest_ms_, ms);
+        trace_last_ = now;
+        if (frames_drawn_ % trace_every == 0) {
+            if (frames_drawn_ > 0)
+                std::fprintf(stderr, "borvash: %ld pictures in %.2f s (longest wait %.1f ms)\n",
+                             trace_every,
+                             static_cast<double>(now - trace_since_) /
+                                 static_cast<double>(SDL_GetPerformanceFrequency()),
+                             trace_longest_ms_);
+            trace_since_ = now;
+            trace_longest_ms_ = 0;
+        }
     }
     if (++frames_drawn_ % turned_unused_frames == 0) {
         forget_unused_outlines();
@@ -862,6 +873,10 @@ void sdl_renderer::draw_rect(double x1, double y1, double x2, double y2, rgb col
 
 void sdl_renderer::draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3,
                                  rgb c1, rgb c2, rgb c3, double alpha) {
+    if (software_ && shortcuts_ && c1 == c2 && c2 == c3 &&
+        fill_triangle(to_pixels(x1, y1), to_pixels(x2, y2), to_pixels(x3, y3),
+                      colour_of(c1, alpha)))
+        return;
     const int base = static_cast<int>(verts_.size());
     push_vertex(x1, y1, colour_of(c1, alpha));
     push_vertex(x2, y2, colour_of(c2, alpha));
@@ -869,6 +884,30 @@ void sdl_renderer::draw_triangle(double x1, double y1, double x2, double y2, dou
     for (int k = 0; k < 3; ++k)
         indices_.push_back(base + k);
     flush_geometry(nullptr);
+}
+
+bool sdl_renderer::fill_triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color colour) {
+    // SDL fills a blended triangle into a new surface of its box (cleared, so a large one
+    // costs a page fault per 4 KB), then blits that whole box: here its pixels are found as
+    // spans by SDL's own rules and blended as its blit blends them.
+    if (blend_ != blend_mode::normal) return false;
+    SDL_Surface* out = output_pixels();
+    if (!out) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_.get(), &sx, &sy);
+    if (sx != 1 || sy != 1) return false;
+    const SDL_Rect clip = port_clip(out);
+    const std::uint32_t argb = Uint32{colour.a} << 24 | Uint32{colour.r} << 16 |
+                               Uint32{colour.g} << 8 | colour.b;
+    const auto lay = [&](int y, int x0, int x1) {
+        blend_colour_plain(
+            reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) +
+                x0,
+            argb, x1 - x0);
+    };
+    SDL_RenderFlush(renderer_.get());  // what is queued lands first
+    return triangle_spans(triangle_point(a.x, a.y), triangle_point(b.x, b.y),
+                          triangle_point(c.x, c.y), clip, lay);
 }
 
 void sdl_renderer::draw_circle(double x, double y, double r, rgb colour, double alpha,

@@ -223,6 +223,10 @@ class sdl_renderer final : public renderer {
     void forget_turned(long unused_for);
     // The output's pixels when the CPU may write them directly (software, no picture target).
     SDL_Surface* output_pixels() const;
+    // The output's part the view's port lets drawing reach.
+    SDL_Rect port_clip(const SDL_Surface* out) const;
+    // A blended triangle of one colour as SDL's software renderer fills it; false when SDL must.
+    bool fill_triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color colour);
     // Blends (or adds) src at alpha times its own, SDL's arithmetic give or take one level.
     void blend_onto(SDL_Surface* dst, SDL_Surface* src, const SDL_Rect& from,
                     const std::vector<row_span>* spans, int x, int y, Uint8 alpha) const;
@@ -303,6 +307,8 @@ class sdl_renderer final : public renderer {
     bool trace_ = false;  // BORVASH_TRACE=1: start-up milestones on stderr
     long first_game_frame_ = -1;
     Uint64 trace_since_ = 0;
+    Uint64 trace_last_ = 0;  // the last picture's present
+    double trace_longest_ms_ = 0;
     std::string pending_screenshot_;
     std::string cache_folder_;
     int raster_threads_ = 0;

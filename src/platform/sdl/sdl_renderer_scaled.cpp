@@ -21,7 +21,7 @@ namespace {
 
 constexpr long scaled_unused_frames = 90;
 // The heaviest frame at 1440 x 960 lays about 21 megabytes of them (the sky's layers).
-constexpr std::size_t scaled_max_bytes = 40u << 20;
+constexpr std::size_t scaled_max_bytes = 48u << 20;
 constexpr int tile = 256;               // pixels of a stretched atlas picture a side
 constexpr int picture_tile_size = 128;  // small: a tile painted into is made again
 constexpr long cut_anew_max_pixels = 64 * 1024;  // a moving cut box this small is stretched anew
@@ -37,21 +37,22 @@ void tint_row(std::uint32_t* p, int n, Uint32 tint) {
     }
 }
 
-SDL_Rect clip_of(SDL_Surface* out, const view_transform& t) {
-    SDL_Rect clip{0, 0, out->w, out->h};
-    if (t.port_w > 0 && t.port_h > 0) {
-        const SDL_Rect port{t.port_x, t.port_y, t.port_w, t.port_h};
-        if (!SDL_IntersectRect(&clip, &port, &clip)) return {};
-    }
-    return clip;
-}
-
 bool within(const SDL_Rect& box, const SDL_Rect& area) {
     SDL_Rect inside;
     return SDL_IntersectRect(&box, &area, &inside) && SDL_RectEquals(&inside, &box);
 }
 
 }  // namespace
+
+SDL_Rect sdl_renderer::port_clip(const SDL_Surface* out) const {
+    SDL_Rect clip{0, 0, out->w, out->h};
+    const view_transform& t = transform_;
+    if (t.port_w > 0 && t.port_h > 0) {
+        const SDL_Rect port{t.port_x, t.port_y, t.port_w, t.port_h};
+        if (!SDL_IntersectRect(&clip, &port, &clip)) return {};
+    }
+    return clip;
+}
 
 std::size_t sdl_renderer::scaled_hash::operator()(const scaled_key& k) const {
     std::size_t h = std::hash<const void*>{}(k.texture);
@@ -208,7 +209,7 @@ bool sdl_renderer::copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
     const lay how = blend_ == blend_mode::additive  ? lay::added
                     : tint == 0xffffffu && ca == 255 ? lay::plain
                                                      : lay::modulated;
-    const SDL_Rect clip = clip_of(out, transform_);
+    const SDL_Rect clip = port_clip(out);
     const SDL_Rect surface{0, 0, out->w, out->h};
     const source_rows page_rows = [&](int j) {
         return reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(page->pixels) +
@@ -356,7 +357,7 @@ bool sdl_renderer::copy_picture_twice(picture& p, double x, double y, double xsc
         return true;
     const SDL_Rect box{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
                        static_cast<int>(d.h)};
-    const SDL_Rect clip = clip_of(out, transform_);
+    const SDL_Rect clip = port_clip(out);
     const SDL_Rect surface{0, 0, out->w, out->h};
     SDL_Rect shown;
     if (within(box, surface) && !within(box, clip)) return false;
