@@ -19,7 +19,8 @@ bool shape_of(const entity& e, world_shape& out) {
     const double r = (m.right - im.origin_x) * e.image_xscale;
     const double t = (m.top - im.origin_y) * e.image_yscale;
     const double b = (m.bottom - im.origin_y) * e.image_yscale;
-    const double c = dcos(e.image_angle), s = dsin(e.image_angle);
+    double c = 1, s = 0;
+    e.image_turn(c, s);
     double xs[4], ys[4];
     const double px[4] = {l, r, r, l}, py[4] = {t, t, b, b};
     for (int i = 0; i < 4; ++i) {

@@ -25,8 +25,10 @@ void entity::sync_from_components() {
 }
 
 void entity::sync_from_polar() {
-    hspeed_ = lengthdir_x(speed_, direction_);
-    vspeed_ = lengthdir_y(speed_, direction_);
+    double c = 1, s = 0;
+    heading_turn_.get(direction_, c, s);
+    hspeed_ = speed_ * c;  // lengthdir_x and _y
+    vspeed_ = -speed_ * s;
     // Keep exact zeros so that axis-aligned motion stays axis-aligned.
     if (std::fabs(hspeed_) < 1e-12) hspeed_ = 0;
     if (std::fabs(vspeed_) < 1e-12) vspeed_ = 0;
@@ -54,8 +56,10 @@ void entity::motion_set(double dir, double spd) {
     sync_from_polar();
 }
 void entity::motion_add(double dir, double spd) {
-    hspeed_ += lengthdir_x(spd, dir);
-    vspeed_ += lengthdir_y(spd, dir);
+    double c = 1, s = 0;
+    push_turn_.get(dir, c, s);
+    hspeed_ += spd * c;  // lengthdir_x and _y
+    vspeed_ += -spd * s;
     sync_from_components();
 }
 

@@ -106,6 +106,8 @@ class entity {
     bool bbox(rect& out) const;
     bool collides_with(const entity& other) const;
     bool point_inside(double px, double py) const;
+    // The cosine and sine of image_angle (kept while it holds).
+    void image_turn(double& c, double& s) const { image_turn_.get(image_angle, c, s); }
 
     // Collision handlers: run once a frame for every overlapping entity of kind T (and its
     // subclasses).
@@ -139,6 +141,10 @@ class entity {
     bool created_ = false;
     std::uint32_t stamp_ = 0;  // broadphase de-duplication
     double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
+    // Cosines and sines last worked out: of the heading, of a push (gravity's, mostly) and of
+    // the image's turn (its collision shape).
+    turn_memo heading_turn_, push_turn_;
+    mutable turn_memo image_turn_;
     std::vector<collision_handler> collisions_;
 };
 

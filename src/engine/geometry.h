@@ -1,6 +1,8 @@
 #pragma once
 // Angles are degrees counterclockwise with 0 pointing right; y grows downward.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace engine {
@@ -13,6 +15,28 @@ inline double dcos(double deg) {
 inline double dsin(double deg) {
     return std::sin(deg * deg_to_rad);
 }
+// The cosine and sine of the last angle asked for, so a thing that keeps its heading or its turn
+// frame after frame is not turned again: the same numbers, to the bit (the angle is compared by
+// its bits, so -0 is not 0).
+class turn_memo {
+  public:
+    void get(double deg, double& c, double& s) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &deg, sizeof bits);
+        if (bits != bits_) {
+            bits_ = bits;
+            c_ = dcos(deg);
+            s_ = dsin(deg);
+        }
+        c = c_;
+        s = s_;
+    }
+
+  private:
+    std::uint64_t bits_ = 0;  // 0.0, whose cosine and sine are exactly 1 and 0
+    double c_ = 1, s_ = 0;
+};
+
 inline double lengthdir_x(double len, double dir) {
     return len * dcos(dir);
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -195,6 +199,34 @@ TEST(motion, setters_keep_both_velocity_forms_in_step) {
         EXPECT_NEAR(e.speed(), r.spd, 1e-6) << r.what;
         EXPECT_NEAR(e.direction(), r.dir, 1e-6) << r.what;
     }
+}
+
+// The motion code keeps the cosine and sine of the last angle; whatever the order of angles, the
+// numbers must be the very ones the trigonometry gives (the replay and the saves hang on them).
+TEST(motion, kept_turns_give_the_trigonometrys_own_bits) {
+    const double angles[] = {270, 270, 0, -0.0, 0, 33.3, 270, 359.999, 33.3, -90, 1e-300, 720};
+    engine::turn_memo memo;
+    for (const double a : angles) {
+        double c = 0, s = 0;
+        memo.get(a, c, s);
+        SCOPED_TRACE(a);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(c), std::bit_cast<std::uint64_t>(engine::dcos(a)));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(s), std::bit_cast<std::uint64_t>(engine::dsin(a)));
+    }
+    // Through the entity: a heading set again and again (a hair off an axis is the axis), and
+    // gravity's push frame after frame.
+    struct plain : entity {
+    } e, f;
+    const auto axis = [](double v) { return std::fabs(v) < 1e-12 ? 0.0 : v; };
+    for (const double dir : {270.0, 45.0, 270.0, 270.0}) {
+        e.motion_set(dir, 3);
+        f.motion_add(dir, 0.3);
+        EXPECT_EQ(e.hspeed(), axis(engine::lengthdir_x(3, dir))) << dir;
+        EXPECT_EQ(e.vspeed(), axis(engine::lengthdir_y(3, dir))) << dir;
+    }
+    EXPECT_EQ(f.hspeed(), ((engine::lengthdir_x(0.3, 270) + engine::lengthdir_x(0.3, 45)) +
+                           engine::lengthdir_x(0.3, 270)) +
+                              engine::lengthdir_x(0.3, 270));
 }
 
 struct counter : box {

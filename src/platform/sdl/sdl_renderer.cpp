@@ -249,6 +249,7 @@ texture_ptr sdl_renderer::upload_shared(SDL_Surface* pixels, surface_ptr& view) 
 
 std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image>& images) {
     if (images.empty()) return {};
+    const Uint64 started = SDL_GetPerformanceCounter();
     const int threads = raster_threads_ > 0 ? raster_threads_ : default_thread_count();
     // On the CPU a texture is pixels in memory already: pages are made, read or drawn right
     // there, never held twice.
@@ -270,6 +271,7 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
         if (a) ++cache_hits_;
     }
     bool cached = a.has_value();
+    const bool drawn = !a;
     if (!a) {
         in_place.clear();
         a = rasterise_atlas(images, threads, make);
@@ -312,6 +314,11 @@ std::vector<int> sdl_renderer::load_vector_images(const std::vector<vector_image
         if (keep_page_pixels_ || !cached || !pg.texture) pg.pixels = std::move(p);
         pages_.push_back(std::move(pg));
     }
+    if (trace_)
+        std::fprintf(stderr, "borvash: %zu pictures %s in %.1f ms\n", images.size(),
+                     drawn ? "drawn" : "read from the cache",
+                     1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - started) /
+                         static_cast<double>(SDL_GetPerformanceFrequency()));
     std::vector<int> handles;
     handles.reserve(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
