@@ -89,6 +89,7 @@ void control::create() {
     if (v.session.ownadallow) v.session.ownad = true;
     // 5.
     v.run.death = false;
+    v.run.ended = false;
     v.run.grav = 0.3;
     v.run.dir = 270;
     v.run.erdheight = gm.room_height() - 500;
@@ -182,7 +183,9 @@ void control::cull() {
 
 void control::end_step() {
     if (engine::ge(multiplier, max_multiplier)) multiplier = max_multiplier;
-    if (engine::le(gv().run.health, 0) && !G().exists<gameover>()) G().create<gameover>(x, y);
+    const run_state& run = gv().run;
+    if ((engine::le(run.health, 0) || run.ended) && !G().exists<gameover>())
+        G().create<gameover>(x, y);
 }
 
 void control::key_pressed(int key) {

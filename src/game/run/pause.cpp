@@ -36,6 +36,7 @@ void pause::create() {
                 exit.on_click = [this] {
                     close();
                     gv().run.health = 0;
+                    gv().run.ended = true;
                 };
                 break;
             }

@@ -96,6 +96,8 @@ struct profile {
 struct run_state {
     double score = 0, health = 0;
     bool death = false;
+    // "End" taken on the pause screen: the run ends even if the worm eats in that frame.
+    bool ended = false;
     double grav = 0.3, dir = 270, erdheight = 0, allheight = 500, killmeter = 0, helthperunit = 0;
     // Handles of the on-screen key areas (0: none).
     std::uint64_t left = 0, right = 0, up = 0, space = 0, shootbutton = 0;

@@ -537,4 +537,25 @@ TEST_F(end_of_run, end_on_the_pause_screen_ends_the_run_where_the_worm_is) {
     EXPECT_EQ(g.g.run.score, 300);
 }
 
+// Eats a unit in every frame the world runs, as the worm does when it comes out under a crowd.
+struct eater : borvash::actor {
+    void step() override {
+        if (!G().exists<borvash::pause>()) G().g.run.health += G().g.run.helthperunit;
+    }
+    void draw() override {}
+};
+
+TEST_F(end_of_run, end_on_the_pause_screen_holds_when_the_worm_eats_in_that_frame) {
+    h.frames(10);
+    tap_key(engine::key::space);
+    auto* end = g.first<borvash::pause_button_exit>();
+    ASSERT_NE(end, nullptr);
+    g.create<eater>(0, 0);
+    click(*end);
+    EXPECT_EQ(g.count<borvash::pause>(), 0);
+    EXPECT_EQ(g.count<borvash::gameover>(), 1);
+    EXPECT_TRUE(g.g.run.death);
+    ASSERT_TRUE(run_until([&] { return in_results(); }, 600));
+}
+
 }  // namespace
