@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/sdl/os_memory.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -156,6 +158,8 @@ bool glyph_cache::make_page(page& p, int w, int h) const {
     SDL_UnlockTexture(p.texture.get());
     p.pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(at, w, h, 32, pitch, glyph_format));
     if (!p.pixels) return false;
+    // Cleared by SDL, and so in memory: given back until glyphs are drawn into it.
+    os::forget_zero_pages(at, static_cast<std::size_t>(pitch) * h);
     SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p.texture.get(), SDL_ScaleModeLinear);
     return true;
@@ -188,33 +192,53 @@ bool glyph_cache::reserve(int w, int h, int& page_index, SDL_Point& at) {
     return true;
 }
 
+surface_ptr glyph_cache::rendered(char32_t c) const {
+    surface_ptr s(TTF_RenderGlyph32_Blended(font_.get(), c, SDL_Color{255, 255, 255, 255}));
+    if (s && s->format->format != glyph_format)
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), glyph_format, 0));
+    return s;
+}
+
 glyph_cache::glyph glyph_cache::render(char32_t c) {
+    // Only the glyph's place: the set is laid out at the font's first use as it always was (the
+    // places are part of what SDL draws), and its pixels go in when it first shows, so the rows
+    // of glyphs that never show take no memory.
     glyph g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font_.get(), c, &minx, &maxx, &miny, &maxy, &advance) != 0) return g;
     g.advance = advance;
-    surface_ptr s(TTF_RenderGlyph32_Blended(font_.get(), c, SDL_Color{255, 255, 255, 255}));
-    if (!s) return g;
-    if (s->format->format != glyph_format)
-        s.reset(SDL_ConvertSurfaceFormat(s.get(), glyph_format, 0));
+    const surface_ptr s = rendered(c);
     if (!s || !has_ink(s.get())) return g;
     SDL_Point at{};
     if (!reserve(s->w, s->h, g.page, at)) {
         g.page = -1;
         return g;
     }
-    page& p = pages_[static_cast<std::size_t>(g.page)];
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(static_cast<Uint8*>(p.pixels->pixels) +
-                        std::ptrdiff_t{at.y + y} * p.pixels->pitch + std::ptrdiff_t{at.x} * 4,
-                    static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t{y} * s->pitch,
-                    static_cast<std::size_t>(s->w) * 4);
     g.rect = {at.x, at.y, s->w, s->h};
     // SDL_ttf shifts a glyph that reaches left of the pen so it starts at column 0.
     g.pen_x = std::max(0, -minx);
+    return g;
+}
+
+const glyph_cache::glyph& glyph_cache::drawn(char32_t c) {
+    const glyph& found = get(c);
+    if (found.inked || found.page < 0) return found;
+    glyph& g = glyphs_.find(c)->second;
+    g.inked = true;
+    const surface_ptr s = rendered(c);
+    if (!s) return g;
+    page& p = pages_[static_cast<std::size_t>(g.page)];
+    const int w = std::min(s->w, g.rect.w), h = std::min(s->h, g.rect.h);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<Uint8*>(p.pixels->pixels) +
+                        std::ptrdiff_t{g.rect.y + y} * p.pixels->pitch +
+                        std::ptrdiff_t{g.rect.x} * 4,
+                    static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t{y} * s->pitch,
+                    static_cast<std::size_t>(w) * 4);
     if (!in_place_) {
         const Uint8* first = static_cast<const Uint8*>(p.pixels->pixels) +
-                             std::ptrdiff_t{at.y} * p.pixels->pitch + std::ptrdiff_t{at.x} * 4;
+                             std::ptrdiff_t{g.rect.y} * p.pixels->pitch +
+                             std::ptrdiff_t{g.rect.x} * 4;
         SDL_UpdateTexture(p.texture.get(), &g.rect, first, p.pixels->pitch);
     }
     return g;

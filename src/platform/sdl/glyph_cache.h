@@ -22,6 +22,7 @@ class glyph_cache {
         SDL_Rect rect{};  // in the page
         int pen_x = 0;    // where the pen sits inside rect
         int advance = 0;
+        bool inked = false;  // its pixels are in the page (they are drawn at its first showing)
     };
 
     // nullptr when the font does not open. The renderer must outlive the cache. `in_place`
@@ -30,7 +31,10 @@ class glyph_cache {
     static std::unique_ptr<glyph_cache> open(const std::string& file, int pixel_size,
                                              SDL_Renderer* renderer, bool in_place = false);
 
+    // Where a glyph lies and how far it moves the pen; its pixels may wait.
     const glyph& get(char32_t c);
+    // The same, its pixels in its page: for drawing.
+    const glyph& drawn(char32_t c);
     int kerning(char32_t prev, char32_t c) const;
     int line_width(std::string_view utf8);  // pixels of pen travel
     int height() const { return TTF_FontHeight(font_.get()); }
@@ -54,6 +58,7 @@ class glyph_cache {
     glyph_cache(font_ptr font, int pixel_size, SDL_Renderer* renderer, bool in_place);
     void prime();
     glyph render(char32_t c);
+    surface_ptr rendered(char32_t c) const;  // the glyph alone, in glyph_format; null if none
     bool reserve(int w, int h, int& page_index, SDL_Point& at);
     bool make_page(page& p, int w, int h) const;
     texture_ptr make_texture(SDL_Surface* pixels) const;

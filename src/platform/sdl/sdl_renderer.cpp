@@ -804,7 +804,7 @@ void sdl_renderer::queue_glyphs(glyph_cache* g, std::string_view line, double x,
         const char32_t cp = next_code_point(line, i);
         if (prev) pen += g->kerning(prev, cp);
         prev = cp;
-        const glyph_cache::glyph& gl = g->get(cp);
+        const glyph_cache::glyph& gl = g->drawn(cp);
         const int left = pen - gl.pen_x;
         pen += gl.advance;
         if (gl.page != page) continue;
