@@ -400,6 +400,31 @@ TEST_F(text, a_font_takes_one_page_no_taller_than_its_glyphs_need) {
         }
 }
 
+TEST_F(text, a_glyph_has_its_place_at_once_and_its_pixels_when_it_first_shows) {
+    for (const bool in_place : {false, true}) {
+        SCOPED_TRACE(in_place ? "in place" : "copied");
+        auto cache = platform::sdl::glyph_cache::open(font_file, 40, r->handle(), in_place);
+        ASSERT_TRUE(cache);
+        const auto ink = [&](const platform::sdl::glyph_cache::glyph& g) {
+            SDL_Surface* p = cache->page_pixels(g.page);
+            int lit = 0;
+            for (int y = g.rect.y; y < g.rect.y + g.rect.h; ++y)
+                for (int x = g.rect.x; x < g.rect.x + g.rect.w; ++x)
+                    lit += pixel(p, x, y).a > 0;
+            return lit;
+        };
+        const auto placed = cache->get('Q');  // measured, as text_width does
+        ASSERT_GE(placed.page, 0);
+        EXPECT_FALSE(placed.inked);
+        EXPECT_EQ(ink(placed), 0);
+        const auto& shown = cache->drawn('Q');
+        EXPECT_TRUE(SDL_RectEquals(&shown.rect, &placed.rect)) << "it stays where it was laid";
+        EXPECT_TRUE(shown.inked);
+        EXPECT_GT(ink(shown), 40);
+        EXPECT_EQ(ink(cache->get('R')), 0) << "its neighbours wait";
+    }
+}
+
 TEST_F(text, glyphs_made_after_a_page_was_drawn_from_show_as_if_made_first) {
     // Letters beyond Latin-1 land on a page that already drew: they must reach its texture.
     const std::string later = "Hamburg \xe2\x82\xac\xe2\x86\x92\xc5\x93";
