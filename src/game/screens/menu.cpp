@@ -40,10 +40,10 @@ constexpr std::array<page_pictures, 4> page_groups = {{
     {-1, menu_row::bottom, image_groups::tutorial},
     {1, menu_row::bottom, image_groups::tutorial},  // the credits wear the tutorial's panel
 }};
-// What pop-ups over the pages make (the bonus, the news, a box's show): let go with them.
-constexpr std::array<const char*, 4> popup_groups = {
-    image_groups::menu_popups, image_groups::minigame, image_groups::results,
-    image_groups::confetti};
+// What pop-ups over the pages make (the bonus, the news, a box's show): let go with them (not
+// the confetti, a few kilobytes still flying as they close).
+constexpr std::array<const char*, 3> popup_groups = {image_groups::menu_popups,
+                                                     image_groups::minigame, image_groups::results};
 
 bool shows_group(int column, menu_row row, std::string_view group) {
     for (const page_pictures& p : page_groups)
@@ -146,11 +146,15 @@ void menu::make_page_pictures(int target) {
             ensure_images(gm, p.group);
 }
 
+bool menu::popup_up() {
+    bool popup = false;
+    G().each<ui::screen>([&popup](ui::screen& s) { popup = popup || s.modal; });
+    return popup;
+}
+
 void menu::let_go_of_other_pages() {
     game& gm = G();
-    bool popup = false;
-    gm.each<ui::screen>([&popup](ui::screen& s) { popup = popup || s.modal; });
-    if (popup) return;  // it shows them still; the next arrival lets them go
+    if (popup_up()) return;  // it shows them still; it lets them go as it closes
     int column = 0;
     menu_row row = menu_row::title;
     place_of(x, y, column, row);
@@ -193,6 +197,12 @@ void menu::step() {
             change = 0;
             let_go_of_other_pages();
         }
+    }
+    // A pop-up closed over a page that stands still: what it and the other pages made goes.
+    if (!engine::truthy(change)) {
+        const bool popup = popup_up();
+        if (was_popup_ && !popup) let_go_of_other_pages();
+        was_popup_ = popup;
     }
     if (engine::ne(v.saved.theme, dressed_theme_) ||
         engine::truthy(v.saved.gadgets[gadget::destroyed].active) != dressed_ruined_) {

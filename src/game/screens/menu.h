@@ -87,6 +87,8 @@ class menu : public actor {
     // The pictures of the page a glide goes to, made before it shows; the others' let go.
     void make_page_pictures(int target);
     void let_go_of_other_pages();
+    bool popup_up();
+    bool was_popup_ = false;  // a pop-up stood over the page last frame
     // Dresses the landscape in the worn theme (Random draws one); again whenever the shop
     // changes the theme or the "Destruction" gadget, so the menu always wears what is worn.
     void dress();

@@ -6,6 +6,8 @@
 #include "game/core/assets.h"
 #include "game/core/minigame_registry.h"
 #include "game/screens/menu.h"
+#include "game/screens/popups.h"
+#include "game/shop/dailybonus_popup.h"
 #include "game/state/display.h"
 #include "game/state/save_file.h"
 #include "game/game_fixture.h"
@@ -210,6 +212,41 @@ TEST(startup, a_menu_page_holds_its_pictures_while_shown_and_the_title_none_of_t
     ASSERT_EQ(h.g->room(), h.g->rooms.lvl);
     for (const char* name : {"spr_level_bar", "spr_level_panel"})
         EXPECT_TRUE(made(name)) << name;
+}
+
+// Back from a run on a new day, the day's bonus comes up over the main page with the shop's
+// pictures for its prize strip; once it and the news after it are closed over the page standing
+// still (no glide follows that would let them go), they go again.
+TEST(startup, the_pictures_of_a_closed_pop_up_go_with_it) {
+    borvash::settings day;
+    day.today = 5;
+    headless_game h(day);  // a fresh save: the bonus is due
+    borvash::load_assets(*h.g, true);
+    h.g->boot();
+    const auto made = [&](const char* name) {
+        const int i = h.g->image(name);
+        return i >= 0 && !h.g->images()[i].textures.empty();
+    };
+    h.frames(3);
+    auto* m = h.g->first<borvash::menu>();
+    ASSERT_NE(m, nullptr);
+    m->start = 0;  // as after a run: the menu stands on its pages, not the title
+    ASSERT_TRUE(m->go_to(borvash::menu_page::main));
+    ASSERT_TRUE(h.run_until([&] { return h.g->exists<borvash::dailybonus>(); }, 300));
+    EXPECT_FALSE(engine::truthy(m->change));
+    EXPECT_TRUE(made("spr_shop_panel")) << "the prize strip's group";
+    h.frames(150);
+    h.press_at(h.g->view().x + 360, h.g->view().y + 140);
+    h.release_at(h.g->view().x + 360, h.g->view().y + 140);
+    ASSERT_TRUE(h.run_until([&] { return !h.g->exists<borvash::dailybonus>(); }, 120));
+    h.frames(10);
+    ASSERT_TRUE(borvash::info_shown(*h.g));
+    h.press_at(m->x + 120, m->y + 140);  // "No" on the news that followed it
+    h.release_at(m->x + 120, m->y + 140);
+    h.frames(2);
+    ASSERT_FALSE(borvash::info_shown(*h.g));
+    EXPECT_FALSE(engine::truthy(m->change)) << "the page stood still";
+    EXPECT_FALSE(made("spr_shop_panel"));
 }
 
 TEST(startup, the_sound_pauses_while_the_game_is_put_away_and_not_on_a_mere_focus_change) {
