@@ -767,6 +767,37 @@ TEST_F(shortcuts, a_glow_growing_a_little_each_frame_shares_its_turned_copy) {
     }
 }
 
+TEST_F(shortcuts, a_still_screen_lets_the_kept_copies_go_and_the_next_frame_draws_the_same) {
+    auto r = sdl_renderer::offscreen(160, 120);
+    ASSERT_TRUE(r);
+    const std::vector<int> t = load(*r);
+    const int font = r->load_font(font_file, 12);
+    const auto draw = [&] {
+        r->begin_frame(c_black);
+        r->draw_texture(t[0], 80, 60, 40, 24, 20, 12, 1, 1, 30, c_white, 1);
+        r->draw_texture(t[0], 10.4, 20.7, 40, 24, 0, 0, 4.0 / 3, 4.0 / 3, 0, c_white, 1);
+        r->draw_text_outline(font, "Still", 40, 90, platform::halign::left,
+                             platform::valign::top, {250, 200, 40}, 0.8, 1, 1, 0, 2);
+        r->end_frame();
+        return r->read_output();
+    };
+    draw();
+    const surface_ptr kept = draw();  // the scaled box and the outline are kept from here
+    ASSERT_GT(r->turned_copies(), 0u);
+    ASSERT_GT(r->scaled_copies(), 0u);
+    ASSERT_GT(r->kept_outlines(), 0u);
+    for (int i = 0; i < 119; ++i)
+        r->idle();
+    EXPECT_GT(r->turned_copies(), 0u) << "two seconds of a still screen first";
+    r->idle();
+    EXPECT_EQ(r->turned_copies(), 0u);
+    EXPECT_EQ(r->scaled_copies(), 0u);
+    EXPECT_EQ(r->kept_outlines(), 0u);
+    const surface_ptr again = draw();
+    ASSERT_TRUE(kept && again);
+    EXPECT_EQ(compare(kept.get(), again.get()).differ, 0);
+}
+
 TEST_F(shortcuts, a_turned_sprite_is_kept_per_size_and_turn_and_still_follows_tint_and_place) {
     auto r = sdl_renderer::offscreen(160, 120);
     ASSERT_TRUE(r);

@@ -16,6 +16,8 @@ using platform::c_white;
 struct logging_screen : recording_renderer {
     void surface_set_target(int s) override { log.push_back("target " + std::to_string(s)); }
     void surface_reset_target() override { log.push_back("reset"); }
+    void idle() override { ++idle_frames; }
+    int idle_frames = 0;
 };
 
 struct still : ::testing::Test {
@@ -96,6 +98,15 @@ TEST_F(still, drawing_into_a_picture_mid_frame_keeps_the_order) {
     frame(100);
     EXPECT_EQ(screen.log.back(), "end");
     EXPECT_EQ(screen.log.size(), order.size() + 5);
+}
+
+TEST_F(still, a_frame_not_drawn_tells_the_screen_it_went_by_idle) {
+    frame(100);
+    for (int i = 0; i < 3; ++i)
+        frame(100);
+    EXPECT_EQ(screen.idle_frames, 3);
+    frame(101);  // drawn
+    EXPECT_EQ(screen.idle_frames, 3);
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ class renderer {
 
     virtual void begin_frame(rgb clear_colour) = 0;
     virtual void end_frame() = 0;  // presents
+    // A frame went by with nothing drawn (the picture on screen still holds): what is kept only
+    // to draw faster may go.
+    virtual void idle() {}
 
     // Where logical drawing lands until the next call. Clips to the port.
     virtual void set_transform(const view_transform& t) = 0;

@@ -26,8 +26,9 @@ constexpr int turn_steps = 4096;
 constexpr long turned_unused_frames = 90;
 // A frame of the heaviest run shows about a megabyte of them; a turning thing leaves a copy a
 // frame behind it, so over the budget what went unseen for a few frames goes first.
-constexpr std::size_t turned_max_bytes = 64u << 20;
+constexpr std::size_t turned_max_bytes = 40u << 20;
 constexpr long turned_recent_frames = 8;
+constexpr long still_forget_frames = 120;
 constexpr int additive_size_steps = 16;
 constexpr long trace_every = 300;  // pictures between two lines of the frame-rate trace
 
@@ -153,6 +154,7 @@ void sdl_renderer::end_frame() {
     }
     SDL_RenderPresent(renderer_.get());
     in_frame_ = false;
+    idle_frames_ = 0;
     // The window probe script times start-up by this line.
     if (frames_drawn_ == 0 && trace_) std::fprintf(stderr, "borvash: first picture\n");
     if (frames_drawn_ == first_game_frame_ && trace_) std::fprintf(stderr, "borvash: game on\n");
@@ -187,6 +189,20 @@ void sdl_renderer::forget_turned(long unused_for) {
         turned_bytes_ -= static_cast<std::size_t>(e.second.pixels->pitch) * e.second.pixels->h;
         return true;
     });
+}
+
+void sdl_renderer::idle() {
+    // A still screen (a pause, the results waiting) draws nothing: after two seconds of it the
+    // copies kept to draw faster go, made again by the first frame that needs them.
+    if (++idle_frames_ != still_forget_frames) return;
+    turned_.clear();
+    turned_bytes_ = 0;
+    scaled_.clear();
+    scaled_bytes_ = 0;
+    seen_.clear();
+    outlines_.clear();
+    outline_bytes_ = 0;
+    outlines_seen_.clear();
 }
 
 SDL_FPoint sdl_renderer::to_pixels(double x, double y) const {

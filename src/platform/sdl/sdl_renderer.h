@@ -56,6 +56,7 @@ class sdl_renderer final : public renderer {
     bool software() const override { return software_; }
     void begin_frame(rgb clear_colour) override;
     void end_frame() override;
+    void idle() override;
     void set_transform(const view_transform& t) override;
     view_transform transform() const override { return transform_; }
     void set_blend(blend_mode mode) override;
@@ -295,6 +296,7 @@ class sdl_renderer final : public renderer {
     std::unordered_map<std::string, long> outlines_seen_;  // frame (plus one) last drawn
 
     long frames_drawn_ = 0;
+    long idle_frames_ = 0;  // frames gone by since the last one drawn
     int next_picture_ = 1;
     int target_ = 0;  // picture drawn into, 0 for the output
     view_transform transform_;

@@ -74,6 +74,7 @@ void still_frames::end_frame() {
     }
     if (!invalidated_ && now_ == shown_) {
         ++skipped_;
+        r_.idle();
         return;
     }
     for (const call& c : now_.calls)
