@@ -59,6 +59,7 @@ save="$work/save"
 launch() {
   : > "$work/err"
   t_launch=$(now_ms)
+  t_on=""
   BORVASH_TRACE=1 "${pin[@]}" "$binary" --save-dir "$save" "$@" 2>"$work/err" >/dev/null &
   pid=$!
 }
@@ -71,9 +72,19 @@ fresh_save() {
   mkdir -p "$save"
 }
 
-# Sleeps until logic frame $1 of the game launched last (60 a second, a second to start).
+# Sleeps until logic frame $1 of the game launched last (60 a second from when the game said it
+# was on: its script counts frames from there, and a start from the cache takes well under the
+# second once assumed, which let a sample run into the next screen's first frames).
 at_frame() {
-  local due=$(( t_launch + 1000 + $1 * 1000 / 60 )) now
+  local due now
+  if [ -z "$t_on" ]; then
+    for _ in $(seq 1 2000); do
+      grep -q "game on" "$work/err" && break
+      sleep 0.005
+    done
+    t_on=$(now_ms)
+  fi
+  due=$(( t_on + $1 * 1000 / 60 ))
   now=$(now_ms)
   [ "$due" -gt "$now" ] && sleep "$(awk -v ms=$((due - now)) 'BEGIN {printf "%.3f", ms / 1000}')"
   return 0
