@@ -21,7 +21,7 @@ namespace {
 
 constexpr long scaled_unused_frames = 90;
 // The heaviest frame at 1440 x 960 lays about 21 megabytes of them (the sky's layers).
-constexpr std::size_t scaled_max_bytes = 48u << 20;
+constexpr std::size_t scaled_max_bytes = 32u << 20;
 constexpr int tile = 256;               // pixels of a stretched atlas picture a side
 constexpr int picture_tile_size = 128;  // small: a tile painted into is made again
 constexpr long cut_anew_max_pixels = 64 * 1024;  // a moving cut box this small is stretched anew
