@@ -46,7 +46,6 @@ constexpr named_frames ui_names[] = {
     {"spr_analog_knob", 1},
     {"spr_cursor", 2},
     {"spr_panel", 1},
-    {"spr_panel_small", 1},
     {"spr_button_wide", 2},
     {"spr_button_square", 2},
     {"spr_button_small", 2},
@@ -56,13 +55,11 @@ constexpr named_frames ui_names[] = {
     {"spr_coin_spin", 6},
     {"spr_icon_music", 2},
     {"spr_icon_sound", 2},
-    {"spr_pause_panel", 1},
     {"spr_powerup_panel", 1},
     {"spr_powerup_symbols", 4},
     {"spr_powerup_marker", 1},
     {"spr_check", 2},
     {"spr_lock", 1},
-    {"spr_star_burst", 1},
     {"spr_tutorial", 2},
 };
 

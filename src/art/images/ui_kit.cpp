@@ -121,25 +121,6 @@ std::string lock(int) {
     return s.str();
 }
 
-// Rays behind a level-up pop-up; the screen turns and fades it.
-std::string star_burst(int) {
-    constexpr double c = 160, reach = 158;
-    constexpr int rays = 16;
-    svg s(320, 320);
-    const std::string warm = s.radial(c, c, reach, {{0, gold.shade(1.5)}, {1, gold}}, {0.95, 0});
-    const std::string pale =
-        s.radial(c, c, reach, {{0, highlight}, {1, gold.shade(1.4)}}, {0.9, 0});
-    const double half = std::numbers::pi / rays * 0.62;
-    for (int i = 0; i < rays; ++i) {
-        const double a = 2 * std::numbers::pi * i / rays;
-        s.polygon({{c, c},
-                   {c + reach * std::cos(a - half), c + reach * std::sin(a - half)},
-                   {c + reach * std::cos(a + half), c + reach * std::sin(a + half)}},
-                  {i % 2 == 0 ? warm : pale, "none", 0, 1});
-    }
-    return s.str();
-}
-
 constexpr ui::image_def kit_table[] = {
     {"spr_button_wide", 2, 220, 60, 110, 30, button_wide},
     {"spr_button_square", 2, 72, 72, 36, 36, button_square},
@@ -152,7 +133,6 @@ constexpr ui::image_def kit_table[] = {
     {"spr_icon_sound", 2, 44, 44, 22, 22, icon_sound},
     {"spr_check", 2, 32, 32, 16, 16, check},
     {"spr_lock", 1, 32, 40, 16, 20, lock},
-    {"spr_star_burst", 1, 320, 320, 160, 160, star_burst},
 };
 
 }  // namespace

@@ -17,20 +17,6 @@ std::string panel(int) {
     return s.str();
 }
 
-std::string panel_small(int) {
-    svg s(360, 240);
-    ui::panel_body(s, 0, 0, 360, 240, 18, 8);
-    return s.str();
-}
-
-// The band holds the "Pause" heading and the score line under it.
-std::string pause_panel(int) {
-    svg s(400, 300);
-    ui::panel_body(s, 0, 0, 400, 300);
-    ui::panel_header(s, 26, 24, 348, 92);
-    return s.str();
-}
-
 std::string powerup_panel(int) {
     svg s(600, 400);
     ui::panel_body(s, 0, 0, 600, 400);
@@ -84,8 +70,6 @@ std::string powerup_marker(int) {
 
 constexpr ui::image_def panel_table[] = {
     {"spr_panel", 1, 560, 360, 280, 180, panel},
-    {"spr_panel_small", 1, 360, 240, 180, 120, panel_small},
-    {"spr_pause_panel", 1, 400, 300, 200, 150, pause_panel},
     {"spr_powerup_panel", 1, 600, 400, 300, 200, powerup_panel},
     {"spr_powerup_symbols", 4, 64, 64, 32, 32, powerup_symbols},
     {"spr_powerup_marker", 1, 80, 80, 40, 40, powerup_marker},
