@@ -92,6 +92,11 @@ void register_images(game& g) {
     // The menu's profile page shows the bar alone: the newspaper pages wait for the results.
     if (const int bar = bank.find("spr_level_bar"); bar >= 0)
         bank.at(bar).group = image_groups::level_bar;
+    // The on-screen keys and the stick show on phones (and the stick where it is chosen); a
+    // desktop run never needs the rest.
+    for (const char* key : {"spr_key_left", "spr_key_right", "spr_key_accelerate", "spr_key_shoot",
+                            "spr_analog_pad", "spr_analog_knob"})
+        if (const int k = bank.find(key); k >= 0) bank.at(k).group = image_groups::touch_keys;
     // So do a box's show and the day's bonus with their confetti.
     if (const int bits = bank.find("spr_confetti_big"); bits >= 0)
         bank.at(bits).group = image_groups::confetti;

@@ -42,6 +42,7 @@ inline constexpr const char* menu = "menu";                // logos, page icons,
 inline constexpr const char* menu_popups = "menu_popups";  // news, promotion, share picture
 inline constexpr const char* shop = "shop";                // the shop's panel, rows, icons, boxes
 inline constexpr const char* minigame = "minigame";        // every minigame's panel and icons
+inline constexpr const char* touch_keys = "touch_keys";    // the on-screen keys and the stick
 // and a group per minigame, named after its room (minigame_table())
 }  // namespace image_groups
 void ensure_images(game& g, const char* group);

@@ -80,6 +80,8 @@ void control::create() {
     design_sound(gm, sounds);
     // The first run's tutorial is made with the room too, not when it opens two frames in.
     if (!engine::truthy(v.saved.whichcontrol)) ensure_images(gm, image_groups::tutorial);
+    if (gm.mobile() || engine::truthy(v.saved.gameplay))
+        ensure_images(gm, image_groups::touch_keys);
     // 2.
     gm.set_gui_size(v.ui.width, 480);
     // 3.

@@ -34,11 +34,12 @@ struct page_pictures {
     menu_row row;
     const char* group;
 };
-constexpr std::array<page_pictures, 4> page_groups = {{
+constexpr std::array<page_pictures, 5> page_groups = {{
     {-1, menu_row::middle, image_groups::shop},
     {1, menu_row::middle, image_groups::level_bar},  // the profile
     {-1, menu_row::bottom, image_groups::tutorial},
-    {1, menu_row::bottom, image_groups::tutorial},  // the credits wear the tutorial's panel
+    {-1, menu_row::bottom, image_groups::touch_keys},  // the phone's "Shooting" page
+    {1, menu_row::bottom, image_groups::tutorial},     // the credits wear the tutorial's panel
 }};
 // What pop-ups over the pages make (the bonus, the news, a box's show): let go with them (not
 // the confetti, a few kilobytes still flying as they close).

@@ -214,6 +214,39 @@ TEST(startup, a_menu_page_holds_its_pictures_while_shown_and_the_title_none_of_t
         EXPECT_TRUE(made(name)) << name;
 }
 
+// The on-screen keys' pictures are made with a run that shows them (a phone's, or one steered by
+// the stick), so they never stall its first frames, and not for a desktop run on the keyboard.
+TEST(startup, the_on_screen_keys_are_made_with_a_run_that_shows_them) {
+    struct row {
+        platform::platform_class platform;
+        double gameplay;  // 1: the stick
+        bool made;
+    };
+    for (const row& r : {row{platform::platform_class::desktop, 0, false},
+                         row{platform::platform_class::desktop, 1, true},
+                         row{platform::platform_class::android, 0, true}}) {
+        SCOPED_TRACE(static_cast<int>(r.platform) * 10 + static_cast<int>(r.gameplay));
+        borvash::settings s;
+        s.platform = r.platform;
+        headless_game h(s);
+        borvash::load_assets(*h.g, true);
+        h.g->boot();
+        h.frames(3);
+        const auto made = [&](const char* name) {
+            const int i = h.g->image(name);
+            return i >= 0 && !h.g->images()[i].textures.empty();
+        };
+        EXPECT_FALSE(made("spr_key_left")) << "the menu";
+        h.g->g.saved.gameplay = r.gameplay;
+        h.g->g.saved.whichcontrol = 1;  // no first-run path
+        h.g->goto_room(h.g->rooms.play);
+        h.frames(1);
+        ASSERT_EQ(h.g->room(), h.g->rooms.play);
+        for (const char* name : {"spr_key_left", "spr_key_accelerate", "spr_analog_pad"})
+            EXPECT_EQ(made(name), r.made) << name;
+    }
+}
+
 // Back from a run on a new day, the day's bonus comes up over the main page with the shop's
 // pictures for its prize strip; once it and the news after it are closed over the page standing
 // still (no glide follows that would let them go), they go again.

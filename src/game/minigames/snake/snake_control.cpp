@@ -38,6 +38,7 @@ void snake_control::create() {
     game& gm = G();
     depth = -100;
     minigame_start(gm, snake_def);
+    ensure_images(gm, image_groups::touch_keys);  // its arrows
     double fx = 0, fy = 0;
     snake_place_item(gm, fx, fy, 32);
     gm.create<snake_food>(fx, fy);
