@@ -1,8 +1,5 @@
 // The browser's loop: the page calls once per picture of the display, and as many logic
 // frames run as are due (60 a second whatever the display's rate).
-#include <emscripten.h>
-#include <emscripten/html5.h>
-
 #include <memory>
 #include <string>
 
@@ -55,7 +52,7 @@ void picture() {
         waiting = false;
         page::hint("");
         if (!start()) {
-            emscripten_cancel_main_loop();
+            page::stop_pictures();
             return;
         }
     }
@@ -69,7 +66,7 @@ void picture() {
     for (int i = 0; i < due; ++i)
         if (!s.run_frame()) {
             s.finish();
-            emscripten_cancel_main_loop();
+            page::stop_pictures();
             page::tell("Thanks for playing! Reload the page to play again.");
             return;
         }
@@ -80,16 +77,8 @@ void picture() {
     }
 }
 
-// A page about to be hidden may never come back (a phone closes it, the player closes the
-// tab): the progress is saved now, not at the next frame.
-EM_BOOL page_hidden(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-    if (e->hidden && running) running->save_now();
-    return EM_FALSE;
-}
-
-const char* page_leaving(int, const void*, void*) {
+void keep_progress() {
     if (running) running->save_now();
-    return nullptr;  // no question to the player
 }
 
 }  // namespace
@@ -111,9 +100,8 @@ int run_app(const options& cmd) {
     } else if (!start()) {
         return 1;
     }
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, page_hidden);
-    emscripten_set_beforeunload_callback(nullptr, page_leaving);
-    emscripten_set_main_loop(picture, 0, EM_FALSE);
+    page::on_hidden_or_leaving(keep_progress);
+    page::run_pictures(picture);
     return 0;
 }
 

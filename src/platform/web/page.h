@@ -41,6 +41,14 @@ void hint(const std::string& message);
 // stands (empty: unchanged).
 void count_frames(int logic_frames, const std::string& where);
 
+// From now on the page calls `picture` once per picture of the display, and the browser has
+// control back between two; `stop_pictures` ends that (from inside `picture`).
+void run_pictures(void (*picture)());
+void stop_pictures();
+// `keep` runs as the page is hidden or left: it may never come back (a phone closes it, the
+// player closes the tab), so the progress is saved then, not at the next picture.
+void on_hidden_or_leaving(void (*keep)());
+
 // The desktop's backend in the page's clothes: the window, the storage and the services above.
 std::unique_ptr<backend> make_backend(const backend_options& options);
 

@@ -2,6 +2,7 @@
 #include "platform/web/page.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdlib>
 
@@ -127,6 +128,36 @@ void tell(const std::string& message) {
 
 void count_frames(int logic_frames, const std::string& where) {
     borvash_count_frames(logic_frames, where.empty() ? nullptr : where.c_str());
+}
+
+void run_pictures(void (*picture)()) {
+    emscripten_set_main_loop(picture, 0, EM_FALSE);
+}
+
+void stop_pictures() {
+    emscripten_cancel_main_loop();
+}
+
+namespace {
+
+void (*keeping)() = nullptr;
+
+EM_BOOL page_hidden(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    if (e->hidden && keeping) keeping();
+    return EM_FALSE;
+}
+
+const char* page_leaving(int, const void*, void*) {
+    if (keeping) keeping();
+    return nullptr;  // no question to the player
+}
+
+}  // namespace
+
+void on_hidden_or_leaving(void (*keep)()) {
+    keeping = keep;
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, page_hidden);
+    emscripten_set_beforeunload_callback(nullptr, page_leaving);
 }
 
 std::unique_ptr<backend> make_backend(const backend_options& options) {
