@@ -75,9 +75,9 @@ class sdl_renderer final : public renderer {
     void draw_text_line(int font, std::string_view line, double x, double y, halign h, valign v,
                         rgb colour, double alpha, double xscale, double yscale,
                         double angle) override;
-    void draw_text_outline(int font, std::string_view line, double x, double y, halign h,
-                           valign v, rgb colour, double alpha, double xscale, double yscale,
-                           double angle, int thickness) override;
+    void draw_text_outline(int font, std::string_view line, double x, double y, halign h, valign v,
+                           rgb colour, double alpha, double xscale, double yscale, double angle,
+                           int thickness) override;
     std::size_t kept_outlines() const { return outlines_.size(); }
 
     void draw_rect(double x1, double y1, double x2, double y2, rgb colour, double alpha,
@@ -158,7 +158,7 @@ class sdl_renderer final : public renderer {
     };
     struct outline_picture {
         std::vector<glyph_copy> copies;  // in drawing order
-        surface_ptr fixed;            // ARGB8888, clear where the steps are kept
+        surface_ptr fixed;               // ARGB8888, clear where the steps are kept
         std::vector<row_span> spans;
         SDL_Rect area{};  // the target of `fixed`, the anchor at 0, 0
         struct open_pixel {
@@ -251,10 +251,14 @@ class sdl_renderer final : public renderer {
                               const SDL_Rect& box, const SDL_Rect& region, lay how, Uint8 alpha,
                               Uint32 tint);
     const scaled_picture* make_tile(const scaled_key& key, int size, const source_rows& row);
-    // The kept tiles of the stretch `whole` (its tile fields unused) inside `shown`, the
-    // stretch's corner at `corner`; missing ones made from `row`.
-    void lay_tiles(SDL_Surface* out, const scaled_key& whole, int size, const source_rows& row,
-                   SDL_Point corner, const SDL_Rect& shown, lay how, Uint8 alpha);
+    // Makes the tile of a key that is not kept (null when it cannot).
+    using tile_maker = std::function<const scaled_picture*(const scaled_key&)>;
+    // The tiles (`size` pixels a side) of the stretch `whole` (its tile fields unused) inside
+    // `shown`, the stretch's corner at `corner`: the kept ones, missing ones made by `make`.
+    void lay_tiles(SDL_Surface* out, const scaled_key& whole, int size, SDL_Point corner,
+                   const SDL_Rect& shown, lay how, Uint8 alpha, const tile_maker& make);
+    // Missing tiles made from the source's rows.
+    tile_maker from_rows(int size, const source_rows& row);
     void forget_scaled_of(const SDL_Texture* t);
     // Whether the box was drawn at the last frame (or earlier in this one); remembers this one.
     bool seen_last_frame(const scaled_key& key);
@@ -262,18 +266,18 @@ class sdl_renderer final : public renderer {
     // tiles are kept and made again only where it was painted since.
     bool copy_picture_twice(picture& p, double x, double y, double xscale, double yscale,
                             Uint8 alpha);
-    const scaled_picture* picture_tile(const scaled_key& key, picture& p);
+    // Makes a tile of the picture drawn twice its size, from its rows read back.
+    const scaled_picture* make_picture_tile(const scaled_key& key, picture& p);
     std::vector<std::uint32_t> read_picture(picture& p, const SDL_Rect& from);
     void forget_unused_scaled();
-    bool draw_outline_kept(int font, std::string_view line, double x, double y, halign h,
-                           valign v, rgb colour, double alpha, double xscale, double yscale,
-                           int thickness);
+    bool draw_outline_kept(int font, std::string_view line, double x, double y, halign h, valign v,
+                           rgb colour, double alpha, double xscale, double yscale, int thickness);
     // The quads of the line's glyphs on one page of its font, into verts_ as draw_text_line
     // sends them.
-    void queue_glyphs(glyph_cache* g, std::string_view line, double x, double y, halign h,
-                      valign v, SDL_Color c, double xscale, double yscale, double angle, int page);
-    outline_picture make_outline(glyph_cache* g, const std::vector<glyph_copy>& copies,
-                                 rgb colour, Uint8 alpha);
+    void queue_glyphs(glyph_cache* g, std::string_view line, double x, double y, halign h, valign v,
+                      SDL_Color c, double xscale, double yscale, double angle, int page);
+    outline_picture make_outline(glyph_cache* g, const std::vector<glyph_copy>& copies, rgb colour,
+                                 Uint8 alpha);
     void forget_unused_outlines();
 
     // Declared first so it is released last: fonts must close before TTF_Quit.

@@ -9,6 +9,7 @@
 
 #include "platform/sdl/pixel_stretch.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_renderer_common.h"
 
 namespace platform::sdl {
 
@@ -16,10 +17,6 @@ namespace {
 
 constexpr long outline_unused_frames = 90;
 constexpr std::size_t outline_max_bytes = 8u << 20;  // a busy screen keeps about one
-
-Uint8 alpha_byte(double a) {
-    return static_cast<Uint8>(std::clamp(std::lround(a * 255.0), 0L, 255L));
-}
 
 template <class T>
 void put(std::string& key, const T& v) {
@@ -55,7 +52,7 @@ bool sdl_renderer::draw_outline_kept(int f, std::string_view line, double x, dou
     if (!g || line.empty()) return true;
     SDL_Surface* out = output_pixels();
     if (!out) return false;
-    const Uint8 a8 = alpha_byte(alpha);
+    const Uint8 a8 = alpha8(alpha);
     if (a8 == 0) return true;  // every copy lays nothing
     // White at full strength goes through another of SDL's blends.
     const bool tinted = !(colour == c_white);
@@ -103,7 +100,8 @@ bool sdl_renderer::draw_outline_kept(int f, std::string_view line, double x, dou
                     if (c.from.w <= 0 || c.from.h <= 0 || c.to.w <= 0 || c.to.h <= 0) continue;
                     // Cut by the clip, SDL would stretch a cut box in another phase.
                     SDL_Rect inside;
-                    if (!SDL_IntersectRect(&c.to, &clip, &inside) || !SDL_RectEquals(&inside, &c.to)) {
+                    if (!SDL_IntersectRect(&c.to, &clip, &inside) ||
+                        !SDL_RectEquals(&inside, &c.to)) {
                         verts_.clear();
                         indices_.clear();
                         return false;
@@ -137,7 +135,8 @@ bool sdl_renderer::draw_outline_kept(int f, std::string_view line, double x, dou
                               static_cast<std::size_t>(it->second.area.w) * it->second.area.h * 4;
             outlines_.erase(it);
         }
-        const std::size_t bytes = made.steps.size() * 4 + static_cast<std::size_t>(made.area.w) * made.area.h * 4;
+        const std::size_t bytes =
+            made.steps.size() * 4 + static_cast<std::size_t>(made.area.w) * made.area.h * 4;
         if (outline_bytes_ + bytes > outline_max_bytes) {
             outlines_.clear();
             outline_bytes_ = 0;
@@ -150,11 +149,12 @@ bool sdl_renderer::draw_outline_kept(int f, std::string_view line, double x, dou
 
     SDL_RenderFlush(renderer_.get());  // what is queued lands first
     if (op.fixed)
-        blend_onto(out, op.fixed.get(), {0, 0, op.area.w, op.area.h}, &op.spans,
-                   base.x + op.area.x, base.y + op.area.y, 255);
+        blend_onto(out, op.fixed.get(), {0, 0, op.area.w, op.area.h}, &op.spans, base.x + op.area.x,
+                   base.y + op.area.y, 255);
     auto* pixels = static_cast<Uint8*>(out->pixels);
     for (const auto& p : op.open) {
-        auto& d = reinterpret_cast<std::uint32_t*>(pixels + (base.y + p.y) * out->pitch)[base.x + p.x];
+        auto& d =
+            reinterpret_cast<std::uint32_t*>(pixels + (base.y + p.y) * out->pitch)[base.x + p.x];
         std::uint32_t px = d;
         for (std::uint32_t s = p.first; s < p.first + p.count; ++s)
             px = lay_step(px, op.steps[s]);
@@ -247,7 +247,8 @@ sdl_renderer::outline_picture sdl_renderer::make_outline(glyph_cache* g,
             reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(op.fixed->pixels) +
                                              py * op.fixed->pitch)[px] = v | 0xff000000u;
         } else {
-            op.open.push_back({px + area.x, py + area.y, static_cast<std::uint32_t>(op.steps.size()),
+            op.open.push_back({px + area.x, py + area.y,
+                               static_cast<std::uint32_t>(op.steps.size()),
                                static_cast<std::uint32_t>(end - i)});
             for (std::size_t s = i; s < end; ++s)
                 op.steps.push_back(all[s].step);
@@ -256,15 +257,16 @@ sdl_renderer::outline_picture sdl_renderer::make_outline(glyph_cache* g,
     }
     op.spans.resize(static_cast<std::size_t>(area.h));
     for (int j = 0; j < area.h; ++j)
-        op.spans[static_cast<std::size_t>(j)] = painted_span(
-            reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(op.fixed->pixels) +
-                                                   j * op.fixed->pitch),
-            area.w);
+        op.spans[static_cast<std::size_t>(j)] =
+            painted_span(reinterpret_cast<const std::uint32_t*>(
+                             static_cast<const Uint8*>(op.fixed->pixels) + j * op.fixed->pitch),
+                         area.w);
     return op;
 }
 
 void sdl_renderer::forget_unused_outlines() {
-    std::erase_if(outlines_seen_, [this](const auto& e) { return frames_drawn_ + 1 - e.second > 2; });
+    std::erase_if(outlines_seen_,
+                  [this](const auto& e) { return frames_drawn_ + 1 - e.second > 2; });
     std::erase_if(outlines_, [this](const auto& e) {
         if (frames_drawn_ - e.second.used <= outline_unused_frames) return false;
         outline_bytes_ -= e.second.steps.size() * 4 +

@@ -22,8 +22,8 @@ namespace {
 constexpr long scaled_unused_frames = 90;
 // The heaviest frame at 1440 x 960 lays about 21 megabytes of them (the sky's layers).
 constexpr std::size_t scaled_max_bytes = 32u << 20;
-constexpr int tile = 256;               // pixels of a stretched atlas picture a side
-constexpr int picture_tile_size = 128;  // small: a tile painted into is made again
+constexpr int tile = 256;                        // pixels of a stretched atlas picture a side
+constexpr int picture_tile_size = 128;           // small: a tile painted into is made again
 constexpr long cut_anew_max_pixels = 64 * 1024;  // a moving cut box this small is stretched anew
 
 void tint_row(std::uint32_t* p, int n, Uint32 tint) {
@@ -79,8 +79,7 @@ bool sdl_renderer::cut_to_target(const SDL_Rect& sr, const SDL_FRect& dst, int v
     return true;
 }
 
-void sdl_renderer::lay_row(std::uint32_t* d, const std::uint32_t* s, int n, lay how,
-                           Uint8 alpha) {
+void sdl_renderer::lay_row(std::uint32_t* d, const std::uint32_t* s, int n, lay how, Uint8 alpha) {
     switch (how) {
         case lay::plain:
             blend_row_plain(d, s, n);
@@ -108,10 +107,10 @@ void sdl_renderer::lay_tile(SDL_Surface* out, const scaled_picture& pic, SDL_Rec
         auto* d =
             reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(out->pixels) + j * out->pitch) +
             lo;
-        const auto* s = reinterpret_cast<const std::uint32_t*>(
-                            static_cast<const Uint8*>(pic.pixels->pixels) +
-                            (j - at.y) * pic.pixels->pitch) +
-                        (lo - at.x);
+        const auto* s =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(pic.pixels->pixels) +
+                                                   (j - at.y) * pic.pixels->pitch) +
+            (lo - at.x);
         lay_row(d, s, hi - lo, how, alpha);
     }
 }
@@ -152,8 +151,8 @@ const sdl_renderer::scaled_picture* sdl_renderer::make_tile(const scaled_key& ke
     const stretch_axis xs = stretch_steps(key.w, key.pw), ys = stretch_steps(key.h, key.ph);
     std::vector<row_span> spans(static_cast<std::size_t>(h));
     for (int j = 0; j < h; ++j) {
-        auto* o = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(made->pixels) +
-                                                   j * made->pitch);
+        auto* o =
+            reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(made->pixels) + j * made->pitch);
         const int at = ys.index[static_cast<std::size_t>(y0 + j)];
         const int wy = ys.weight[static_cast<std::size_t>(y0 + j)];
         stretch_row(o, row(at), row(wy ? at + 1 : at), wy, xs, x0, w);
@@ -165,13 +164,16 @@ const sdl_renderer::scaled_picture* sdl_renderer::make_tile(const scaled_key& ke
                 .first->second;
 }
 
-void sdl_renderer::lay_tiles(SDL_Surface* out, const scaled_key& whole, int size,
-                             const source_rows& row, SDL_Point corner, const SDL_Rect& shown,
-                             lay how, Uint8 alpha) {
+sdl_renderer::tile_maker sdl_renderer::from_rows(int size, const source_rows& row) {
+    return [this, size, &row](const scaled_key& key) { return make_tile(key, size, row); };
+}
+
+void sdl_renderer::lay_tiles(SDL_Surface* out, const scaled_key& whole, int size, SDL_Point corner,
+                             const SDL_Rect& shown, lay how, Uint8 alpha, const tile_maker& make) {
     for (int ty = (shown.y - corner.y) / size; ty <= (shown.y + shown.h - 1 - corner.y) / size;
          ++ty)
-        for (int tx = (shown.x - corner.x) / size;
-             tx <= (shown.x + shown.w - 1 - corner.x) / size; ++tx) {
+        for (int tx = (shown.x - corner.x) / size; tx <= (shown.x + shown.w - 1 - corner.x) / size;
+             ++tx) {
             scaled_key key = whole;
             key.tile_x = tx;
             key.tile_y = ty;
@@ -181,7 +183,7 @@ void sdl_renderer::lay_tiles(SDL_Surface* out, const scaled_key& whole, int size
                 it->second.used = frames_drawn_;
                 pic = &it->second;
             } else {
-                pic = make_tile(key, size, row);
+                pic = make(key);
             }
             if (pic)
                 lay_tile(out, *pic, {corner.x + tx * size, corner.y + ty * size, 0, 0}, shown, how,
@@ -206,7 +208,7 @@ bool sdl_renderer::copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
     SDL_GetTextureAlphaMod(t, &ca);
     const Uint32 tint = Uint32{cr} << 16 | Uint32{cg} << 8 | cb;
     // SDL's own rows where nothing is modulated, its general ones elsewhere.
-    const lay how = blend_ == blend_mode::additive  ? lay::added
+    const lay how = blend_ == blend_mode::additive   ? lay::added
                     : tint == 0xffffffu && ca == 255 ? lay::plain
                                                      : lay::modulated;
     const SDL_Rect clip = port_clip(out);
@@ -229,7 +231,7 @@ bool sdl_renderer::copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
         if (!seen_last_frame(whole) && static_cast<long>(box.w) * box.h <= cut_anew_max_pixels)
             lay_stretched(out, page_rows, sr.w, sr.h, box, box, how, ca, tint);
         else
-            lay_tiles(out, whole, tile, page_rows, {box.x, box.y}, box, how, ca);
+            lay_tiles(out, whole, tile, {box.x, box.y}, box, how, ca, from_rows(tile, page_rows));
         return true;
     }
     SDL_Rect cut;
@@ -241,7 +243,9 @@ bool sdl_renderer::copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
     if (within(box, surface) && !within(box, clip)) return false;
     if (box.w <= 0 || box.h <= 0 || !SDL_IntersectRect(&box, &clip, &shown)) return true;
     SDL_RenderFlush(renderer_.get());
-    const source_rows cut_rows = [&](int j) { return page_rows(cut.y - sr.y + j) + (cut.x - sr.x); };
+    const source_rows cut_rows = [&](int j) {
+        return page_rows(cut.y - sr.y + j) + (cut.x - sr.x);
+    };
     if (box.w == cut.w && box.h == cut.h) {
         // Not stretched after all: blitted as it is.
         for (int j = shown.y; j < shown.y + shown.h; ++j) {
@@ -258,7 +262,7 @@ bool sdl_renderer::copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
     const scaled_key as_cut{t, cut.x, cut.y, cut.w, cut.h, box.w, box.h, tint, 0, 0};
     // A cut box seen at the last frame too stands still: made as cut and kept.
     if (seen_last_frame(as_cut)) {
-        lay_tiles(out, as_cut, tile, cut_rows, {box.x, box.y}, shown, how, ca);
+        lay_tiles(out, as_cut, tile, {box.x, box.y}, shown, how, ca, from_rows(tile, cut_rows));
     } else if (static_cast<long>(shown.w) * shown.h <= cut_anew_max_pixels) {
         lay_stretched(out, cut_rows, cut.w, cut.h, box, shown, how, ca, tint);
     } else if (std::abs(pw - sr.w) <= 1 && std::abs(ph - sr.h) <= 1) {
@@ -266,8 +270,8 @@ bool sdl_renderer::copy_scaled(SDL_Texture* t, SDL_Surface* page, const SDL_Rect
         return false;
     } else {
         // A large box on the move (a backdrop scrolling): the whole as SDL draws it uncut.
-        lay_tiles(out, whole, tile, page_rows, {static_cast<int>(dst.x), static_cast<int>(dst.y)},
-                  shown, how, ca);
+        lay_tiles(out, whole, tile, {static_cast<int>(dst.x), static_cast<int>(dst.y)}, shown, how,
+                  ca, from_rows(tile, page_rows));
     }
     return true;
 }
@@ -307,8 +311,8 @@ std::vector<std::uint32_t> sdl_renderer::read_picture(picture& p, const SDL_Rect
     return px;
 }
 
-bool sdl_renderer::copy_picture_twice(picture& p, double x, double y, double xscale,
-                                      double yscale, Uint8 alpha) {
+bool sdl_renderer::copy_picture_twice(picture& p, double x, double y, double xscale, double yscale,
+                                      Uint8 alpha) {
     // The track's pictures are drawn twice their size, faintly. SDL's stretch of any whole-pixel
     // part of a picture twice its size gives inside the part what the stretch of the whole
     // gives, so the whole is kept, made again only where painted; the part's rim, where SDL holds
@@ -344,7 +348,8 @@ bool sdl_renderer::copy_picture_twice(picture& p, double x, double y, double xsc
     const SDL_Rect& part = p.painted;
     const bool whole = part.x == 0 && part.y == 0 && part.w == p.pw && part.h == p.ph;
     const double ux = p.w / p.pw, uy = p.h / p.ph;
-    const double px = whole ? x : x + part.x * ux * xscale, py = whole ? y : y + part.y * uy * yscale;
+    const double px = whole ? x : x + part.x * ux * xscale,
+                 py = whole ? y : y + part.y * uy * yscale;
     const SDL_FPoint pa = to_pixels(px, py);
     const SDL_FPoint pb = to_pixels(px + part.w * ux * xscale, py + part.h * uy * yscale);
     const SDL_FRect dst{std::min(pa.x, pb.x), std::min(pa.y, pb.y), std::abs(pb.x - pa.x),
@@ -378,20 +383,9 @@ bool sdl_renderer::copy_picture_twice(picture& p, double x, double y, double xsc
     SDL_Rect inner;
     if (SDL_IntersectRect(&inner_box, &shown, &inner)) {
         const scaled_key full{t, 0, 0, p.pw, p.ph, 2 * p.pw, 2 * p.ph, 0xffffffu, 0, 0};
-        const int n = picture_tile_size;
-        const SDL_Point corner{box.x - 2 * cut.x, box.y - 2 * cut.y};
-        for (int ty = (inner.y - corner.y) / n; ty <= (inner.y + inner.h - 1 - corner.y) / n;
-             ++ty)
-            for (int tx = (inner.x - corner.x) / n;
-                 tx <= (inner.x + inner.w - 1 - corner.x) / n; ++tx) {
-                scaled_key key = full;
-                key.tile_x = tx;
-                key.tile_y = ty;
-                const scaled_picture* pic = picture_tile(key, p);
-                if (pic)
-                    lay_tile(out, *pic, {corner.x + tx * n, corner.y + ty * n, 0, 0}, inner,
-                             lay::modulated, alpha);
-            }
+        lay_tiles(out, full, picture_tile_size, {box.x - 2 * cut.x, box.y - 2 * cut.y}, inner,
+                  lay::modulated, alpha,
+                  [this, &p](const scaled_key& key) { return make_picture_tile(key, p); });
     }
     const SDL_Rect rims[4] = {{box.x, box.y, box.w, 1},
                               {box.x, box.y + box.h - 1, box.w, 1},
@@ -405,12 +399,8 @@ bool sdl_renderer::copy_picture_twice(picture& p, double x, double y, double xsc
     return true;
 }
 
-const sdl_renderer::scaled_picture* sdl_renderer::picture_tile(const scaled_key& key, picture& p) {
-    auto it = scaled_.find(key);
-    if (it != scaled_.end()) {
-        it->second.used = frames_drawn_;
-        return &it->second;
-    }
+const sdl_renderer::scaled_picture* sdl_renderer::make_picture_tile(const scaled_key& key,
+                                                                    picture& p) {
     const int n = picture_tile_size;
     const int y0 = key.tile_y * n, h = std::min(n, key.ph - y0);
     const stretch_axis ys = stretch_steps(key.h, key.ph);
@@ -419,9 +409,8 @@ const sdl_renderer::scaled_picture* sdl_renderer::picture_tile(const scaled_key&
     const int last = std::min(key.h - 1, ys.index[static_cast<std::size_t>(y0 + h - 1)] + 1);
     const std::vector<std::uint32_t> rows = read_picture(p, {0, first, key.w, last - first + 1});
     if (rows.empty()) return nullptr;
-    return make_tile(key, n, [&](int j) {
-        return rows.data() + static_cast<std::size_t>(j - first) * key.w;
-    });
+    return make_tile(
+        key, n, [&](int j) { return rows.data() + static_cast<std::size_t>(j - first) * key.w; });
 }
 
 }  // namespace platform::sdl
