@@ -4,6 +4,7 @@
 #include <cmath>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include "art/fonts/fonts.h"
 #include "art/images/effects_images.h"
@@ -89,17 +90,21 @@ void register_images(game& g) {
     art::add_ui_images(bank);
     add_in_group(bank, image_groups::tutorial, art::add_tutorial_images);
     add_in_group(bank, image_groups::results, art::add_screens_images);
-    // The menu's profile page shows the bar alone: the newspaper pages wait for the results.
-    if (const int bar = bank.find("spr_level_bar"); bar >= 0)
-        bank.at(bar).group = image_groups::level_bar;
-    // The on-screen keys and the stick show on phones (and the stick where it is chosen); a
-    // desktop run never needs the rest.
-    for (const char* key : {"spr_key_left", "spr_key_right", "spr_key_accelerate", "spr_key_shoot",
-                            "spr_analog_pad", "spr_analog_knob"})
-        if (const int k = bank.find(key); k >= 0) bank.at(k).group = image_groups::touch_keys;
-    // So do a box's show and the day's bonus with their confetti.
-    if (const int bits = bank.find("spr_confetti_big"); bits >= 0)
-        bank.at(bits).group = image_groups::confetti;
+    // Pictures some screens show without the rest of their table: the menu's profile page the
+    // level bar (the newspaper pages wait for the results), a box's show and the day's bonus
+    // their confetti, and a phone's run (or one steered by the stick) the on-screen keys.
+    constexpr std::pair<const char*, const char*> own_groups[] = {
+        {"spr_level_bar", image_groups::level_bar},
+        {"spr_confetti_big", image_groups::confetti},
+        {"spr_key_left", image_groups::touch_keys},
+        {"spr_key_right", image_groups::touch_keys},
+        {"spr_key_accelerate", image_groups::touch_keys},
+        {"spr_key_shoot", image_groups::touch_keys},
+        {"spr_analog_pad", image_groups::touch_keys},
+        {"spr_analog_knob", image_groups::touch_keys},
+    };
+    for (const auto& [name, group] : own_groups)
+        if (const int i = bank.find(name); i >= 0) bank.at(i).group = group;
     add_in_group(bank, image_groups::menu, art::add_menu_ui_images);
     add_in_group(bank, image_groups::menu_popups, art::add_menu_popup_images);
     add_in_group(bank, image_groups::shop, art::add_shop_images);
