@@ -1,5 +1,6 @@
 #pragma once
 // A whole game on the headless platform: no window, no sound, a fresh save folder.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,17 @@
 #include "platform/headless/null_renderer.h"
 #include "platform/sdl/file_storage.h"
 #include "platform/services/service_bundle.h"
+
+// The game's program, for tests that run it whole: BORVASH_BINARY, else the one this build made
+// (empty when neither is known).
+inline std::string game_binary() {
+    if (const char* b = std::getenv("BORVASH_BINARY")) return b;
+#ifdef BORVASH_BINARY_PATH
+    return BORVASH_BINARY_PATH;
+#else
+    return "";
+#endif
+}
 
 #ifdef BORVASH_TEST_DATA
 // A file of tests/game/data, whole.

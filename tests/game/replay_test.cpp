@@ -43,15 +43,6 @@ std::string read_text(const std::filesystem::path& p) {
     return ss.str();
 }
 
-std::string binary() {
-    if (const char* b = std::getenv("BORVASH_BINARY")) return b;
-#ifdef BORVASH_BINARY_PATH
-    return BORVASH_BINARY_PATH;
-#else
-    return "";
-#endif
-}
-
 // What the replay went through, in order, each named once when it first appeared.
 std::vector<std::string> replay_in_process(headless_game& h) {
     const engine::script_result script = engine::parse_script(read_text(script_path));
@@ -113,9 +104,9 @@ TEST(replay, the_first_round_passes_every_screen_in_order) {
 }
 
 TEST(replay, the_binary_leaves_the_save_of_a_first_round) {
-    if (binary().empty()) GTEST_SKIP() << "the game binary is unknown (set BORVASH_BINARY)";
+    if (game_binary().empty()) GTEST_SKIP() << "the game binary is unknown (set BORVASH_BINARY)";
     temp_folder dir;
-    const std::string cmd = "'" + binary() + "' --headless --seed 1 --today 5 --save-dir '" +
+    const std::string cmd = "'" + game_binary() + "' --headless --seed 1 --today 5 --save-dir '" +
                             dir.path.string() + "' --script '" + script_path.string() +
                             "' --frames " + std::to_string(replay_frames) + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;

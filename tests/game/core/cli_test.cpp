@@ -17,22 +17,13 @@
 
 #include "engine/ini.h"
 #include "game/core/cli.h"
-#include "game/state/save_file.h"
 #include "game/game_fixture.h"
+#include "game/state/save_file.h"
 
 namespace {
 
-std::string binary() {
-    if (const char* b = std::getenv("BORVASH_BINARY")) return b;
-#ifdef BORVASH_BINARY_PATH
-    return BORVASH_BINARY_PATH;
-#else
-    return "";
-#endif
-}
-
 int run(const std::string& args) {
-    const std::string cmd = "'" + binary() + "' " + args + " >/dev/null 2>&1";
+    const std::string cmd = "'" + game_binary() + "' " + args + " >/dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -49,7 +40,7 @@ std::pair<int, std::string> run_reading(const std::string& cmd) {
 }
 
 #define NEED_BINARY() \
-    if (binary().empty()) GTEST_SKIP() << "the game binary is unknown (set BORVASH_BINARY)"
+    if (game_binary().empty()) GTEST_SKIP() << "the game binary is unknown (set BORVASH_BINARY)"
 
 TEST(cli, a_headless_run_leaves_a_save_with_every_key) {
     NEED_BINARY();
@@ -121,9 +112,9 @@ TEST(cli, a_scripted_quit_ends_the_game_after_its_frame) {
     NEED_BINARY();
     temp_folder dir;
     std::ofstream(dir.file("s.txt")) << "5 quit\n";
-    const std::string cmd = "'" + binary() + "' --headless --autoplay --frames 600 --script '" +
-                            dir.file("s.txt").string() + "' --save-dir '" + dir.path.string() +
-                            "' 2>/dev/null";
+    const std::string cmd =
+        "'" + game_binary() + "' --headless --autoplay --frames 600 --script '" +
+        dir.file("s.txt").string() + "' --save-dir '" + dir.path.string() + "' 2>/dev/null";
     const auto [status, out] = run_reading(cmd);
     EXPECT_EQ(status, 0);
     EXPECT_NE(out.find("autoplay: frames 5,"), std::string::npos) << out;
@@ -247,7 +238,7 @@ pid_t start_game(const std::vector<std::string>& args) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         std::vector<char*> argv;
-        std::string bin = binary();
+        std::string bin = game_binary();
         argv.push_back(bin.data());
         std::vector<std::string> own(args);
         for (auto& a : own)
@@ -306,7 +297,7 @@ TEST(cli, a_save_folder_that_cannot_be_locked_is_told_and_exits_with_code_four) 
         saves, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
     std::filesystem::permissions(
         dir.path, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
-    const std::string cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups '" + binary() +
+    const std::string cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups '" + game_binary() +
                             "' --headless --frames 30 --save-dir '" + saves.string() + "' 2>&1";
     const auto [status, out] = run_reading(cmd);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == borvash::exit_save_folder_in_use)
